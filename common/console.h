@@ -1,0 +1,88 @@
+// The console the games talk to: the DOS text screen, the keyboard and the
+// PC speaker. Writes change the screen model only; whatever blocks (a key, a
+// line, a tone, a delay) hands the screen to the presenter first.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "backend.h"
+#include "screen.h"
+#include "text.h"
+
+namespace vornula {
+
+class Console {
+ public:
+  explicit Console(Backend& backend) : backend_(backend) {}
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  void clear() { screen_.clear(); }
+  void move(int column, int row) { screen_.move(column, row); }
+  void text_colour(int colour) { screen_.set_text_colour(colour); }
+  void background(int colour) { screen_.set_background(colour); }
+
+  // A UTF-8 text from the source, one cell per character.
+  void write(std::string_view utf8) { screen_.write(utf8); }
+  void write_line(std::string_view utf8) {
+    screen_.write(utf8);
+    screen_.end_line();
+  }
+  // One CP437 character, `count` times.
+  void put(std::uint8_t code, int count = 1) {
+    for (int i = 0; i < count; ++i) screen_.put(code);
+  }
+  // CP437 text as it is (a name typed or loaded): every byte is a glyph.
+  template <std::size_t N>
+  void write(const Cp437Text<N>& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) screen_.put(text[i]);
+  }
+  void write_int(long value) { screen_.write_int(value); }
+  void end_line() { screen_.end_line(); }
+
+  // Waits for one key, without echo.
+  std::uint8_t read_key() { return backend_.read_key(screen_, KeyWait::key); }
+
+  // Reads a line with echo in the colours in force: printable characters
+  // are shown, Backspace erases the last one, Enter ends the line and moves
+  // to the next row. At most 126 characters are taken.
+  template <std::size_t N>
+  void read_line(Cp437Text<N>& text);
+
+  void tone_on(int hz) { backend_.tone_on(screen_, hz); }
+  void tone_off() { backend_.tone_off(); }
+  void delay(int ms) { backend_.delay(screen_, ms); }
+  // Tone on, delay, tone off.
+  void tone(int hz, int ms) {
+    tone_on(hz);
+    delay(ms);
+    tone_off();
+  }
+
+  // The last picture, when the program ends.
+  void finish() { backend_.finish(screen_); }
+
+  const Screen& screen() const { return screen_; }
+
+ private:
+  static constexpr std::size_t kLineLimit = 126;
+  // The line editor's step for one key; false once Enter ends the line.
+  bool edit_line(std::uint8_t code, std::uint8_t* line, std::size_t& length);
+  void erase_last();
+
+  Backend& backend_;
+  Screen screen_;
+};
+
+template <std::size_t N>
+void Console::read_line(Cp437Text<N>& text) {
+  std::uint8_t line[kLineLimit];
+  std::size_t length = 0;
+  KeyWait why = KeyWait::line_start;
+  while (edit_line(backend_.read_key(screen_, why), line, length)) why = KeyWait::line_more;
+  text.clear();
+  for (std::size_t i = 0; i < length; ++i) text.push_back(line[i]);
+}
+
+}  // namespace vornula

@@ -1,0 +1,61 @@
+#include "transcript.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+#include "cp437.h"
+
+namespace vornula {
+
+namespace {
+
+void write_all(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw ConsoleFailure{kWriteFailure, "write"};
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+void TranscriptPresenter::write_screen(const Screen& screen) {
+  // 25 rows of at most 80 characters of up to 3 bytes, plus line ends.
+  char text[kRows * (kColumns * 3 + 1) + 2];
+  std::size_t size = 0;
+  for (int row = 1; row <= kRows; ++row) {
+    int last = kColumns;
+    while (last > 0 && screen.at(last, row).code == ' ') --last;
+    for (int column = 1; column <= last; ++column)
+      size += static_cast<std::size_t>(put_utf8(cp437_to_unicode(screen.at(column, row).code), text + size));
+    text[size++] = '\n';
+  }
+  text[size++] = '\f';
+  text[size++] = '\n';
+  write_all(out_, text, size);
+}
+
+bool TranscriptPresenter::fill_keys() {
+  unsigned char buffer[256];
+  for (;;) {
+    const ssize_t n = ::read(in_, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      decoder_.finish();
+      return false;
+    }
+    for (ssize_t i = 0; i < n; ++i) decoder_.feed(buffer[i], keys_);
+    if (!keys_.empty()) return true;
+  }
+}
+
+std::uint8_t TranscriptPresenter::read_key(const Screen& screen, KeyWait why) {
+  if (why != KeyWait::line_more) write_screen(screen);
+  if (keys_.empty() && !fill_keys())
+    throw ConsoleFailure{kReadFailure, why == KeyWait::key ? "read key" : "read line"};
+  return keys_.pop();
+}
+
+}  // namespace vornula

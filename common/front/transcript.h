@@ -1,0 +1,34 @@
+// The presenter for when standard output is not a terminal: no escape
+// sequences, only the screen as text. Before every key read (and at the
+// start of a line read) the whole screen is written as 25 lines of UTF-8,
+// trailing blanks removed, then a line holding a form feed; the last screen
+// is written the same way. Keys are the bytes of standard input.
+#pragma once
+
+#include "backend.h"
+#include "keys.h"
+
+namespace vornula {
+
+class TranscriptPresenter : public Backend {
+ public:
+  TranscriptPresenter(int input_fd, int output_fd) : in_(input_fd), out_(output_fd) {}
+
+  std::uint8_t read_key(const Screen& screen, KeyWait why) override;
+  // Delays and tones take no time and make no sound.
+  void tone_on(const Screen&, int) override {}
+  void tone_off() override {}
+  void delay(const Screen&, int) override {}
+  void finish(const Screen& screen) override { write_screen(screen); }
+
+ private:
+  void write_screen(const Screen& screen);
+  bool fill_keys();
+
+  int in_;
+  int out_;
+  KeyQueue keys_;
+  ByteKeyDecoder decoder_;
+};
+
+}  // namespace vornula

@@ -1,0 +1,102 @@
+// What both games do alike: the sound switch (S), quitting (Q), the ending
+// routine of deaths, the divider, the "PAINA ENTER" pause and the frame of
+// one turn. The routines are written once; each game gives its own values.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "console.h"
+
+namespace vornula {
+
+struct Session;
+
+// A global command of the turn: acts only when the turn's key is its letter.
+using GlobalCommand = void (*)(Session&);
+
+struct Tone {
+  int hz;
+  int ms;
+};
+
+// The values in which the two games' copies of the shared routines differ.
+struct EpisodeValues {
+  int base_colour;           // prompt and options, set by the main loop
+  int after_divider_colour;  // the divider sets it back to this
+  int pause_colour;          // "PAINA ENTER"
+  int sound_message_colour;  // "Ääni on nyt ..."
+  Tone quit_tone;
+  Tone ending_tone;
+  Tone click;  // the end-of-turn click of the main loop
+  // s, q, (t, l,) p, i: examined in this order every turn.
+  std::span<const GlobalCommand> global_commands;
+};
+
+// The game ends inside a turn (quit, death, goal): unwinds to the runner,
+// which closes the console and returns the exit code.
+struct GameEnd {
+  int exit_code;
+};
+
+// The shared part of a running game. Each game's context derives from it
+// and adds its world state.
+struct Session {
+  Session(Console& console, const EpisodeValues& episode) : con(console), values(episode) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  Console& con;
+  const EpisodeValues& values;
+  std::uint8_t command_key = 0;  // the turn's key
+  std::int16_t sound_off = 0;    // 0 sounds on, 1 off
+  std::int16_t sound_just_on = 0;
+
+  bool sounds_on() const { return sound_off == 0; }
+  // A game sound: played only while sounds are on.
+  void sound(int hz, int ms) {
+    if (sounds_on()) con.tone(hz, ms);
+  }
+};
+
+// S: switches the sounds off or on, with a message and a pause.
+void sound_command(Session& s);
+// Q: the farewell; ends the game with exit code 0 (does not return then).
+void quit_command(Session& s);
+// The ending of every death: the low tone, then quitting.
+[[noreturn]] void end_game(Session& s);
+// The light-blue line under a location's options; leaves the cursor in
+// column 80 of its row and the colour after the divider in force.
+void draw_divider(Session& s);
+
+enum class LineEnd { with, without };
+// "PAINA ENTER" in the episode's pause colour, then one key, which is
+// returned: most callers discard it, a few make it the turn's key.
+std::uint8_t pause(Session& s, LineEnd line_end = LineEnd::with);
+// The same pause in another colour.
+std::uint8_t pause_in(Session& s, int colour, LineEnd line_end = LineEnd::with);
+
+// The turn's middle: the divider, one key into `command_key`, and the
+// global commands in the episode's order.
+void read_command(Session& s);
+
+// A location handler runs one turn.
+template <class Game>
+using LocationHandler = void (*)(Game&);
+
+// The main loop: while `location` names a handler, clear the screen, draw
+// the status panel, run the location's turn and, with sounds on, click.
+// A location without a handler ends the loop (after its panel is drawn).
+template <class Game, std::size_t N>
+void main_loop(Game& game, const std::int16_t& location, void (*draw_panel)(Game&),
+               const LocationHandler<Game> (&handlers)[N]) {
+  for (;;) {
+    game.con.clear();
+    draw_panel(game);
+    if (location < 1 || static_cast<std::size_t>(location) > N) return;
+    handlers[location - 1](game);
+    game.sound(game.values.click.hz, game.values.click.ms);
+  }
+}
+
+}  // namespace vornula

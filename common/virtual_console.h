@@ -1,0 +1,75 @@
+// The console's presenter for tests and benchmarks: keys come from a
+// script, delays advance a virtual clock without sleeping, tones are logged
+// and the whole screen is kept at every key read. A game runs in-process in
+// milliseconds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend.h"
+#include "keys.h"
+#include "screen.h"
+
+namespace vornula {
+
+struct ToneRecord {
+  int hz;
+  long start_ms;
+  long length_ms;
+  friend bool operator==(const ToneRecord&, const ToneRecord&) = default;
+};
+
+struct Snapshot {
+  Screen screen;
+  KeyWait why;
+  long time_ms;
+};
+
+class VirtualConsole : public Backend {
+ public:
+  explicit VirtualConsole(std::string_view script = {}) { type(script); }
+
+  // Keys as a player types them: UTF-8, '\n' (or '\r') is Enter, and every
+  // other byte is itself, so std::string("\0H", 2) is the Up arrow.
+  void type(std::string_view script);
+  void type_code(std::uint8_t code) { keys_.push(code); }
+
+  // Keep a copy of the screen at every key read (on by default).
+  bool keep_snapshots = true;
+  // Log tones (on by default).
+  bool keep_tones = true;
+
+  long now_ms() const { return now_ms_; }
+  const std::vector<ToneRecord>& tones() const { return tones_; }
+  const std::vector<Snapshot>& snapshots() const { return snapshots_; }
+  // The screen of the last key read, and the final one.
+  const Screen& last_snapshot() const { return snapshots_.back().screen; }
+  const Screen& final_screen() const { return final_; }
+  bool finished() const { return finished_; }
+  std::size_t keys_left() const { return keys_.size(); }
+  std::size_t key_reads() const { return key_reads_; }
+
+  // Backend
+  std::uint8_t read_key(const Screen& screen, KeyWait why) override;
+  void tone_on(const Screen& screen, int hz) override;
+  void tone_off() override;
+  void delay(const Screen& screen, int ms) override;
+  void finish(const Screen& screen) override;
+
+ private:
+  KeyQueue keys_;
+  ByteKeyDecoder decoder_;
+  long now_ms_ = 0;
+  int tone_hz_ = 0;  // 0: silent
+  long tone_start_ = 0;
+  std::size_t key_reads_ = 0;
+  std::vector<ToneRecord> tones_;
+  std::vector<Snapshot> snapshots_;
+  Screen final_;
+  bool finished_ = false;
+};
+
+}  // namespace vornula

@@ -1,0 +1,75 @@
+// The whole world state of the first game, and the game context that every
+// handler receives. All state variables are signed 16-bit; flags only rise
+// from 0 to 1 and item states only rise.
+#pragma once
+
+#include <cstdint>
+
+#include "session.h"
+#include "text.h"
+
+namespace ep1 {
+
+struct World {
+  // Control
+  std::int16_t location = 1;  // 1–17
+  std::int16_t money_amount = 100;
+  vornula::PlayerName player_name;
+
+  // Keys read inside the inventory, the item menus and the conversation.
+  std::uint8_t inventory_key = 0;
+  std::uint8_t item_key = 0;
+  std::uint8_t strike_key = 0;
+  std::uint8_t spark_key = 0;
+  std::uint8_t hook_key = 0;
+  std::uint8_t talk_key = 0;
+  std::uint8_t answer_key = 0;  // the y/n answer to whether to hit Pauli
+
+  // Flags
+  std::int16_t seen_long_branch = 0;
+  std::int16_t seen_disk = 0;
+  std::int16_t seen_teleporter = 0;
+  std::int16_t seen_computer = 0;
+  std::int16_t storeroom_open = 0;
+  std::int16_t seen_broth_bottle = 0;
+  std::int16_t seen_gear = 0;
+  std::int16_t seen_spade = 0;
+  std::int16_t seen_hand_dryer = 0;
+  std::int16_t seen_key = 0;
+  std::int16_t heard_of_password = 0;
+  std::int16_t pauli_wants_water = 0;
+  std::int16_t knows_password = 0;
+
+  // Items: 0 not carried, 1 carried, 2 (and up) changed, placed or used.
+  std::int16_t disk = 0;          // g
+  std::int16_t berries = 0;       // h
+  std::int16_t microchip = 0;     // i
+  std::int16_t broth_bottle = 0;  // j
+  std::int16_t empty_bottle = 0;  // k
+  std::int16_t gear = 0;          // l
+  std::int16_t branch = 0;        // m
+  std::int16_t spade = 0;         // n
+  std::int16_t money = 0;         // o
+  std::int16_t flint = 0;         // s
+  std::int16_t rod = 0;           // t
+  std::int16_t scrap_metal = 0;   // r
+  std::int16_t key = 0;           // u
+  std::int16_t water_bottle = 0;  // v
+};
+
+// The first game's values of the shared routines: cyan prompts, a light red
+// pause, a yellow sound message, the 100 Hz quit tone and the 50 Hz click;
+// the global commands s, q, p, i.
+extern const vornula::EpisodeValues kValues;
+
+// One running game: the console, the shared turn state and the world.
+struct Game : vornula::Session {
+  explicit Game(vornula::Console& console) : Session(console, kValues) {}
+  World world;
+};
+
+// The game's own context from the shared one (every Session of the first
+// game's commands is a Game).
+inline Game& game_of(vornula::Session& s) { return static_cast<Game&>(s); }
+
+}  // namespace ep1

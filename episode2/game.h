@@ -1,0 +1,50 @@
+// Every routine of the second game, as its program, locations, commands and
+// item menus. Each takes the game context and acts only on its own key.
+#pragma once
+
+#include "world.h"
+
+namespace ep2 {
+
+// The program: title, rules, story, name, initial state and the main loop.
+void play(vornula::Console& con);
+
+// The main loop's status panel in the lower rows.
+void draw_status_panel(Game& g);
+
+// Global commands of the turn (after S and Q).
+void save_command(Game& g);  // t
+void load_command(Game& g);  // l
+void pick_up_command(Game& g);
+void inventory_command(Game& g);
+
+// The thirteen locations; each runs one turn.
+void location_1(Game& g);   // Glacier centre
+void location_2(Game& g);   // Foot of the ice mountains
+void location_3(Game& g);   // Great crack
+void location_4(Game& g);   // Empty glacier
+void location_5(Game& g);   // Ice cave
+void location_6(Game& g);   // End of the ice cave
+void location_7(Game& g);   // Pauli snowman
+void location_8(Game& g);   // Crack bottom
+void location_9(Game& g);   // Rocky area
+void location_10(Game& g);  // Old mine
+void location_11(Game& g);  // Stony road
+void location_12(Game& g);  // Pauli in the crack
+void location_13(Game& g);  // Highest summit
+
+// The item menus, in the inventory's order; each acts only when
+// `inventory_key` is its letter.
+void stone_piece_menu(Game& g);      // k
+void rope_menu(Game& g);             // l
+void box_menu(Game& g);              // m
+void salt_menu(Game& g);             // n
+void magic_stone_menu(Game& g);      // o
+void pistol_menu(Game& g);           // p
+void binoculars_menu(Game& g);       // q
+void dynamite_menu(Game& g);         // r
+void drill_bit_menu(Game& g);        // s
+void honey_menu(Game& g);            // t
+void stinking_liquid_menu(Game& g);  // u
+
+}  // namespace ep2

@@ -1,0 +1,29 @@
+#include "game.h"
+
+namespace ep2 {
+
+namespace {
+
+void save(vornula::Session& s) { save_command(game_of(s)); }
+void load(vornula::Session& s) { load_command(game_of(s)); }
+void pick_up(vornula::Session& s) { pick_up_command(game_of(s)); }
+void inventory(vornula::Session& s) { inventory_command(game_of(s)); }
+
+constexpr vornula::GlobalCommand kGlobalCommands[] = {
+    vornula::sound_command, vornula::quit_command, save, load, pick_up, inventory,
+};
+
+}  // namespace
+
+const vornula::EpisodeValues kValues = {
+    .base_colour = 11,
+    .after_divider_colour = 3,
+    .pause_colour = 14,
+    .sound_message_colour = 2,
+    .quit_tone = {450, 500},
+    .ending_tone = {40, 500},
+    .click = {250, 50},
+    .global_commands = kGlobalCommands,
+};
+
+}  // namespace ep2

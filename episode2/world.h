@@ -1,0 +1,73 @@
+// The whole world state of the second game, and the game context that every
+// handler receives. The 23 state variables stand in the order of the save
+// file; all are signed 16-bit.
+#pragma once
+
+#include <cstdint>
+
+#include "session.h"
+#include "text.h"
+
+namespace ep2 {
+
+struct World {
+  std::int16_t location = 1;  // 1–13
+  std::int16_t dynamite_sticks = 3;
+  // Flags
+  std::int16_t seen_marks = 0;
+  std::int16_t seen_stone = 0;
+  std::int16_t seen_box = 0;
+  std::int16_t seen_summit_object = 0;
+  std::int16_t crack_blasted = 0;
+  std::int16_t snowman_blasted = 0;
+  std::int16_t pit_blasted = 0;
+  std::int16_t seen_drill_bit = 0;
+  std::int16_t seen_bee_nest = 0;
+  std::int16_t met_pauli = 0;
+  // Items: 0 not found, 1 carried, 2 (and 3) changed, placed or used.
+  std::int16_t stone_piece = 0;      // k
+  std::int16_t rope = 0;             // l
+  std::int16_t box = 0;              // m
+  std::int16_t salt = 0;             // n
+  std::int16_t magic_stone = 0;      // o
+  std::int16_t pistol = 0;           // p
+  std::int16_t binoculars = 0;       // q
+  std::int16_t dynamite = 0;         // r
+  std::int16_t drill_bit = 0;        // s
+  std::int16_t honey = 0;            // t
+  std::int16_t stinking_liquid = 0;  // u
+
+  // Not saved
+  vornula::PlayerName player_name;
+  std::uint8_t inventory_key = 0;
+  std::uint8_t item_key = 0;
+  std::uint8_t choice_key = 0;  // the box's and the fuse's choice lists
+};
+
+// The saved part of the state, in the save file's order (lines 1–23).
+using StateVariable = std::int16_t World::*;
+inline constexpr StateVariable kSavedVariables[23] = {
+    &World::location,       &World::dynamite_sticks, &World::seen_marks,
+    &World::seen_stone,     &World::seen_box,        &World::seen_summit_object,
+    &World::crack_blasted,  &World::snowman_blasted, &World::pit_blasted,
+    &World::seen_drill_bit, &World::seen_bee_nest,   &World::met_pauli,
+    &World::stone_piece,    &World::rope,            &World::box,
+    &World::salt,           &World::magic_stone,     &World::pistol,
+    &World::binoculars,     &World::dynamite,        &World::drill_bit,
+    &World::honey,          &World::stinking_liquid,
+};
+
+// The second game's values of the shared routines: light cyan prompts, a
+// yellow pause, a green sound message, the 450 Hz quit tone and the 250 Hz
+// click; the global commands s, q, t, l, p, i.
+extern const vornula::EpisodeValues kValues;
+
+// One running game: the console, the shared turn state and the world.
+struct Game : vornula::Session {
+  explicit Game(vornula::Console& console) : Session(console, kValues) {}
+  World world;
+};
+
+inline Game& game_of(vornula::Session& s) { return static_cast<Game&>(s); }
+
+}  // namespace ep2

@@ -1,0 +1,26 @@
+#include "harness.h"
+
+namespace vornula::test {
+
+std::string dump(const Screen& screen) {
+  std::string out;
+  for (int row = 1; row <= kRows; ++row) {
+    out += std::to_string(row) + (row < 10 ? " |" : "|");
+    out += screen.row_text(row);
+    out += '\n';
+  }
+  return out;
+}
+
+int colour_of(const Screen& screen, int row, const std::string& text) {
+  const std::string line = screen.row_text(row, false);
+  const auto at = line.find(text);
+  if (at == std::string::npos) return -1;
+  // Count the characters (not bytes) before the match to find its column.
+  int column = 1;
+  for (std::size_t i = 0; i < at; ++i)
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
+  return screen.at(column, row).fg;
+}
+
+}  // namespace vornula::test
