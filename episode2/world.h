@@ -66,6 +66,9 @@ extern const vornula::EpisodeValues kValues;
 struct Game : vornula::Session {
   explicit Game(vornula::Console& console) : Session(console, kValues) {}
   World world;
+  // The save file; the real program's is in the current directory, tests
+  // point it elsewhere.
+  const char* save_path = "vornula2.sav";
 };
 
 inline Game& game_of(vornula::Session& s) { return static_cast<Game&>(s); }
