@@ -9,6 +9,9 @@ namespace ep2 {
 // The program: title, rules, story, name, initial state and the main loop.
 void play(vornula::Console& con);
 
+// The find tone after a success text: 1000 Hz for 40 ms, with sounds on.
+inline void find_tone(Game& g) { g.sound(1000, 40); }
+
 // The main loop's status panel in the lower rows.
 void draw_status_panel(Game& g);
 
