@@ -1,0 +1,33 @@
+// The pattern every item screen of the second game follows: the heading and
+// options in yellow, one key read in green into `item_key`, then messages
+// that end in the yellow pause. No pause touches `item_key`, so exactly the
+// option whose letter was pressed runs.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "game.h"
+
+namespace ep2 {
+
+using Lines = std::initializer_list<std::string_view>;
+
+// When `inventory_key` is the item's letter: clears the screen, writes the
+// heading (an empty line under it) and the options in yellow, and reads the
+// option key into `item_key` in green; true then. Any other key shows
+// nothing and gives false.
+bool open_item_menu(Game& g, std::uint8_t letter, std::string_view heading, Lines options);
+
+// `count` line ends: a message stands two empty lines under the options,
+// one where the text is a short answer to a list.
+void empty_lines(Game& g, int count);
+// Each line with a line end, in the colour in force.
+void write_lines(Game& g, Lines lines);
+// "PAINA ENTER" in yellow; its key is thrown away, and yellow stays in force.
+void item_pause(Game& g);
+// The usual message: two empty lines, its lines, the pause.
+void item_message(Game& g, Lines lines);
+
+}  // namespace ep2

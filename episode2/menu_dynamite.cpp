@@ -1,0 +1,163 @@
+// The dynamite: three sticks for three places (the pit in the ice cave,
+// the snowman and the narrow point of the crack bottom), each fuse lit by
+// sunlight focused through the binoculars.
+#include "item_menu.h"
+
+namespace ep2 {
+
+namespace {
+
+void dynamite_examine(Game& g) {
+  empty_lines(g, 2);
+  g.con.write("Sinulla on tällähetkellä ");
+  g.con.write_int(g.world.dynamite_sticks);
+  g.con.write_line(" dynamiittipötköä.");
+  write_lines(g, {"Muista, että räjäyttäminen ei onnistu ilman tulta, eli sytytyslanka on",
+                  "saatava palamaan."});
+  item_pause(g);
+}
+
+void no_more_blasting(Game& g) {
+  g.con.text_colour(10);
+  empty_lines(g, 1);
+  g.con.write_line("Täällä ei enää tarvitse räjäytellä.");
+  item_pause(g);
+}
+
+// The things carried that might light the fuse, under fixed letters, and
+// the place itself. Only the binoculars ("d") work; the other letters of
+// the list are refused whether shown or not, any other key says nothing.
+void choose_fuse_lighter(Game& g) {
+  World& w = g.world;
+  g.con.text_colour(11);
+  empty_lines(g, 2);
+  g.con.write_line("Että dynamiitin voisi räjäyttää, on sytytyslanka saatava palamaan.");
+  g.con.write_line("Valitse seuraavista esineistä se, jolla yrität saada langan palamaan.");
+  empty_lines(g, 1);
+  if (w.box == 1 || w.box == 2) g.con.write_line("a) LAATIKKO");
+  if (w.magic_stone >= 1 && w.magic_stone <= 3) g.con.write_line("b) HEHKUVA TAIKAKIVI");
+  if (w.pistol == 1 || w.pistol == 2) g.con.write_line("c) PISTOOLI");
+  if (w.binoculars == 1 || w.binoculars == 2) g.con.write_line("d) KIIKARIT");
+  if (w.drill_bit == 1 || w.drill_bit == 2) g.con.write_line("e) PORANTERÄ");
+  if (w.honey == 1) g.con.write_line("f) HUNAJAA");
+  if (w.stinking_liquid == 1) g.con.write_line("g) LÖYHKÄÄVÄÄ NESTETTÄ");
+  g.con.write_line("x) MAHDOLLISUUKSIEN MUKAAN JOKU ASIA RUUDUSSA");
+  w.choice_key = g.con.read_key();
+  const std::uint8_t k = w.choice_key;
+  if (k == 'a' || k == 'b' || k == 'c' || k == 'e' || k == 'f' || k == 'g' || k == 'x') {
+    g.con.text_colour(10);
+    empty_lines(g, 1);
+    g.con.write_line("Tuollatavalla et ainakaan saa dynamiittia räjähtämään.");
+    item_pause(g);
+  }
+}
+
+// Three low ticks before the bang; with sounds off the same wait in
+// silence. Its line end leaves the empty line above the blast text.
+void blast_rumble(Game& g) {
+  for (int i = 0; i < 3; ++i) {
+    g.sound(50, 40);
+    g.con.delay(40);
+  }
+  g.con.end_line();
+}
+
+// The pit needs sunlight, which only the drilled hole in the roof lets in;
+// without it no stick is spent.
+void blast_pit(Game& g) {
+  World& w = g.world;
+  if (w.drill_bit != 2) {
+    empty_lines(g, 1);
+    write_lines(g, {"Periaatteessa voisit räjäyttää kuopan auki, mutta... valitettavasti",
+                    "aurinko ei paista luolan perälle asti, joten et voi kohdistaa sen valoa",
+                    "kiikareilla yhteen pisteeseen saadaksesi sytytyslangan palamaan, ja",
+                    "taikakivesi valo on liian himmeä."});
+    item_pause(g);
+  }
+  if (w.drill_bit == 2) {
+    blast_rumble(g);
+    write_lines(g, {"Koska porasit poranterälläsi reiän luolan kattoon, auringonvalo pääsee nyt",
+                    "luolaan. Kohdistat valon kiikareilla dynamiitin sytytyslankaan, ja kun",
+                    "lanka palaa, heität räjähteen kiviä ja jäänmurikoita täynnä olevaan",
+                    "kuoppaan. Räjähdyksen jälkeen kuoppa on auki. Tutkit sitä ja löydät sen",
+                    "pohjalta vanhan eväspussin. Pussissa ei ole mitään ehjää paitsi vanha",
+                    "hunajapurkki, jonka otat mukaasi."});
+    find_tone(g);
+    w.pit_blasted = 1;
+    w.honey = 1;
+    w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
+    item_pause(g);
+  }
+}
+
+void blast_snowman(Game& g) {
+  World& w = g.world;
+  blast_rumble(g);
+  write_lines(g, {"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
+                  "sytytyslangan palamaan. Heität dynamiitin lumiukkoa kohti ja katselet,",
+                  "kun se räjähtää kappaleiksi. Jäljelle jää vain suuri kuoppa ja pieniä",
+                  "jäänpaloja. Tutkit kuoppaa saadaksesi selville, minkä päälle lumiukko",
+                  "aikoinaan rakennettiin, mutta löydät ainoastaan pullollisen jotain",
+                  "löyhkäävää nestettä."});
+  find_tone(g);
+  w.snowman_blasted = 1;
+  w.stinking_liquid = 1;
+  w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
+  item_pause(g);
+}
+
+void blast_crack(Game& g) {
+  World& w = g.world;
+  blast_rumble(g);
+  write_lines(g, {"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
+                  "sytytyslangan palamaan. Heität dynamiitin kohtaan, jossa halkeama",
+                  "kapenee kapenemistaan. Räjähdyksen jälkeen huomaat, että voit kävellä",
+                  "halkeaman pohjaa pitkin ilman ongelmia, sillä halkeama oli liian kapea",
+                  "vain yhdestä kohdasta."});
+  w.crack_blasted = 1;
+  w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
+  item_pause(g);
+}
+
+// A place once blasted is tested before its blast, so a blast shows only
+// its own text and no place is blasted twice.
+void dynamite_use(Game& g) {
+  World& w = g.world;
+  const std::int16_t at = w.location;
+  if (at != 2 && at != 6 && at != 7 && at != 8) item_message(g, {"Täällä ei ole mitään räjäytettävää."});
+  if (at == 2) {
+    item_message(g, {"Uskon kyllä, että haluaisit kovasti räjäyttää paulin ruumiin ja levittää",
+                     "verta ja ruumiinosia pieninä suikaleina ympäriinsä, mutta et viitsi",
+                     "tuhlata arvokkaita räjähteitäsi tuollaiseen pikkuasiaan."});
+  }
+  if (at == 6 && w.pit_blasted == 1) no_more_blasting(g);
+  if (at == 6 && w.pit_blasted == 0) {
+    choose_fuse_lighter(g);
+    if (w.choice_key == 'd') blast_pit(g);
+  }
+  if (at == 7 && w.snowman_blasted == 1) no_more_blasting(g);
+  if (at == 7 && w.snowman_blasted == 0) {
+    choose_fuse_lighter(g);
+    if (w.choice_key == 'd') blast_snowman(g);
+  }
+  if (at == 8 && w.crack_blasted == 1) no_more_blasting(g);
+  if (at == 8 && w.crack_blasted == 0) {
+    choose_fuse_lighter(g);
+    if (w.choice_key == 'd') blast_crack(g);
+  }
+  // The last stick spent: the dynamite leaves the inventory.
+  if (w.dynamite_sticks == 0) w.dynamite = 2;
+}
+
+}  // namespace
+
+void dynamite_menu(Game& g) {
+  if (!open_item_menu(g, 'r', "Mitäs dynamiitilla teetkään?",
+                      {"A) tutki", "B) RÄJÄYTÄ tai käytä johonkin asiaan ruudussa"})) {
+    return;
+  }
+  if (g.world.item_key == 'a') dynamite_examine(g);
+  if (g.world.item_key == 'b') dynamite_use(g);
+}
+
+}  // namespace ep2

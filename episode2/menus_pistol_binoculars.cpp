@@ -1,0 +1,100 @@
+// The pistol and the binoculars: the binoculars make out the frozen Pauli
+// on the ice-mountain summit, and the pistol's one bullet brings him and
+// his snowmobile down.
+#include "item_menu.h"
+
+namespace ep2 {
+
+namespace {
+constexpr std::string_view kOutOfBullets = "Sinulta on sitäpaitsi ammukset loppu.";
+constexpr std::string_view kNobodyToShoot1 =
+    "Ymmärrän kyllä, että haluaisit ampua jotakuta, mutta ketään ei nyt näy, etkä";
+constexpr std::string_view kNobodyToShoot2 = "ole huomannut mitään elotontakaan ampumisen arvoista.";
+
+// A refusal to shoot, with the reminder once the bullet is spent.
+void shot_refused(Game& g, Lines lines) {
+  empty_lines(g, 2);
+  write_lines(g, lines);
+  if (g.world.pistol == 2) g.con.write_line(kOutOfBullets);
+  item_pause(g);
+}
+
+void pistol_shoot(Game& g) {
+  World& w = g.world;
+  if (w.location != 2 && w.location != 12) shot_refused(g, {kNobodyToShoot1, kNobodyToShoot2});
+  if (w.location == 12) {
+    shot_refused(g, {"Valitettavasti et saa ampua paulia, sillä se olisi liian suuri rikos."});
+  }
+  // Tested before the shot, so the shot shows only its own text.
+  if (w.location == 2 && w.pistol > 1) {
+    shot_refused(g, {"Mitä sinä nyt turhaan paulin ruumista ammuskelisit, paulihan on jo kuollut."});
+  }
+  if (w.location == 2 && w.binoculars < 2 && w.pistol == 1) {
+    item_message(g, {kNobodyToShoot1, kNobodyToShoot2});
+  }
+  if (w.location == 2 && w.binoculars > 1 && w.pistol == 1) {
+    item_message(g, {"Hyvä idea! Ammut aseellasi jään rikki jäätyneen paulin moottorikelkan alta",
+                     "jäävuoren huipulla. Pauli ja hänen moottorikelkkansa putoavat eteesi",
+                     "hirveällä ryminällä. Huomaat pian, että pauli on kuollut kylmyyteen jo",
+                     "kauan sitten. Tutkit hänen ruumiinsa, mutta et löydä mitään hyödyllistä.",
+                     "Moottorikelkka sen sijaan on säilynyt erittäin hyvin, ja sen tankki on",
+                     "melkein täynnä polttoainetta. Koska pauli on kuollut, julistat kelkan",
+                     "löytäjänsä eli sinun omaksesi."});
+    w.pistol = 2;
+  }
+}
+
+void binoculars_look_far(Game& g) {
+  World& w = g.world;
+  if (w.location != 2) item_message(g, {"Täällä et näe kiikareilla mitään mielenkiintoista."});
+  // Tested before the discovery, so the discovery shows only its own text.
+  if (w.location == 2 && w.binoculars == 2) item_message(g, {"Et enää tarvitse kiikareita tällä paikalla."});
+  if (w.location == 2 && w.binoculars == 1 && w.seen_summit_object == 0) {
+    item_message(g, {"Et vielä tiedä mitään erikoista havaittavaa tällä paikalla."});
+  }
+  if (w.location == 2 && w.binoculars == 1 && w.seen_summit_object == 1) {
+    item_message(g, {"Katsoessasi kiikareilla vuoren huipulla olevaa outoa asiaa erotat, mitä se",
+                     "on: moottorikelkkaansa jäätynyt pauli! Ainoa selitys sille, miten hän on",
+                     "päätynyt sinne, on se, että jäätiköllä riehunut kova lumimyrsky on",
+                     "heittänyt paulin moottorikelkkoineen jäävuoren huipulle."});
+    w.binoculars = 2;
+  }
+}
+
+}  // namespace
+
+void pistol_menu(Game& g) {
+  if (!open_item_menu(g, 'p', "Mitäs pistoolilla teetkään?",
+                      {"A) tutki", "B) käytä niitä mahdollisuuksien mukaan johonkin asiaan ruudussa",
+                       "C) AMMU!"})) {
+    return;
+  }
+  World& w = g.world;
+  if (w.item_key == 'a') {
+    empty_lines(g, 2);
+    write_lines(g, {"Piilokätköstä löytämäsi ase on tavallisen kokoinen metallinen revolveri.",
+                    "Sen luoti kantaa kilometrien päähän."});
+    if (w.pistol == 1) g.con.write_line("Sinulla on toistaiseksi vain yksi ammus.");
+    if (w.pistol == 2) g.con.write_line("Sinulla ei ole toistaiseksi yhtään ammusta.");
+    item_pause(g);
+  }
+  if (w.item_key == 'b') item_message(g, {"Tässä ruudussa et näe mitään mihin pyssyä käyttää voisi."});
+  if (w.item_key == 'c') pistol_shoot(g);
+}
+
+void binoculars_menu(Game& g) {
+  if (!open_item_menu(g, 'q', "Mitäs kiikareilla teetkään?",
+                      {"A) tutki", "B) käytä niitä mahdollisuuksien mukaan johonkin asiaan ruudussa",
+                       "C) katso niillä kaukana olevia asioita"})) {
+    return;
+  }
+  World& w = g.world;
+  if (w.item_key == 'a') {
+    item_message(g, {"Kiikarit ovat aivan tavalliset ja väriltään mustat. Voit vain ihmetellä,",
+                     "miten tuollainen esine on päätynyt jäätikölle."});
+  }
+  if (w.item_key == 'b') item_message(g, {"Tässä ruudussa et näe mitään mihin kiikareita käyttää voisi."});
+  if (w.item_key == 'c') binoculars_look_far(g);
+}
+
+}  // namespace ep2

@@ -1,0 +1,114 @@
+// The stone piece, the rope, the salt and the glowing magic stone: the
+// bridge over the crack, the way down into it, the pistol under the ice
+// and the light that finds the binoculars and the dynamite.
+#include "item_menu.h"
+
+namespace ep2 {
+
+namespace {
+constexpr std::string_view kExamine = "A) tutki";
+constexpr std::string_view kUse = "B) käytä sitä mahdollisuuksien mukaan johonkin asiaan ruudussa";
+}  // namespace
+
+void stone_piece_menu(Game& g) {
+  if (!open_item_menu(g, 'k', "Mitäs teet kivenkappaleella?", {kExamine, kUse})) return;
+  World& w = g.world;
+  if (w.item_key == 'a') {
+    item_message(g, {"Kivenkappale on hieman yli metrin pituinen. Kivilajista päätellen se",
+                     "näyttäisi olevan graniittia."});
+  }
+  if (w.item_key == 'b') {
+    if (w.location != 3) item_message(g, {"Tässä ruudussa et näe mitään mihin kiveä käyttää voisi."});
+    if (w.location == 3 && w.stone_piece == 1) {
+      item_message(g, {"Hienoa! Asetat kiven sillaksi jäähalkeaman yli!"});
+      w.stone_piece = 2;
+    }
+  }
+}
+
+void rope_menu(Game& g) {
+  if (!open_item_menu(g, 'l', "Mitäs teetkään köydellä?", {kExamine, kUse})) return;
+  World& w = g.world;
+  if (w.item_key == 'a') {
+    item_message(g, {"Lumiukosta löytämäsi köysi on todella pitkä, ehkä jopa 30 metriä.",
+                     "Se kuului hyvin todennäköisesti sille, joka lumiukon rakensi.",
+                     "Köysi on noin 5 senttiä paksu, joten se kestää painosi helposti."});
+  }
+  if (w.item_key == 'b') {
+    if (w.location != 3) item_message(g, {"Tässä ruudussa et näe mitään mihin köyttä käyttää voisi."});
+    // The rope lies beyond the bridge, so the stone is always in place here.
+    if (w.location == 3 && w.rope == 1) {
+      item_message(g, {"Sidot köyden halkeaman yli asettamaasi kiveen."});
+      w.rope = 2;
+    }
+  }
+}
+
+void salt_menu(Game& g) {
+  if (!open_item_menu(g, 'n', "Mitäs teetkään suolalla?", {kExamine, kUse})) return;
+  World& w = g.world;
+  if (w.item_key == 'a') {
+    item_message(g, {"Suola on aivan tavallista ruokasuolaa eli natriumkloridia. Se ei ollut",
+                     "missään astiassa, kun löysit sen, joten kuljetat sitä irrallaan",
+                     "reppusi sivutaskun pohjalla."});
+  }
+  if (w.item_key == 'b') {
+    constexpr std::string_view kNothing =
+        "Tässä ruudussa et ole vielä nähnyt mitään mihin suolaa käyttää voisi.";
+    if (w.location != 5) item_message(g, {kNothing});
+    if (w.location == 5 && w.seen_marks == 0) item_message(g, {kNothing});
+    if (w.location == 5 && w.seen_marks == 1) {
+      empty_lines(g, 2);
+      write_lines(g, {"Kaadat suolaa merkkien osoittamaan kohtaan. Kuten jo tiedät, suola sulattaa",
+                      "jäätä. Lattian alta paljastuu salainen kätkö, ja siitä löydät pistoolin."});
+      find_tone(g);
+      w.salt = 2;
+      w.pistol = 1;
+      item_pause(g);
+    }
+  }
+}
+
+void magic_stone_menu(Game& g) {
+  if (!open_item_menu(g, 'o', "Mihinkäs taikakiveä tarvitsetkaan?", {kExamine, kUse})) return;
+  World& w = g.world;
+  if (w.item_key == 'a') {
+    item_message(g, {"Et ole ikinä ennen nähnyt tällaista esinettä: noin 10 x 10 x 10 senttiä",
+                     "kokoinen kivi, joka hehkuu keltaista valoa. Valo on suunnilleen yhtä",
+                     "kirkas kuin taskulampun."});
+  }
+  if (w.item_key == 'b') {
+    if (w.location != 6 && w.location != 10) {
+      item_message(g, {"Tässä ruudussa et ole vielä nähnyt mitään mihin taikakiveä käyttää voisi."});
+    }
+    if (w.location == 6 && (w.magic_stone == 2 || w.magic_stone == 3)) {
+      item_message(g, {"Huoneessa ei enää näy mitään erikoista vaikka kuinka sitä valaiset."});
+    }
+    if (w.location == 6 && w.magic_stone == 1) {
+      empty_lines(g, 2);
+      write_lines(g, {"Kun valaiset pimeää luolaa taikakivellä paremmin, huomaat jotain, mitä et",
+                      "ollut aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
+                      "poimit ne heti mukaasi."});
+      find_tone(g);
+      w.magic_stone = 2;
+      w.binoculars = 1;
+      item_pause(g);
+    }
+    if (w.location == 10 && w.magic_stone == 3) {
+      item_message(g, {"Kaivoksessa ei enää näy mitään erikoista vaikka kuinka sitä valaiset."});
+    }
+    // In state 1 the mine stays dark: no case answers.
+    if (w.location == 10 && w.magic_stone == 2) {
+      empty_lines(g, 2);
+      write_lines(g, {"Kun valaiset pimeää kaivosta taikakivellä paremmin, huomaat jotain, mitä et",
+                      "ollut aiemmin huomannut: 3 dynamiittipötköä. Poimit räjähteet heti",
+                      "mukaasi."});
+      find_tone(g);
+      w.magic_stone = 3;
+      w.dynamite = 1;
+      item_pause(g);
+    }
+  }
+}
+
+}  // namespace ep2
