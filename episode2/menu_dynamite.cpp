@@ -124,7 +124,8 @@ void blast_crack(Game& g) {
 void dynamite_use(Game& g) {
   World& w = g.world;
   const std::int16_t at = w.location;
-  if (at != 2 && at != 6 && at != 7 && at != 8) item_message(g, {"Täällä ei ole mitään räjäytettävää."});
+  if (at != 2 && at != 6 && at != 7 && at != 8)
+    item_message(g, {"Täällä ei ole mitään räjäytettävää."});
   if (at == 2) {
     item_message(g, {"Uskon kyllä, että haluaisit kovasti räjäyttää paulin ruumiin ja levittää",
                      "verta ja ruumiinosia pieninä suikaleina ympäriinsä, mutta et viitsi",

@@ -10,8 +10,9 @@ constexpr std::string_view kUse = "B) käytä sitä mahdollisuuksien mukaan joho
 }  // namespace
 
 void drill_bit_menu(Game& g) {
-  if (!open_item_menu(g, 's', "Mitäs teetkään poranterällä?",
-                      {kExamine, "B) PORAA tai käytä sitä mahdollisuuksien mukaan johonkin asiaan ruudussa"})) {
+  if (!open_item_menu(
+          g, 's', "Mitäs teetkään poranterällä?",
+          {kExamine, "B) PORAA tai käytä sitä mahdollisuuksien mukaan johonkin asiaan ruudussa"})) {
     return;
   }
   World& w = g.world;
@@ -25,10 +26,12 @@ void drill_bit_menu(Game& g) {
       item_message(g, {"Tässä ruudussa et ole vielä nähnyt mitään mihin poranterää käyttää voisi.",
                        "Et näe porattavaakaan."});
     }
-    if (w.location == 6 && w.drill_bit == 2) item_message(g, {"Olet jo porannut täällä sen mitä tarvitsitkin."});
+    if (w.location == 6 && w.drill_bit == 2)
+      item_message(g, {"Olet jo porannut täällä sen mitä tarvitsitkin."});
     if (w.location == 6 && w.drill_bit == 1) {
-      item_message(g, {"Aloitat työlään urakkasi ja poraat poranterällä reiän luolan kattoon, jotta",
-                       "sisään pääsisi hieman auringonvaloa. Saat työn valmiiksi tunnissa."});
+      item_message(g,
+                   {"Aloitat työlään urakkasi ja poraat poranterällä reiän luolan kattoon, jotta",
+                    "sisään pääsisi hieman auringonvaloa. Saat työn valmiiksi tunnissa."});
       w.drill_bit = 2;
     }
   }
@@ -38,10 +41,10 @@ void honey_menu(Game& g) {
   if (!open_item_menu(g, 't', "Mitäs teetkään hunajalla?", {kExamine, kUse})) return;
   World& w = g.world;
   if (w.item_key == 'a') {
-    item_message(g, {"Hunajaa ei ole paljon, ehkä vain noin 200 grammaa. Hunaja kuului",
-                     "hyvin todennäköisesti sille, joka sen jääluolan kuoppaan piilotti,",
-                     "etkä voi epäillä ketään muuta kuin sitä paulia, jolta sait",
-                     "moottorikelkan."});
+    item_message(g,
+                 {"Hunajaa ei ole paljon, ehkä vain noin 200 grammaa. Hunaja kuului",
+                  "hyvin todennäköisesti sille, joka sen jääluolan kuoppaan piilotti,",
+                  "etkä voi epäillä ketään muuta kuin sitä paulia, jolta sait", "moottorikelkan."});
   }
   // The honey's own use never spends it: it goes into the box from the box.
   if (w.item_key == 'b') {

@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view kOutOfBullets = "Sinulta on sitäpaitsi ammukset loppu.";
 constexpr std::string_view kNobodyToShoot1 =
     "Ymmärrän kyllä, että haluaisit ampua jotakuta, mutta ketään ei nyt näy, etkä";
-constexpr std::string_view kNobodyToShoot2 = "ole huomannut mitään elotontakaan ampumisen arvoista.";
+constexpr std::string_view kNobodyToShoot2 =
+    "ole huomannut mitään elotontakaan ampumisen arvoista.";
 
 // A refusal to shoot, with the reminder once the bullet is spent.
 void shot_refused(Game& g, Lines lines) {
@@ -27,7 +28,8 @@ void pistol_shoot(Game& g) {
   }
   // Tested before the shot, so the shot shows only its own text.
   if (w.location == 2 && w.pistol > 1) {
-    shot_refused(g, {"Mitä sinä nyt turhaan paulin ruumista ammuskelisit, paulihan on jo kuollut."});
+    shot_refused(g,
+                 {"Mitä sinä nyt turhaan paulin ruumista ammuskelisit, paulihan on jo kuollut."});
   }
   if (w.location == 2 && w.binoculars < 2 && w.pistol == 1) {
     item_message(g, {kNobodyToShoot1, kNobodyToShoot2});
@@ -48,7 +50,8 @@ void binoculars_look_far(Game& g) {
   World& w = g.world;
   if (w.location != 2) item_message(g, {"Täällä et näe kiikareilla mitään mielenkiintoista."});
   // Tested before the discovery, so the discovery shows only its own text.
-  if (w.location == 2 && w.binoculars == 2) item_message(g, {"Et enää tarvitse kiikareita tällä paikalla."});
+  if (w.location == 2 && w.binoculars == 2)
+    item_message(g, {"Et enää tarvitse kiikareita tällä paikalla."});
   if (w.location == 2 && w.binoculars == 1 && w.seen_summit_object == 0) {
     item_message(g, {"Et vielä tiedä mitään erikoista havaittavaa tällä paikalla."});
   }
@@ -64,9 +67,10 @@ void binoculars_look_far(Game& g) {
 }  // namespace
 
 void pistol_menu(Game& g) {
-  if (!open_item_menu(g, 'p', "Mitäs pistoolilla teetkään?",
-                      {"A) tutki", "B) käytä niitä mahdollisuuksien mukaan johonkin asiaan ruudussa",
-                       "C) AMMU!"})) {
+  if (!open_item_menu(
+          g, 'p', "Mitäs pistoolilla teetkään?",
+          {"A) tutki", "B) käytä niitä mahdollisuuksien mukaan johonkin asiaan ruudussa",
+           "C) AMMU!"})) {
     return;
   }
   World& w = g.world;
@@ -78,14 +82,16 @@ void pistol_menu(Game& g) {
     if (w.pistol == 2) g.con.write_line("Sinulla ei ole toistaiseksi yhtään ammusta.");
     item_pause(g);
   }
-  if (w.item_key == 'b') item_message(g, {"Tässä ruudussa et näe mitään mihin pyssyä käyttää voisi."});
+  if (w.item_key == 'b')
+    item_message(g, {"Tässä ruudussa et näe mitään mihin pyssyä käyttää voisi."});
   if (w.item_key == 'c') pistol_shoot(g);
 }
 
 void binoculars_menu(Game& g) {
-  if (!open_item_menu(g, 'q', "Mitäs kiikareilla teetkään?",
-                      {"A) tutki", "B) käytä niitä mahdollisuuksien mukaan johonkin asiaan ruudussa",
-                       "C) katso niillä kaukana olevia asioita"})) {
+  if (!open_item_menu(
+          g, 'q', "Mitäs kiikareilla teetkään?",
+          {"A) tutki", "B) käytä niitä mahdollisuuksien mukaan johonkin asiaan ruudussa",
+           "C) katso niillä kaukana olevia asioita"})) {
     return;
   }
   World& w = g.world;
@@ -93,7 +99,8 @@ void binoculars_menu(Game& g) {
     item_message(g, {"Kiikarit ovat aivan tavalliset ja väriltään mustat. Voit vain ihmetellä,",
                      "miten tuollainen esine on päätynyt jäätikölle."});
   }
-  if (w.item_key == 'b') item_message(g, {"Tässä ruudussa et näe mitään mihin kiikareita käyttää voisi."});
+  if (w.item_key == 'b')
+    item_message(g, {"Tässä ruudussa et näe mitään mihin kiikareita käyttää voisi."});
   if (w.item_key == 'c') binoculars_look_far(g);
 }
 

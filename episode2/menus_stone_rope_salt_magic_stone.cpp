@@ -18,7 +18,8 @@ void stone_piece_menu(Game& g) {
                      "näyttäisi olevan graniittia."});
   }
   if (w.item_key == 'b') {
-    if (w.location != 3) item_message(g, {"Tässä ruudussa et näe mitään mihin kiveä käyttää voisi."});
+    if (w.location != 3)
+      item_message(g, {"Tässä ruudussa et näe mitään mihin kiveä käyttää voisi."});
     if (w.location == 3 && w.stone_piece == 1) {
       item_message(g, {"Hienoa! Asetat kiven sillaksi jäähalkeaman yli!"});
       w.stone_piece = 2;
@@ -35,7 +36,8 @@ void rope_menu(Game& g) {
                      "Köysi on noin 5 senttiä paksu, joten se kestää painosi helposti."});
   }
   if (w.item_key == 'b') {
-    if (w.location != 3) item_message(g, {"Tässä ruudussa et näe mitään mihin köyttä käyttää voisi."});
+    if (w.location != 3)
+      item_message(g, {"Tässä ruudussa et näe mitään mihin köyttä käyttää voisi."});
     // The rope lies beyond the bridge, so the stone is always in place here.
     if (w.location == 3 && w.rope == 1) {
       item_message(g, {"Sidot köyden halkeaman yli asettamaasi kiveen."});
@@ -79,7 +81,8 @@ void magic_stone_menu(Game& g) {
   }
   if (w.item_key == 'b') {
     if (w.location != 6 && w.location != 10) {
-      item_message(g, {"Tässä ruudussa et ole vielä nähnyt mitään mihin taikakiveä käyttää voisi."});
+      item_message(g,
+                   {"Tässä ruudussa et ole vielä nähnyt mitään mihin taikakiveä käyttää voisi."});
     }
     if (w.location == 6 && (w.magic_stone == 2 || w.magic_stone == 3)) {
       item_message(g, {"Huoneessa ei enää näy mitään erikoista vaikka kuinka sitä valaiset."});
@@ -100,9 +103,9 @@ void magic_stone_menu(Game& g) {
     // In state 1 the mine stays dark: no case answers.
     if (w.location == 10 && w.magic_stone == 2) {
       empty_lines(g, 2);
-      write_lines(g, {"Kun valaiset pimeää kaivosta taikakivellä paremmin, huomaat jotain, mitä et",
-                      "ollut aiemmin huomannut: 3 dynamiittipötköä. Poimit räjähteet heti",
-                      "mukaasi."});
+      write_lines(
+          g, {"Kun valaiset pimeää kaivosta taikakivellä paremmin, huomaat jotain, mitä et",
+              "ollut aiemmin huomannut: 3 dynamiittipötköä. Poimit räjähteet heti", "mukaasi."});
       find_tone(g);
       w.magic_stone = 3;
       w.dynamite = 1;
