@@ -25,8 +25,8 @@ void box_examine(Game& g) {
   empty_lines(g, 2);
   write_lines(g, {"Avaat laatikon ja päästät mehiläiset irti paulin kimppuun. Pauli pakenee",
                   "paikalta huutaen ja huitoen käsillään mehiläisiä, ja sinä pääset ottamaan",
-                  "limupullon. Samalla kun otat sen, sinut teleportataan yhtäkkiä takaisin",
-                  "omaan ulottuvuuteesi. Ojennat limupullon vanhalle miehelle, joka antaa",
+                  "limsapullon. Samalla kun otat sen, sinut teleportataan yhtäkkiä takaisin",
+                  "omaan ulottuvuuteesi. Ojennat limsapullon vanhalle miehelle, joka antaa",
                   "sinulle vastineeksi rakkaan lippalakkisi. Ainoa haittapuoli on se, että",
                   "rikoit nyt tämän toisen maailman ainoaa lakia, eli kiusasit paulia",
                   "(mehiläisillä). Jos joskus palaat sinne, sinun on hyvitettävä hirmutekosi."});
