@@ -2,14 +2,14 @@
 
 namespace vornula {
 
-void VirtualConsole::type(std::string_view script) {
-  for (char c : script) decoder_.feed(static_cast<std::uint8_t>(c), keys_);
-}
+void VirtualConsole::type(std::string_view script) { script_.append(script); }
 
 std::uint8_t VirtualConsole::read_key(const Screen& screen, KeyWait why) {
   if (keep_snapshots) snapshots_.push_back(Snapshot{screen, why, now_ms_});
   // The script is the whole input: when it runs out, the read fails as a
   // closed keyboard would.
+  while (keys_.empty() && next_byte_ < script_.size())
+    decoder_.feed(static_cast<std::uint8_t>(script_[next_byte_++]), keys_);
   if (keys_.empty())
     throw ConsoleFailure{kReadFailure, why == KeyWait::key ? "read key" : "read line"};
   ++key_reads_;

@@ -35,7 +35,7 @@ class VirtualConsole : public Backend {
   // Keys as a player types them: UTF-8, '\n' (or '\r') is Enter, and every
   // other byte is itself, so std::string("\0H", 2) is the Up arrow.
   void type(std::string_view script);
-  void type_code(std::uint8_t code) { keys_.push(code); }
+  void type_code(std::uint8_t code) { script_.push_back(static_cast<char>(code)); }
 
   // Keep a copy of the screen at every key read (on by default).
   bool keep_snapshots = true;
@@ -49,7 +49,8 @@ class VirtualConsole : public Backend {
   const Screen& last_snapshot() const { return snapshots_.back().screen; }
   const Screen& final_screen() const { return final_; }
   bool finished() const { return finished_; }
-  std::size_t keys_left() const { return keys_.size(); }
+  // Keys (or, of keys not yet reached, script bytes) still to be read.
+  std::size_t keys_left() const { return keys_.size() + (script_.size() - next_byte_); }
   std::size_t key_reads() const { return key_reads_; }
 
   // Backend
@@ -60,6 +61,10 @@ class VirtualConsole : public Backend {
   void finish(const Screen& screen) override;
 
  private:
+  // The script is decoded only as far as the reads reach, so a script of
+  // any length fits the keyboard buffer.
+  std::string script_;
+  std::size_t next_byte_ = 0;
   KeyQueue keys_;
   ByteKeyDecoder decoder_;
   long now_ms_ = 0;

@@ -1,0 +1,75 @@
+// Playing allocates nothing: this program replaces the global allocation
+// functions, plays both games for a short and a long walk, and expects the
+// same number of allocations (those of start-up) from both.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "../../episode1/game.h"
+#include "../../episode2/game.h"
+#include "run.h"
+#include "virtual_console.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void* allocate(std::size_t size) {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Allocations made while the game plays the keys of `script`.
+long allocations_playing(vornula::GameProgram program, const std::string& script) {
+  vornula::VirtualConsole vc(script);
+  vc.keep_snapshots = false;
+  vc.keep_tones = false;
+  allocations = 0;
+  counting = true;
+  const vornula::Outcome outcome = vornula::run_game(vc, program);
+  counting = false;
+  EXPECT_EQ(outcome.exit_code, 0) << "the walk must end with q, not at " << (outcome.failure_place ? outcome.failure_place : "-") << " after " << vc.key_reads() << " keys";
+  return allocations.load();
+}
+
+std::string repeat(const std::string& walk, int times) {
+  std::string keys;
+  for (int i = 0; i < times; ++i) keys += walk;
+  return keys;
+}
+
+// Intro pages and the default name, then a walk that looks around, opens
+// the inventory, switches the sounds and moves back and forth.
+const std::string kIntro = "\n\n\n";
+const std::string kWalk1 = "a\nc" "a\nd" "i\n" "s\n" "p\n" "zA";
+const std::string kWalk2 = "a\nb" "a\nc" "i\n" "s\n" "p\n" "d" "b" "zA";
+
+TEST(NoAllocation, TheFirstGameAllocatesNothingPerTurn) {
+  const long short_walk = allocations_playing(ep1::play, kIntro + repeat(kWalk1, 2) + "q");
+  const long long_walk = allocations_playing(ep1::play, kIntro + repeat(kWalk1, 200) + "q");
+  EXPECT_EQ(long_walk, short_walk);
+}
+
+TEST(NoAllocation, TheSecondGameAllocatesNothingPerTurn) {
+  const long short_walk = allocations_playing(ep2::play, kIntro + repeat(kWalk2, 2) + "q");
+  const long long_walk = allocations_playing(ep2::play, kIntro + repeat(kWalk2, 200) + "q");
+  EXPECT_EQ(long_walk, short_walk);
+}
+
+}  // namespace

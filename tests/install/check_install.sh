@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a player gets:
+# both programs in the games directory, running, and their manual pages,
+# formatted without warnings.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for game in vornula1 vornula2; do
+  program="$prefix/games/$game"
+  page="$prefix/share/man/man6/$game.6"
+  [ -x "$program" ] || { echo "missing $program"; exit 1; }
+  [ -f "$page" ] || { echo "missing $page"; exit 1; }
+  # The default name, then quit: exit code 0 and the farewell on the last screen.
+  out=$(cd "$prefix" && printf '\n\n\nq' | "$program")
+  grep -q "Pelaa pian taas!" <<<"$out" || { echo "$game did not say goodbye"; exit 1; }
+  text=$(MANWIDTH=80 MANPAGER=cat man --warnings -l "$page" 2>"$prefix/warnings")
+  if [ -s "$prefix/warnings" ]; then
+    echo "$page: formatting warnings:"; cat "$prefix/warnings"; exit 1
+  fi
+  for section in NAME SYNOPSIS DESCRIPTION KEYS "EXIT STATUS"; do
+    grep -q "^$section" <<<"$text" || { echo "$page lacks $section"; exit 1; }
+  done
+done
+grep -q "vornula2.sav" <<<"$(MANWIDTH=80 man -l "$prefix/share/man/man6/vornula2.6")"
