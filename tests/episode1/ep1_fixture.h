@@ -13,6 +13,7 @@
 namespace ep1::test {
 
 using vornula::Screen;
+using vornula::test::colour_of;
 
 struct Turns : vornula::test::Table<Game> {
   explicit Turns(std::string_view keys) : Table(keys) {}
