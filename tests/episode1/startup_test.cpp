@@ -144,5 +144,21 @@ TEST(MainLoop, AKeyWithoutMeaningEndsTheTurnWithTheClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(MainLoop, AWalkRedrawsEachPlaceWithItsNumber) {
+  // To the fork, look, break the branch, to the foot of the rock, see the
+  // inventory there, quit.
+  Start run("\nca\np\nbi\n");
+  ASSERT_EQ(run.outcome.exit_code, 0);
+  const auto& shots = run.vc.snapshots();
+  const Screen& fork = shots.at(4).screen;
+  EXPECT_EQ(row(fork, 1), "Olet metsässä. Näet 2 tietä.");
+  EXPECT_EQ(fork.row_text(20).substr(0, 13), "Paikka nro. 2");
+  const Screen& inventory = shots.at(shots.size() - 2).screen;
+  EXPECT_EQ(row(inventory, 3), "Oksaa       (käytä: \"M\" )");
+  const Screen& rock = run.first_turn();
+  EXPECT_EQ(row(rock, 1), "Olet kallion juurella. Kiipeäminen näyttää toivottomalta.");
+  EXPECT_EQ(rock.row_text(20).substr(0, 13), "Paikka nro. 3");
+}
+
 }  // namespace
 }  // namespace ep1::test
