@@ -44,7 +44,7 @@ void closing_panel(Game& g) {
   g.con.move(1, 25);
   g.con.text_colour(1);
   g.con.background(4);
-  g.con.write("Vornula - seikkailutekstipeli v1.0                      (C) 1997 HARMO SOFTWARE");
+  g.con.write("Vornula - seikkailutekstipeli v1.0                      (c) HARMO SOFTWARE 1997");
 }
 
 // The abandoned house as it was when the soda was found.
