@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <string>
 #include <vector>
@@ -234,6 +236,24 @@ TEST(Save, AFailedWriteKeepsTheOldSaveAndTheGameGoesOn) {
   EXPECT_EQ(t.screen().row_text(10), "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER");
   EXPECT_EQ(colour_of(t.screen(), 10, "Tallennus"), 14);
   EXPECT_EQ(t.screen().text_colour(), 3);
+}
+
+// Where the directory takes no new files, the old save stays as it was.
+// (The superuser writes anywhere; the file-size limit above covers it.)
+TEST(Save, IntoAReadOnlyDirectoryKeepsTheOldSave) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  ScratchDir dir;
+  const std::string path = dir.file("vornula2.sav");
+  const std::string old = save_text(std::vector<int>(23, 7), "vanha tallennus");
+  test::write_file(path, old);
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+  Table t("ty\n");
+  const int code = turn_at_1(t, path);
+  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(code, -1);
+  EXPECT_EQ(test::read_file(path), old);
+  EXPECT_EQ(dir.listing(), "vornula2.sav");
+  EXPECT_EQ(t.screen().row_text(10), "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER");
 }
 
 TEST(Save, IntoAMissingDirectoryFailsWithoutEndingTheGame) {
