@@ -12,6 +12,9 @@ namespace ep2 {
 namespace {
 
 constexpr std::size_t kPathLimit = 4096;
+// A save is a few hundred bytes; a file far longer (or endless, such as a
+// link to /dev/zero, all blanks to the reader) holds no save.
+constexpr std::size_t kLongestSaveFile = std::size_t{1} << 20;
 
 // The temporary file sits beside the save, so the rename stays within one
 // directory (and one file system).
@@ -81,11 +84,17 @@ SaveFileResult read_save_file(const char* path, SavedGame& out) {
   SaveReader reader;
   std::uint8_t chunk[512];
   bool read_failed = false;
+  std::size_t total = 0;
   while (!reader.done()) {
+    if (total > kLongestSaveFile) {
+      ::close(fd);
+      return SaveFileResult::invalid;
+    }
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) read_failed = true;
     if (n <= 0) break;
+    total += static_cast<std::size_t>(n);
     reader.feed(chunk, static_cast<std::size_t>(n));
   }
   ::close(fd);

@@ -160,6 +160,7 @@ TEST(Load, ReadsFixtureFilesByTheReadersRules) {
       {"-32769", "-32769\r\n3\r\n" + lines_of(21, 1) + "Nimi", false, {}, ""},
       {"abc on line 7", lines_of(6, 1) + "abc\r\n" + lines_of(16, 1) + "Nimi", false, {}, ""},
       {"a name on a number line", lines_of(22, 1) + "Matti\r\n", false, {}, ""},
+      {"blanks without end", std::string(std::size_t{2} << 20, ' '), false, {}, ""},
       {"a 300-character name", "4\r\n3\r\n" + lines_of(21, 1) + name300, true, {4, 3, 1}, name300.substr(0, 255), 1},
   };
   for (const ReaderCase& c : cases) {
