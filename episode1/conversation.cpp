@@ -1,8 +1,130 @@
-// Placeholder: the conversation with Pauli says nothing yet.
+// The conversation with Pauli: a topic menu, then the topic's speeches,
+// the player's in cyan and Pauli's in green, each ended by a key. Every
+// wait reads into `talk_key`, so one call runs at most one topic.
+#include <initializer_list>
+#include <string_view>
+
 #include "game.h"
 
 namespace ep1 {
 
-void talk_to_pauli(Game&) {}
+namespace {
+
+constexpr int kPlayerColour = 3;
+constexpr int kPauliColour = 2;
+
+using Lines = std::initializer_list<std::string_view>;
+
+void wait_for_key(Game& g) { g.world.talk_key = g.con.read_key(); }
+
+void write_lines(Game& g, Lines lines) {
+  for (std::string_view line : lines) g.con.write_line(line);
+}
+
+// A speech: its speaker's colour, an empty line, its lines, a key.
+void speech(Game& g, int colour, Lines lines) {
+  g.con.text_colour(colour);
+  g.con.end_line();
+  write_lines(g, lines);
+  wait_for_key(g);
+}
+
+// Pauli goes on after the key, in the same colour and without a gap.
+void continued(Game& g, Lines lines) {
+  write_lines(g, lines);
+  wait_for_key(g);
+}
+
+void end_of_topic(Game& g) {
+  g.con.end_line();
+  g.con.text_colour(6);
+  g.con.write_line("PAINA ENTER");
+  wait_for_key(g);
+}
+
+bool computer_topic_offered(const World& w) {
+  return w.heard_of_password == 1 && w.water_bottle != 2;
+}
+
+void topic_pauli_himself(Game& g) {
+  speech(g, kPlayerColour, {"Kuka sinä oikein olet?"});
+  speech(g, kPauliColour,
+         {"Olen vain eräs pauli, ja olen asunut täällä jo pitkän aikaa.",
+          "Olen ollut vankina omassa talossani jo kauan, ja pian olen syönyt",
+          "kaikki ruokani. Juomat ovat jo loppuneet, ja antaisin mitä tahansa",
+          "lasillisesta vettä, sillä taloon ei tule vesijohtoa.",
+          "Olen vankina, koska hukkasin avaimeni, ja kun tulin sisälle, suljin",
+          "oven perässäni. Tässä talossa oven avaamiseen tarvitaan avain myös",
+          "sisäpuolelta, joten en ole saanut sitä auki, vaikka ihmiset ovat",
+          "koputtaneet oveeni."});
+  end_of_topic(g);
+}
+
+void topic_house(Game& g) {
+  speech(g, kPlayerColour, {"Millainen talo sinulla oikein on?"});
+  speech(g, kPauliColour,
+         {"Taloni on melko uusi: muutin tänne ehkä vasta noin puoli vuotta sitten.",
+          "Asun yksin, mutta minulla on silti henkivartija, joka tulee heti paikalle,",
+          "jos joku yrittää käydä kimppuuni. Omistan aika paljon tavaraa."});
+  end_of_topic(g);
+}
+
+void topic_vornula(Game& g) {
+  speech(g, kPlayerColour, {"Etsin limsaa. Olisiko sinulla sitä?"});
+  speech(g, kPauliColour, {"Ei ole. En pidä limsoista."});
+  speech(g, kPlayerColour, {"Äh!"});
+  speech(g, kPauliColour, {"Anteeksi vain."});
+  end_of_topic(g);
+}
+
+void topic_land_time_and_place(Game& g) {
+  speech(g, kPlayerColour, {"Missä me oikein olemme? Mikä maa tämä on? Mikä täällä on rahana?"});
+  speech(g, kPauliColour,
+         {"Emme ole Maassa. Tämä maailma on itse asiassa neljäs ulottuvuus,",
+          "jonne ei pääse millään muulla tavalla kuin vaikkapa taikavoimalla.",
+          "Ja aika on tietenkin:",
+          "13.11.1997, noin puoli kaksitoista illalla."});
+  end_of_topic(g);
+}
+
+void topic_computer(Game& g) {
+  speech(g, kPlayerColour, {"Tiedätkö mitään autiossa talossa olevasta tietokoneesta?"});
+  speech(g, kPauliColour,
+         {"Tietenkin tiedän! Asuin itse ennen siinä talossa.",
+          "Kun muutin pois, en ottanut kaikkea mukaani,",
+          "mutta jätin tietokoneeseen salasanan,",
+          "jottei kukaan pääsisi sorkkimaan sitä."});
+  speech(g, kPlayerColour, {"Kiltti pauli, kertoisitko minulle sen salasanan?"});
+  speech(g, kPauliColour,
+         {"No... voisinhan minä sen kertoa, kun en enää tee tietokoneellani",
+          "mitään... mutta...."});
+  continued(g, {"...minulla on nyt niin kova jano, että kohta kuolen. Kerron salasanan,",
+                "jos tuot minulle..."});
+  // He asks for the water as the last line is written, before its key.
+  g.con.write_line("...LASILLISEN VETTÄ!");
+  g.world.pauli_wants_water = 1;
+  wait_for_key(g);
+  end_of_topic(g);
+}
+
+}  // namespace
+
+void talk_to_pauli(Game& g) {
+  World& w = g.world;
+  g.con.clear();
+  g.con.text_colour(6);
+  write_lines(g, {"Mistäs asioista haluaisit puhua paulin kanssa?",
+                  "(puhe-tekstin väri keskusteluissa on sinulla sininen ja paulilla vihreä)",
+                  "(painele enteriä keskustelussa viedäksesi sitä eteenpäin)", "",
+                  "A) pauli itse", "B) talo", "C) vornula", "D) Maa, aika ja paikka"});
+  if (computer_topic_offered(w)) g.con.write_line("E) tietokone autiossa talossa");
+  g.con.text_colour(3);
+  w.item_key = g.con.read_key();
+  if (w.item_key == 'a') topic_pauli_himself(g);
+  if (w.item_key == 'b') topic_house(g);
+  if (w.item_key == 'c') topic_vornula(g);
+  if (w.item_key == 'd') topic_land_time_and_place(g);
+  if (w.item_key == 'e' && computer_topic_offered(w)) topic_computer(g);
+}
 
 }  // namespace ep1

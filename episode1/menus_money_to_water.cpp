@@ -1,14 +1,262 @@
-// Placeholder: these item menus act on nothing yet.
+// The item menus of the money, the flint, the scrap metal, the key, the
+// empty bottle, the fishing rod and the bottle of water. The flint and the
+// rod ask in a second stage which carried thing they are used with.
 #include "game.h"
+#include "item_menu.h"
 
 namespace ep1 {
 
-void money_menu(Game&) {}
-void flint_menu(Game&) {}
-void scrap_metal_menu(Game&) {}
-void key_menu(Game&) {}
-void empty_bottle_menu(Game&) {}
-void rod_menu(Game&) {}
-void water_bottle_menu(Game&) {}
+namespace {
+
+// Buying: the rod at the fishing-tackle shop, the metal at the scrap-metal
+// shop. The amount left is never looked at: each thing is bought once and
+// the two prices add up to what the player has.
+void buy(Game& g) {
+  World& w = g.world;
+  if (w.location == 13 && w.rod != 0)
+    message(g, {"Ei sinulla enää ole tarpeeksi rahaa toiseen virveliin."});
+  if (w.location == 13 && w.rod == 0) {
+    w.rod = 1;
+    w.money_amount -= 60;
+    message(g, {"Hyvä idea. Ostat virvelin! Se maksaa 60 markkaa."});
+  }
+  if (w.location != 13 && w.location != 14) message(g, {"Ei ole ketään keneltä ostaa jotain."});
+  if (w.location == 14 && w.scrap_metal != 0) message(g, {"Et sinä enää metalliromua tarvitse."});
+  if (w.location == 14 && w.scrap_metal == 0) {
+    w.scrap_metal = 1;
+    w.money_amount -= 40;
+    message(g, {"Selvä on. Ostat metalliromua 40 markalla."});
+  }
+}
+
+}  // namespace
+
+void money_menu(Game& g) {
+  if (!menu_opens(g, 'o')) return;
+  World& w = g.world;
+  g.con.write("Sinulla on rahaa ");
+  g.con.write_int(w.money_amount);
+  g.con.write_line(" markkaa.");
+  write_lines(g, {"", "A) käytä", "B) osta"});
+  read_choice(g);
+  if (chose(g, 'a')) message(g, {"Et voi käyttää rahaa tässä!"});
+  if (chose(g, 'b')) buy(g);
+  // Spent only while the rod is still unused: metal bought after the
+  // fishing leaves the money listed, at 0 markkaa.
+  if (w.rod == 1 && w.scrap_metal == 1) w.money = 2;
+}
+
+namespace {
+
+// Where the sparks struck from the metal go; the dried branch lights.
+void spark_stage(Game& g) {
+  World& w = g.world;
+  g.con.clear();
+  g.con.text_colour(10);
+  g.con.write_line("Hyvä! Metalli on tarpeeksi kovaa! Entä mihin suuntaat kipinät?");
+  g.con.end_line();
+  g.con.text_colour(15);
+  write_entries(g, {{true, "x) Mahdollisuuksien mukaan johonkin kohtaan ruudussa"},
+                    {w.disk == 1, "a) Disketti"},
+                    {w.empty_bottle == 1, "b) Tyhjä pullo"},
+                    {true, "c) Varusteet"},
+                    {w.branch != 0, "d) Oksaa"},
+                    {w.spade != 0, "e) Lapio"},
+                    {w.money == 1, "f) Rahaa"},
+                    {w.rod != 0, "g) Virveli"},
+                    {w.key != 0, "h) Avain"},
+                    {w.water_bottle == 1, "i) Vesipullo"}});
+  std::uint8_t& spark = w.spark_key;
+  spark = g.con.read_key();
+  g.con.end_line();
+  if (one_of(spark, "abcefghix")) stage_reply(g, spark, {"Mitä hyötyä tuosta olisi."});
+  if (spark == 'd' && w.branch == 0) stage_reply(g, spark, {"Eihän tuo tavara ole sopiva siihen!"});
+  if (spark == 'd' && w.branch == 2 && w.flint == 2)
+    stage_reply(g, spark, {"Oksahan palaa jo soihtuna."});
+  if (spark == 'd' && w.branch == 1 && w.flint == 1)
+    stage_reply(g, spark, {"Oksasta saisimuuten hyvän soihdun, mutta se on liian kostea siihen!"});
+  if (spark == 'd' && w.branch == 2 && w.flint == 1) {
+    w.flint = 2;
+    stage_reply(g, spark, {"Mainiota! Nyt oksa syttyy soihduksi."});
+  }
+}
+
+// What the flint is struck against: only the metal is hard enough.
+void strike_stage(Game& g) {
+  World& w = g.world;
+  target_question(g, "Mitä tavaraasi vasten lyöt piikiveä?");
+  write_entries(g, {{w.disk == 1, "a) Disketti"},
+                    {w.empty_bottle == 1, "b) Tyhjä pullo"},
+                    {true, "c) Varusteet"},
+                    {w.branch != 0, "d) Oksaa"},
+                    {w.spade != 0, "e) Lapio"},
+                    {w.money == 1, "f) Rahaa"},
+                    {w.rod != 0, "g) Virveli"},
+                    {w.scrap_metal == 1, "h) Metallia"},
+                    {w.key != 0, "i) Avain"},
+                    {w.water_bottle == 1, "j) Vesipullo"}});
+  std::uint8_t& strike = w.strike_key;
+  strike = g.con.read_key();
+  if (strike == 'h' && w.scrap_metal == 1) spark_stage(g);
+  if (one_of(strike, "abcdefgij"))
+    stage_reply(g, strike, {"Eihän tuo tavara ole sopiva siihen!"});
+  if (strike == 'h' && w.scrap_metal == 0)
+    stage_reply(g, strike, {"Eihän tuo tavara ole sopiva siihen!"});
+  g.con.text_colour(3);
+}
+
+}  // namespace
+
+void flint_menu(Game& g) {
+  if (!menu_opens(g, 's')) return;
+  write_lines(g, {"Tiedäthän mitä pii-kivellä tehdään?", "", "A) tutki", "B) käytä johonkin",
+                  "C) tee kipinöitä"});
+  read_choice(g);
+  if (chose(g, 'a'))
+    message(g, {"Sinulla on yksi musta pii-kivi. Tiedät varmaan, että siitä saa kipinöitä,",
+                "kun lyöt sitä johonkin kovaan."});
+  if (chose(g, 'b')) message(g, {"Et keksi tässä ruudussa mitään käyttöä piikivelle."});
+  if (chose(g, 'c')) strike_stage(g);
+}
+
+void scrap_metal_menu(Game& g) {
+  if (!menu_opens(g, 'r')) return;
+  write_lines(g, {"Mitäs metalliromulla?", "", "A) tutki", "B) käytä"});
+  read_choice(g);
+  if (chose(g, 'a'))
+    message(g, {"Tästä metalliromusta ei näytä olevan mitään hyötyä missään.",
+                "Ei ihme, että se oli niin halpaa."});
+  if (chose(g, 'b')) message(g, {"Et keksi tässä ruudussa mitään käyttöä metallille."});
+}
+
+void key_menu(Game& g) {
+  if (!menu_opens(g, 'u')) return;
+  write_lines(g, {"Mitäs teet avaimelle?", "", "A) tutki", "B) käytä"});
+  read_choice(g);
+  World& w = g.world;
+  if (chose(g, 'a')) message(g, {"Avain on noin 5 cm pitkä ja tehty kuparista."});
+  if (chose(g, 'b')) {
+    if (w.location == 1 && w.key == 2) message(g, {"Ovi on jo auki."});
+    if (w.location == 1 && w.key == 1) {
+      w.key = 2;
+      message(g, {"Hienoa. Avaat oven avaimella."});
+    }
+    if (w.location != 1) message(g, {"Ei tässä ruudussa ole mitään käyttöä avaimelle."});
+  }
+}
+
+void empty_bottle_menu(Game& g) {
+  if (!menu_opens(g, 'k')) return;
+  write_lines(g, {"Pullo on nyt tyhjä. Mitä teet?", "", "A) tutki", "B) käytä"});
+  read_choice(g);
+  if (chose(g, 'a'))
+    message(g, {"Pullo on todellakin tyhjä.", "Siitä ei ole sen enempää sanottavaa."});
+  if (chose(g, 'b')) message(g, {"Et keksi tässä ruudussa käyttöä tyhjälle pullolle."});
+}
+
+namespace {
+
+// Fishing in the ravine fills the bottle tied to the hook.
+void fish(Game& g) {
+  World& w = g.world;
+  if (w.location != 10) message(g, {"Et keksi tässä ruudussa käyttöä virvelille."});
+  if (w.location == 10 && w.rod == 2) message(g, {"Ei tässä enää kannata onkia."});
+  if (w.location == 10 && w.empty_bottle == 2 && w.rod == 1) {
+    w.rod = 2;
+    w.water_bottle = 1;
+    message(g, {"Lasket siimaa rotkoon, kunnes koukku ja pullo osuvat veteen.",
+                "Näet, kuinka pullo täyttyy vedellä.",
+                "Sitten keräät siiman takaisin ja irrotat vesipullon koukusta."});
+  }
+  if (w.location == 10 && w.empty_bottle == 1 && w.rod == 1)
+    message(g, {"Eihän ongen koukussa ole mitään kiinni, jotta voisit kalastaa!"});
+}
+
+// What is tied to the hook: only the empty bottle will do.
+void hook_stage(Game& g) {
+  World& w = g.world;
+  target_question(g, "Minkä tavaran kiinnität hienon kalastusvälineesi koukkuun?");
+  write_entries(g, {{w.disk == 1, "a) Disketti"},
+                    {w.empty_bottle == 1, "b) Tyhjä pullo"},
+                    {true, "c) Varusteet"},
+                    {w.branch != 0, "d) Oksaa"},
+                    {w.spade != 0, "e) Lapio"},
+                    {w.money == 1, "f) Rahaa"},
+                    {w.flint != 0, "g) Pii-kivi"},
+                    {w.scrap_metal == 1, "h) Metallia"},
+                    {w.key != 0, "i) Avain"},
+                    {w.water_bottle == 1, "j) Vesipullo "}});
+  std::uint8_t& hook = w.hook_key;
+  hook = g.con.read_key();
+  if (hook == 'b' && w.empty_bottle == 1 && w.rod == 1) {
+    w.empty_bottle = 2;
+    stage_reply(g, hook, {"No, tässäpä on jotain mitä voi kiinnittää, joten sidot pullon virveliin.",
+                          "Mutta onkohan siitä myöhemmin mitään hyötyä?"});
+  }
+  if (one_of(hook, "acdefghi")) stage_reply(g, hook, {"Eihän tuo tavara ole kannattava siihen!"});
+  if (hook == 'b' && w.empty_bottle == 0)
+    stage_reply(g, hook, {"Eihän tuo tavara ole kannattava siihen!"});
+  if (hook == 'j' && w.water_bottle == 1)
+    stage_reply(g, hook, {"Ei vettä täynnä oleva pullo ole kelvollinen kiinnitettäväksi."});
+  g.con.text_colour(3);
+}
+
+}  // namespace
+
+void rod_menu(Game& g) {
+  if (!menu_opens(g, 't')) return;
+  write_lines(g, {"Virvelisi on aika uusi.", "", "A) tutki", "B) käytä",
+                  "C) kiinnitä joku tavara koukkuun"});
+  read_choice(g);
+  if (chose(g, 'a'))
+    message(g, {"Kuten tiedät, virvelillä pyydetään kalaa. Siima on tosi pitkä, ainakin 62",
+                "metriä. Virvelin muut osat ovat puuta ja muovia."});
+  if (chose(g, 'b')) fish(g);
+  if (chose(g, 'c')) hook_stage(g);
+}
+
+namespace {
+
+// Pauli gets his water and tells the password. The player speaks in cyan,
+// Pauli in green; the keys between the lines only move the talk on.
+void hand_over_water(Game& g) {
+  World& w = g.world;
+  g.con.clear();
+  g.con.text_colour(3);
+  g.con.write_line("Tässä sinulle vähän vettä, pauli!");
+  g.con.read_key();
+  g.con.text_colour(2);
+  write_lines(g, {"", "KIITOS AIVAN VALTAVASTI!!!!!!!!!!"});
+  g.con.read_key();
+  g.con.text_colour(2);
+  write_lines(g, {"", "Nyt kerron sinulle salasanan: se on \"SOPU\"."});
+  g.con.read_key();
+  g.con.text_colour(3);
+  write_lines(g, {"", "Kiitos."});
+  g.con.read_key();
+  g.con.text_colour(2);
+  write_lines(g, {"", "Mutta nyt minä juon sen veden!"});
+  g.con.read_key();
+  w.knows_password = 1;
+  w.water_bottle = 2;
+  w.item_key = vornula::pause_in(g, 6);
+}
+
+}  // namespace
+
+void water_bottle_menu(Game& g) {
+  if (!menu_opens(g, 'v')) return;
+  write_lines(g, {"Pullo on täynnä vettä.", "", "A) tutki", "B) käytä"});
+  read_choice(g);
+  World& w = g.world;
+  if (chose(g, 'a'))
+    message(g, {"Tämä on tosiaan sama pullo, jossa oli kerran voimajuomaa.",
+                "Nyt se on täynnä vettä, eikä siitä ole sen enempää sanottavaa."});
+  if (chose(g, 'b')) {
+    if (w.location != 17 || w.pauli_wants_water == 0)
+      message(g, {"Et keksi tässä ruudussa käyttöä vesipullolle."});
+    if (w.location == 17 && w.pauli_wants_water == 1) hand_over_water(g);
+  }
+}
 
 }  // namespace ep1

@@ -1,6 +1,7 @@
-// Placeholder until the start-up and the status panel are written: the
-// main loop over the seventeen locations.
+// The program: the introduction, the name, the initial state and the main
+// loop over the seventeen locations.
 #include "game.h"
+#include "intro.h"
 
 namespace ep1 {
 
@@ -12,12 +13,25 @@ constexpr vornula::LocationHandler<Game> kLocations[] = {
     location_13, location_14, location_15, location_16, location_17,
 };
 
-}  // namespace
+// Sounds on, location 1, 100 markkaa, every flag and item 0; the name
+// just typed is kept.
+void set_initial_state(Game& g) {
+  g.sound_off = 0;
+  g.sound_just_on = 0;
+  const vornula::PlayerName name = g.world.player_name;
+  g.world = World{};
+  g.world.player_name = name;
+}
 
-void draw_status_panel(Game& g) { g.con.move(1, 1); }
+}  // namespace
 
 void play(vornula::Console& con) {
   Game g(con);
+  show_title(g);
+  show_rules(g);
+  show_story(g);
+  enter_name(g);
+  set_initial_state(g);
   vornula::main_loop(g, g.world.location, draw_status_panel, kLocations);
 }
 

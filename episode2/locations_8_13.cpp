@@ -1,13 +1,161 @@
-// Placeholder: the locations take only the global commands for now.
-#include "game.h"
+// The bottom of the crack, the rocky land beyond the glacier with its old
+// mine and stony road, the pauli who guards the soda bottle, and the
+// highest summit with its bees.
+#include "location_text.h"
 
 namespace ep2 {
 
-void location_8(Game& g) { vornula::read_command(g); }
-void location_9(Game& g) { vornula::read_command(g); }
-void location_10(Game& g) { vornula::read_command(g); }
-void location_11(Game& g) { vornula::read_command(g); }
-void location_12(Game& g) { vornula::read_command(g); }
-void location_13(Game& g) { vornula::read_command(g); }
+// The way along the bottom opens with the blast at its narrow point.
+void location_8(Game& g) {
+  World& w = g.world;
+  prompt(g, {"Olet halkeaman pohjalla."});
+  option(g, "A) katselet ympäristöä tarkemmin");
+  option(g, "B) kiipeät ylös");
+  if (w.crack_blasted == 1) option(g, "C) lähdet kävelemään pohjaa pitkin");
+  read_turn(g);
+  if (g.command_key == 'a') {
+    begin_text(g);
+    write_lines(g, {"Halkeama on hyvin kapea, ja siinä on juuri ja juuri tilaa seistä."});
+    if (w.crack_blasted == 0)
+      write_lines(g, {"Kävely on mahdotonta: toiseen suuntaan pohja muuttuu aivan liian",
+                      "vaikeakulkuiseksi, ja toiseen suuntaan halkeama kapenee niin, ettei",
+                      "kävelemään enää mahdu."});
+    if (w.crack_blasted == 1)
+      write_lines(g, {"Räjäytyksesi jälkeen halkeaman pohjaa pitkin pääsee nyt kävelemään",
+                      "toiseen suuntaan."});
+    if (w.box == 0) {
+      write_lines(g, {"Näet maassa laatikon."});
+      w.seen_box = 1;
+    }
+    if (w.box != 0) write_lines(g, {"Kerättävää et enää näe."});
+    end_text(g);
+  }
+  if (g.command_key == 'b') w.location = 3;
+  if (g.command_key == 'c' && w.crack_blasted == 1) w.location = 12;
+}
+
+void location_9(Game& g) {
+  World& w = g.world;
+  prompt(g, {"Olet kallioisella alueella. Näet vanhan kaivoksen."});
+  option(g, "A) katselet ympäristöä tarkemmin");
+  option(g, "B) menet kaivokseen");
+  option(g, "C) jatkat tietä eteenpäin");
+  option(g, "D) lähdet (takaisin) jäätikölle moottorikelkalla");
+  read_turn(g);
+  if (g.command_key == 'a')
+    tell(g, {"Ympärilläsi on pelkkää kalliota. Vaikka tämä ei ole enää jäätikköä,",
+             "lämpötila on silti pakkasen puolella. Kaivos näyttää hylätyltä",
+             "hiilikaivokselta, jossa kukaan ei ole käynyt vuosiin. Tie jatkuu vielä",
+             "eteenpäin. Kerättävää ei ole."});
+  if (g.command_key == 'b') w.location = 10;
+  if (g.command_key == 'c') w.location = 11;
+  if (g.command_key == 'd') {
+    tell(g, {"Kävelet jäätikön reunalle ja lähdet ajamaan moottorikelkalla. Saavut",
+             "viimein siihen kohtaan jäätikköä, josta moottorikelkan löysit."});
+    w.location = 4;
+  }
+}
+
+// The dynamite lies hidden here until the magic stone lights the mine.
+void location_10(Game& g) {
+  World& w = g.world;
+  prompt(g, {"Olet vanhassa kaivoksessa."});
+  option(g, "A) katselet ympäristöä tarkemmin");
+  option(g, "B) lähdet ulos");
+  read_turn(g);
+  if (g.command_key == 'a') {
+    begin_text(g);
+    write_lines(g, {"Tämä on vanha hiilikaivos, jossa kukaan ei ole käynyt vuosiin.",
+                    "Lattialla lojuu vanhoja, ruostuneita ja käyttökelvottomia työkaluja.",
+                    "Täällä on melko hämärää ja ilma on tunkkaista."});
+    if (w.magic_stone >= 3) write_lines(g, {"Tarpeellista kerättävää ei enää täällä ole."});
+    if (w.magic_stone < 3) write_lines(g, {"Tarpeellista kerättävää et ole huomannut."});
+    end_text(g);
+  }
+  if (g.command_key == 'b') w.location = 9;
+}
+
+// Looking around notices the drill bit every time, taken or not.
+void location_11(Game& g) {
+  World& w = g.world;
+  prompt(g, {"Olet kivisellä tiellä joka kulkee keskellä kallioita."});
+  option(g, "A) katselet ympäristöä tarkemmin");
+  option(g, "B) jatkat polkua eteenpäin korkeimmalle kallionhuipulle");
+  option(g, "C) lähdet pois");
+  read_turn(g);
+  if (g.command_key == 'a') {
+    begin_text(g);
+    write_lines(g, {"Kalliot kohoavat korkealle ympärilläsi, ja tie vie korkeimmalle huipulle.",
+                    "Maisemassa on vähän yksityiskohtia."});
+    w.seen_drill_bit = 1;
+    if (w.drill_bit == 0) write_lines(g, {"Näet maassa vanhan, mutta hyvin pitkän poranterän."});
+    if (w.drill_bit != 0) write_lines(g, {"Tarpeellista kerättävää ei enää täällä ole."});
+    end_text(g);
+  }
+  if (g.command_key == 'b') w.location = 13;
+  if (g.command_key == 'c') w.location = 9;
+}
+
+// Here A is talking and B looking around; either one has met the pauli.
+void location_12(Game& g) {
+  World& w = g.world;
+  prompt(g, {"Näet halkeaman pohjalla paulin."});
+  option(g, "A) puhut sille");
+  option(g, "B) katselet ympäristöä tarkemmin");
+  option(g, "C) lähdet pois");
+  read_turn(g);
+  if (g.command_key == 'a') {
+    begin_text(g);
+    write_lines(g, {"Tämä pauli ei ole lainkaan puhetuulella. Hän on vihainen eikä päästä",
+                    "sinua ohitseen ottamaan takanaan olevaa limsapulloa."});
+    if (w.stinking_liquid == 2)
+      write_lines(g, {"Häntä ei myöskään yhtään haittaa, että haiset aivan kamalalta."});
+    write_lines(g, {"Sinun on keksittävä jotain muuta."});
+    w.met_pauli = 1;
+    end_text(g);
+  }
+  if (g.command_key == 'b') {
+    begin_text(g);
+    write_lines(g, {"Halkeaman pohjalla oleva pauli on aivan tavallinen pauli.",
+                    "Hänen takanaan seisoo limsapullo, mutta hän ei päästä sinua ohitseen",
+                    "ottamaan sitä.",
+                    "Tarpeellista kerättävää ei ole."});
+    w.met_pauli = 1;
+    end_text(g);
+  }
+  if (g.command_key == 'c') w.location = 8;
+}
+
+// The bees: running into the swarm kills unless the player stinks.
+void location_13(Game& g) {
+  World& w = g.world;
+  prompt(g, {"Olet korkeimmalla huipulla kalliolla."});
+  option(g, "A) katselet ympäristöä tarkemmin");
+  option(g, "B) lähdet pois");
+  if (w.seen_bee_nest == 1 && w.box == 1) option(g, "C) juokset mehiläisparveen");
+  read_turn(g);
+  if (g.command_key == 'a') {
+    begin_text(g);
+    write_lines(g, {"Kalliolta on hyvä näköala joka suuntaan, ja paikka on niin korkealla,",
+                    "että näet kilometrien päähän. Lähellä kasvaa suuri puu, jossa on iso",
+                    "mehiläispesä."});
+    if (w.box == 1) write_lines(g, {"Pesän ympärillä pörrää suuri mehiläisparvi."});
+    write_lines(g, {"Tarpeellista kerättävää ei ole."});
+    w.seen_bee_nest = 1;
+    end_text(g);
+  }
+  if (g.command_key == 'b') w.location = 11;
+  if (g.command_key == 'c' && w.seen_bee_nest == 1 && w.box == 1) {
+    if (w.stinking_liquid != 2) {
+      tell(g, {"Juokset suoraan mehiläisparven keskelle, ja kaikki mehiläiset hyökkäävät",
+               "kimppuusi. Tämä mehiläislaji sattuu olemaan koko maan vaarallisin.",
+               "Mitä sitten tapahtuu, ei liene tarpeen kertoa."});
+      vornula::end_game(g);
+    }
+    if (w.stinking_liquid == 2)
+      tell(g, {"Koska olet kaatanut päällesi pullollisen kamalasti haisevaa mönjää,",
+               "mehiläiset pysyvät loitolla. Mitään erikoista ei tapahdu."});
+  }
+}
 
 }  // namespace ep2

@@ -1,6 +1,6 @@
-// Placeholder until the start-up and the status panel are written: the
+// The second game's program: the introduction, the initial state and the
 // main loop over the thirteen locations.
-#include "game.h"
+#include "program.h"
 
 namespace ep2 {
 
@@ -11,13 +11,28 @@ constexpr vornula::LocationHandler<Game> kLocations[] = {
     location_8, location_9,  location_10, location_11, location_12, location_13,
 };
 
+// Set after the name is read: nothing of it depends on the introduction.
+void initial_state(Game& g) {
+  g.sound_off = 0;
+  g.sound_just_on = 0;
+  for (StateVariable variable : kSavedVariables) g.world.*variable = 0;
+  g.world.location = 1;
+  g.world.dynamite_sticks = 3;
+}
+
 }  // namespace
 
-void draw_status_panel(Game& g) { g.con.move(1, 1); }
+void play_game(Game& g) {
+  introduction(g);
+  initial_state(g);
+  // A location outside 1–13 (only a loaded one can be) ends the program,
+  // after its panel is drawn.
+  vornula::main_loop(g, g.world.location, draw_status_panel, kLocations);
+}
 
 void play(vornula::Console& con) {
   Game g(con);
-  vornula::main_loop(g, g.world.location, draw_status_panel, kLocations);
+  play_game(g);
 }
 
 }  // namespace ep2

@@ -1,0 +1,71 @@
+// Whole games played in-process on the virtual console: the time of one
+// turn (one key read) and the heap allocations made while playing.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "../episode1/game.h"
+#include "../episode2/game.h"
+#include "run.h"
+#include "virtual_console.h"
+#include "whole_games.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void* allocate(std::size_t size) {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void whole_game(benchmark::State& state, vornula::GameProgram program, const std::string& keys) {
+  long reads = 0;
+  long allocated = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    vornula::VirtualConsole vc(keys);
+    vc.keep_snapshots = false;
+    vc.keep_tones = false;
+    allocations = 0;
+    counting = true;
+    state.ResumeTiming();
+    const vornula::Outcome outcome = vornula::run_game(vc, program);
+    state.PauseTiming();
+    counting = false;
+    allocated += allocations.load();
+    reads += static_cast<long>(vc.key_reads());
+    if (outcome.exit_code != 0) state.SkipWithError("the game did not end with exit code 0");
+    state.ResumeTiming();
+  }
+  using C = benchmark::Counter;
+  state.counters["turns"] = C(static_cast<double>(reads), C::kAvgIterations);
+  state.counters["time/turn"] = C(static_cast<double>(reads), C::kIsRate | C::kInvert);
+  state.counters["allocs/turn"] = C(reads ? static_cast<double>(allocated) / static_cast<double>(reads) : 0);
+}
+
+void BM_FirstGameWhole(benchmark::State& state) {
+  namespace keys = vornula::test::whole_game::episode1;
+  whole_game(state, ep1::play, keys::kIntro + keys::kChain);
+}
+BENCHMARK(BM_FirstGameWhole)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

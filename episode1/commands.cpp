@@ -1,9 +1,0 @@
-// Placeholder: pick-up and the inventory act on nothing yet.
-#include "game.h"
-
-namespace ep1 {
-
-void pick_up_command(Game&) {}
-void inventory_command(Game&) {}
-
-}  // namespace ep1

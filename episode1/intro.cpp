@@ -1,0 +1,100 @@
+#include "intro.h"
+
+namespace ep1 {
+
+namespace {
+
+// Seventeen lines of rules, then three about small letters.
+constexpr std::string_view kRules[] = {
+    "Tämä on monivalintaseikkailu eli tekstipeli, jossa valitset aina yhden",
+    "annetuista vaihtoehdoista, ja peli etenee sen mukaan, mitä valitsit.",
+    "Tavaroiden poimiminen täytyy kuitenkin tehdä erikseen P-näppäimellä.",
+    "MUISTA YKSI ASIA: esinettä ei voi poimia, ellet ole ensin huomannut sitä,",
+    "joten ympäristöä kannattaa aina tutkia tarkemmin.",
+    "Inventaariosta ja muista vastaavista ruuduista pääset pois ENTERillä, eli",
+    "jos et keksi inventaariossa käyttöä millekään tavaralle, paina ENTERiä.",
+    "KESKUSTELUJA on pelissä harvoin, ja nekin päätetään ENTERillä. Keskustelussa",
+    "valitset annetuista vaihtoehdoista, mistä haluat puhua, ja ENTER vie",
+    "keskustelua eteenpäin. Koska asiasta, josta et ole kuullut, ei voi puhua,",
+    "vaihtoehtoja voi tulla myöhemmin lisää.",
+    "Pelissä ei ole ilmansuuntia, joten sinun kannattaa muistaa, missä juuri",
+    "olit. Apuna on tunnistenumero, joka jokaisella paikalla on.",
+    "Kuoleminen lopettaa pelin, mutta onneksi kuoleminen ei ole tässä pelissä",
+    "kovin yleistä.",
+    "Pelissä on myös muutamia ääniä. Ne saat pois päältä ja taas päälle",
+    "S-näppäimellä.",
+    "Kaikki komennot annetaan pienillä kirjaimilla, joten pidä Caps Lock poissa",
+    "päältä: isot kirjaimet eivät tee mitään. Vaihtoehdon kirjain näkyy",
+    "ruudulla isona, mutta paina sitä aina pienenä.",
+};
+
+constexpr std::string_view kAuthorCredit =
+    "Vornulan on ohjelmoinut ja kirjoittanut HARMO SOFTWARE vuonna 1997.";
+
+constexpr std::string_view kStory[] = {
+    "Kaikki alkoi, kun kävelit kaikessa rauhassa katua pitkin. Yhtäkkiä luoksesi",
+    "tuli oudon näköinen vanha ukko, joka pyysi sinulta pullollista limsaa.",
+    "Sinulla ei ollut limsaa, joten ukko uhkasi teleportata sinut toiseen",
+    "ulottuvuuteen, ellet antaisi hänelle limsaa. Et voinut asialle mitään, ja",
+    "niin sinut teleportattiin.",
+    "Tässä maassa voi olla taikajuomia ja yliluonnollisia asioita, ja oikeasti",
+    "rikolliset teot, kuten varastaminen ja ryöstäminen, ovat laillisia. Maassa",
+    "on vain YKSI LAKI: Pauli-nimisten ihmisten kiusaaminen, lyöminen,",
+    "pahoinpitely ja tappaminen on ankarasti kielletty.",
+    "Sinulla ei ole mitään muuta kuin omat aivosi, joilla päästä eteenpäin, ja",
+    "vasta limsan löydettyäsi pääset takaisin kotiin. Onnea matkaan!",
+};
+
+}  // namespace
+
+void show_title(Game& g) {
+  vornula::Console& con = g.con;
+  con.text_colour(14);
+  con.clear();
+  con.write_line("                            HARMO SOFTWARE esittää:");
+  con.text_colour(12);
+  con.tone_on(530);
+  con.delay(3500);
+  con.write_line("                               VORNULA");
+  con.tone_on(500);
+  con.delay(3500);
+  con.tone_off();
+  con.end_line();
+  con.end_line();
+}
+
+// Written on under the title: the page is longer than the screen, so the
+// banner and the title scroll away as it is written.
+void show_rules(Game& g) {
+  vornula::Console& con = g.con;
+  con.text_colour(7);
+  for (std::string_view line : kRules) con.write_line(line);
+  con.end_line();
+  con.write_line(kAuthorCredit);
+  con.write_line("PAINA ENTER");
+  con.tone(698, 2000);
+  con.read_key();
+}
+
+void show_story(Game& g) {
+  g.con.clear();
+  for (std::string_view line : kStory) g.con.write_line(line);
+  g.con.read_key();
+}
+
+void enter_name(Game& g) {
+  vornula::Console& con = g.con;
+  con.clear();
+  con.tone(150, 300);
+  con.text_colour(15);
+  con.write("Kirjoitapas nimesi: >");
+  con.text_colour(13);
+  con.read_line(g.world.player_name);
+  // Only an empty line takes the default: blanks are a name too.
+  if (g.world.player_name.empty()) g.world.player_name.assign_utf8(kDefaultName);
+  con.clear();
+  con.tone(500, 300);
+  con.text_colour(3);
+}
+
+}  // namespace ep1

@@ -1,0 +1,17 @@
+// The start of a run: the title with its tones, the two introduction pages
+// and the name. Their tones are heard whatever the sound switch says.
+#pragma once
+
+#include "game.h"
+
+namespace ep1 {
+
+void show_title(Game& g);
+void show_rules(Game& g);
+void show_story(Game& g);
+void enter_name(Game& g);
+
+// The name taken when Enter alone is pressed at the name prompt.
+inline constexpr std::string_view kDefaultName = "Doomin pelaaja";
+
+}  // namespace ep1

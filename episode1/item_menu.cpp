@@ -1,0 +1,64 @@
+#include "item_menu.h"
+
+namespace ep1 {
+
+namespace {
+constexpr int kHeadingColour = 10;
+constexpr int kChoiceColour = 3;
+constexpr int kWaitColour = 12;
+constexpr int kListColour = 15;
+}  // namespace
+
+bool menu_opens(Game& g, std::uint8_t letter) {
+  if (g.world.inventory_key != letter) return false;
+  g.con.clear();
+  g.con.text_colour(kHeadingColour);
+  return true;
+}
+
+void write_lines(Game& g, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) g.con.write_line(line);
+}
+
+void read_choice(Game& g) {
+  g.con.text_colour(kChoiceColour);
+  g.world.item_key = g.con.read_key();
+}
+
+void message_start(Game& g) {
+  g.con.end_line();
+  g.con.end_line();
+}
+
+void wait(Game& g) { g.world.item_key = vornula::pause_in(g, kWaitColour); }
+
+void message(Game& g, std::initializer_list<std::string_view> lines) {
+  message_start(g);
+  write_lines(g, lines);
+  wait(g);
+}
+
+void target_question(Game& g, std::string_view question) {
+  g.con.text_colour(kHeadingColour);
+  g.con.end_line();
+  g.con.end_line();
+  g.con.write_line(question);
+  g.con.end_line();
+  g.con.text_colour(kListColour);
+}
+
+void write_entries(Game& g, std::initializer_list<TargetEntry> entries) {
+  for (const TargetEntry& entry : entries)
+    if (entry.shown) g.con.write_line(entry.line);
+}
+
+void stage_reply(Game& g, std::uint8_t& stage_key, std::initializer_list<std::string_view> lines) {
+  write_lines(g, lines);
+  stage_key = g.con.read_key();
+}
+
+bool one_of(std::uint8_t key, std::string_view letters) {
+  return key != 0 && letters.find(static_cast<char>(key)) != std::string_view::npos;
+}
+
+}  // namespace ep1

@@ -1,0 +1,56 @@
+// The steps every item menu of the first game is built from. A menu opens
+// only on its own letter, shows its heading and options in light green and
+// reads its key; each option's message ends with a light red "PAINA ENTER"
+// whose key replaces the menu's key, so a later option's letter typed there
+// runs that option in the same call.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "game.h"
+
+namespace ep1 {
+
+// True when the inventory's key is this menu's letter; the screen is then
+// cleared and the colour set for the heading. Otherwise nothing happens.
+bool menu_opens(Game& g, std::uint8_t letter);
+
+// Lines with their line ends, in the colour in force ("" is an empty line).
+void write_lines(Game& g, std::initializer_list<std::string_view> lines);
+
+// Cyan, and the menu's key into `item_key`.
+void read_choice(Game& g);
+
+// The menu's key (or the key of its last wait) is this letter.
+inline bool chose(const Game& g, char letter) { return g.world.item_key == letter; }
+
+// An option's message: two empty lines, its lines, then the wait.
+void message(Game& g, std::initializer_list<std::string_view> lines);
+// The two empty lines that open a message, for messages built in steps.
+void message_start(Game& g);
+// "PAINA ENTER" in light red; its key becomes the menu's key. The colour
+// stays light red for whatever the same call writes next.
+void wait(Game& g);
+
+// The target lists of the flint and the rod: an entry keeps its letter
+// whether or not the entries above it are shown.
+struct TargetEntry {
+  bool shown;
+  std::string_view line;
+};
+
+// A target stage's question: in light green two empty lines, the question
+// and one empty line; then white for the list.
+void target_question(Game& g, std::string_view question);
+// The entries that are shown, one a line.
+void write_entries(Game& g, std::initializer_list<TargetEntry> entries);
+// A stage's answer: its lines straight below, no wait shown; the key read
+// after it goes into the stage's own key and is seen by the later tests.
+void stage_reply(Game& g, std::uint8_t& stage_key, std::initializer_list<std::string_view> lines);
+
+// The key is one of these letters.
+bool one_of(std::uint8_t key, std::string_view letters);
+
+}  // namespace ep1

@@ -1,0 +1,65 @@
+// The status panel in the lower rows, drawn as flowing text from row 14:
+// a name too long for its row pushes the rows under it down, while the
+// title line is placed on row 25 by itself.
+#include "game.h"
+
+namespace ep1 {
+
+namespace {
+
+constexpr std::uint8_t kLightShade = 176, kMediumShade = 177, kDarkShade = 178, kBlock = 219;
+
+void shade_row(vornula::Console& con, std::uint8_t shade) {
+  con.put(shade, 79);
+  con.end_line();
+}
+
+void location_bar(Game& g) {
+  vornula::Console& con = g.con;
+  con.text_colour(14);
+  con.background(6);
+  con.write("Paikka nro. ");
+  con.write_int(g.world.location);
+  con.text_colour(6);
+  con.put(kBlock, 65);
+  con.background(0);
+  con.end_line();
+}
+
+}  // namespace
+
+void draw_status_panel(Game& g) {
+  vornula::Console& con = g.con;
+  con.move(1, 14);
+  con.text_colour(4);
+  con.background(0);
+  con.put('-', 79);
+  con.end_line();
+  con.text_colour(12);
+  con.background(1);
+  con.write("(P) =Poimi tavara  (S) =Äänet  (I) =Inventaario  (Q) =Lopeta (quit)            ");
+  con.background(0);
+  con.end_line();
+  con.text_colour(2);
+  con.end_line();
+  con.write("NIMI: ");
+  con.write(g.world.player_name);
+  con.end_line();
+  con.text_colour(6);
+  shade_row(con, kMediumShade);
+  shade_row(con, kDarkShade);
+  location_bar(g);
+  con.text_colour(6);
+  shade_row(con, kDarkShade);
+  shade_row(con, kMediumShade);
+  shade_row(con, kLightShade);
+  con.move(1, 25);
+  con.text_colour(11);
+  con.background(4);
+  con.write("Vornula - seikkailutekstipeli (v1.2)                    (c) HARMO SOFTWARE 1997");
+  con.background(0);
+  con.text_colour(3);
+  con.move(1, 1);
+}
+
+}  // namespace ep1

@@ -1,0 +1,170 @@
+// P and I at a location: what can be taken where, and the inventory's list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ep2_test.h"
+
+namespace ep2 {
+namespace {
+
+using test::Table;
+using vornula::Screen;
+using vornula::ToneRecord;
+using vornula::test::dump;
+using vornula::test::exit_code_of;
+
+using Handler = void (*)(Game&);
+constexpr Handler kHandlers[] = {nullptr,     location_1,  location_2,  location_3,  location_4,
+                                 location_5,  location_6,  location_7,  location_8,  location_9,
+                                 location_10, location_11, location_12, location_13};
+
+int turn(Table& t, int location) {
+  t.game.world.location = static_cast<std::int16_t>(location);
+  t.con.clear();
+  t.con.text_colour(11);
+  return exit_code_of([&] { kHandlers[location](t.game); });
+}
+
+int divider_row(const Screen& s) {
+  for (int row = 1; row <= vornula::kRows; ++row)
+    if (s.row_text(row) == std::string(79, '-')) return row;
+  return -1;
+}
+
+// The pick-up's text stands after one empty row under the divider.
+void expect_pick_up_text(const Screen& s, const std::vector<std::string>& lines) {
+  const int first = divider_row(s) + 2;
+  EXPECT_EQ(s.row_text(first - 1), "") << dump(s);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int row = first + static_cast<int>(i);
+    EXPECT_EQ(s.row_text(row), lines[i]) << dump(s);
+    EXPECT_EQ(s.at(1, row).fg, 3) << row;
+  }
+  const int pause_row = first + static_cast<int>(lines.size());
+  EXPECT_EQ(s.row_text(pause_row), "PAINA ENTER") << dump(s);
+  EXPECT_EQ(s.at(1, pause_row).fg, 14);
+}
+
+const std::string kNothingHere = "Et ole huomannut täällä mitään kerättävää.";
+
+TEST(PickUp, WhereNothingCanBeTakenSaysSoAfterTheTone) {
+  for (int location : {1, 2, 3, 4, 5, 7, 9, 10, 12, 13}) {
+    Table t("p\n");
+    // Even with everything noticed, nothing lies at these places.
+    t.game.world.seen_stone = t.game.world.seen_box = t.game.world.seen_drill_bit = 1;
+    EXPECT_EQ(turn(t, location), -1) << location;
+    expect_pick_up_text(test::shot(t, 1), {kNothingHere});
+    EXPECT_EQ(t.vc.tones(), (std::vector<ToneRecord>{{300, 0, 40}})) << location;
+    EXPECT_EQ(t.game.world.stone_piece + t.game.world.box + t.game.world.drill_bit, 0);
+  }
+}
+
+TEST(PickUp, TheStonePieceOnlyOnceSeenAndOnlyOnce) {
+  Table t("p\np\np\np\n");
+  EXPECT_EQ(turn(t, 6), -1);
+  expect_pick_up_text(test::shot(t, 1), {kNothingHere});
+  EXPECT_EQ(t.game.world.stone_piece, 0);
+
+  t.game.world.seen_stone = 1;
+  EXPECT_EQ(turn(t, 6), -1);
+  expect_pick_up_text(test::shot(t, 3), {"Nostat suuren kivenkappaleen maasta ja laitat sen reppuusi."});
+  EXPECT_EQ(t.game.world.stone_piece, 1);
+  // The find tone comes after the text and before the pause.
+  const std::vector<ToneRecord> tones = {{300, 0, 40}, {300, 40, 40}, {1000, 80, 40}};
+  EXPECT_EQ(t.vc.tones(), tones);
+  EXPECT_EQ(t.vc.snapshots()[3].time_ms, 120);
+
+  const std::string refusal = "Et tarvitse muita havaitsemiasi tämän huoneen esineitä.";
+  EXPECT_EQ(turn(t, 6), -1);
+  expect_pick_up_text(test::shot(t, 5), {refusal});
+  t.game.world.stone_piece = 2;  // laid over the crack
+  EXPECT_EQ(turn(t, 6), -1);
+  expect_pick_up_text(test::shot(t, 7), {refusal});
+  EXPECT_EQ(t.game.world.stone_piece, 2);
+}
+
+TEST(PickUp, TheBoxGivesTheSaltAndTheMagicStoneToo) {
+  Table t("p\np\n");
+  t.game.world.seen_box = 1;
+  t.game.sound_off = 1;
+  EXPECT_EQ(turn(t, 8), -1);
+  expect_pick_up_text(test::shot(t, 1), {"Otat laatikon ja kun avaat sen, löydät sen sisältä",
+                                         "suolaa sekä taikakiven joka hehkuu kokoajan valoa."});
+  EXPECT_EQ(t.game.world.box, 1);
+  EXPECT_EQ(t.game.world.salt, 1);
+  EXPECT_EQ(t.game.world.magic_stone, 1);
+  EXPECT_TRUE(t.vc.tones().empty());
+  EXPECT_EQ(turn(t, 8), -1);
+  expect_pick_up_text(test::shot(t, 3), {"Et löydä enää kerättävää täältä."});
+}
+
+TEST(PickUp, TheDrillBitOnceSeen) {
+  Table t("p\np\np\n");
+  EXPECT_EQ(turn(t, 11), -1);
+  expect_pick_up_text(test::shot(t, 1), {kNothingHere});
+  t.game.world.seen_drill_bit = 1;
+  EXPECT_EQ(turn(t, 11), -1);
+  expect_pick_up_text(test::shot(t, 3), {"Poimit poranterän."});
+  EXPECT_EQ(t.game.world.drill_bit, 1);
+  EXPECT_EQ(turn(t, 11), -1);
+  expect_pick_up_text(test::shot(t, 5), {"Et löydä enää kerättävää täältä."});
+}
+
+const std::vector<std::string> kInventoryLines = {
+    "* SUURI KIVENKAPPALE  *  (käytä: K)", "* KÖYSI               *  (käytä: L)",
+    "* LAATIKKO            *  (käytä: M)", "* SUOLAA              *  (käytä: N)",
+    "* HEHKUVA TAIKAKIVI   *  (käytä: O)", "* PISTOOLI            *  (käytä: P)",
+    "* KIIKARIT            *  (käytä: Q)", "* DYNAMITTIA          *  (käytä: R)",
+    "* PORANTERÄ           *  (käytä: S)", "* HUNAJAA             *  (käytä: T)",
+    "* LÖYHKÄÄVÄÄ NESTETTÄ *  (käytä: U)",
+};
+
+// The items in inventory order, and the highest state in which each is
+// still listed (from 1 up).
+constexpr StateVariable kItems[] = {
+    &World::stone_piece, &World::rope,     &World::box,       &World::salt,
+    &World::magic_stone, &World::pistol,   &World::binoculars, &World::dynamite,
+    &World::drill_bit,   &World::honey,    &World::stinking_liquid,
+};
+constexpr int kListedUpTo[] = {1, 1, 2, 1, 3, 2, 2, 1, 2, 1, 1};
+
+TEST(Inventory, ListsTheCarriedItemsInOrderWithoutThePanel) {
+  for (std::int16_t state : {0, 1, 2, 3}) {
+    Table t("i\n");
+    for (StateVariable item : kItems) t.game.world.*item = state;
+    EXPECT_EQ(turn(t, 1), -1);
+    const Screen& s = test::shot(t, 1);
+    EXPECT_EQ(s.row_text(1), "Tässä ovat tavarasi:");
+    EXPECT_EQ(s.at(1, 1).fg, 11);
+    EXPECT_EQ(s.row_text(2), "");
+    int row = 3;
+    for (std::size_t i = 0; i < kInventoryLines.size(); ++i) {
+      if (state < 1 || state > kListedUpTo[i]) continue;
+      EXPECT_EQ(s.row_text(row), kInventoryLines[i]) << "state " << state << dump(s);
+      EXPECT_EQ(s.at(1, row).fg, 9);
+      ++row;
+    }
+    for (; row <= vornula::kRows; ++row) EXPECT_EQ(s.row_text(row), "") << row << dump(s);
+    // Enter leaves the inventory without any further output.
+    EXPECT_EQ(t.screen(), s);
+    EXPECT_EQ(t.vc.keys_left(), 0u);
+  }
+}
+
+// The inventory's own key is apart from the turn's: q picks the binoculars
+// there and does not quit; an upper-case letter picks nothing.
+TEST(Inventory, ItsKeyIsNotTheTurnsKey) {
+  for (const char* keys : {"iq", "iK", "ip"}) {
+    Table t(keys);
+    t.game.world.binoculars = 1;
+    EXPECT_EQ(turn(t, 1), -1) << keys;
+    EXPECT_EQ(t.game.world.inventory_key, keys[1]);
+    EXPECT_EQ(t.game.world.location, 1);
+    EXPECT_EQ(t.game.command_key, 'i');
+  }
+}
+
+}  // namespace
+}  // namespace ep2
