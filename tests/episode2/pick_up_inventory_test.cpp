@@ -154,9 +154,10 @@ TEST(Inventory, ListsTheCarriedItemsInOrderWithoutThePanel) {
 }
 
 // The inventory's own key is apart from the turn's: q picks the binoculars
-// there and does not quit; an upper-case letter picks nothing.
+// there and does not quit (its menu then reads "z", no option of its);
+// an upper-case letter picks nothing.
 TEST(Inventory, ItsKeyIsNotTheTurnsKey) {
-  for (const char* keys : {"iq", "iK", "ip"}) {
+  for (const char* keys : {"iqz", "iK", "ip"}) {
     Table t(keys);
     t.game.world.binoculars = 1;
     EXPECT_EQ(turn(t, 1), -1) << keys;

@@ -1,0 +1,203 @@
+// The second game played through from its title to its goal along the
+// puzzle chain: saved midway, a new game started, the save loaded, and the
+// rest played from the loaded state. And the two ways to die.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "harness.h"
+#include "program.h"
+#include "screen_search.h"
+
+namespace ep2 {
+namespace {
+
+using vornula::test::colour_of;
+using vornula::test::dump;
+
+// A fresh directory for the save file, removed with it afterwards.
+struct SaveDir {
+  SaveDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vornula2-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~SaveDir() { std::filesystem::remove_all(path); }
+  std::string file() const { return path + "/vornula2.sav"; }
+  std::string path;
+};
+
+// The program of each run, with its save file in the test's directory.
+std::string g_save_path;
+
+void program(vornula::Console& con) {
+  Game g(con);
+  g.save_path = g_save_path.c_str();
+  play_game(g);
+}
+
+struct Playthrough {
+  Playthrough(std::string_view keys, const SaveDir& dir) : vc(keys) {
+    g_save_path = dir.file();
+    outcome = vornula::run_game(vc, program);
+  }
+  // The first screen, from `from` on, at which the game waited with `text`
+  // on it; fails the test when there is none.
+  std::size_t shot_with(std::string_view text, std::size_t from = 0) const {
+    const auto& shots = vc.snapshots();
+    for (std::size_t i = from; i < shots.size(); ++i)
+      if (test::shows(shots[i].screen, text)) return i;
+    ADD_FAILURE() << "never shown: " << text << "\nlast screen:\n" << dump(vc.last_snapshot());
+    return shots.size() - 1;
+  }
+  const vornula::Screen& screen(std::size_t i) const { return vc.snapshots().at(i).screen; }
+  int tones_of(int hz) const {
+    int n = 0;
+    for (const auto& t : vc.tones()) n += t.hz == hz;
+    return n;
+  }
+  vornula::VirtualConsole vc;
+  vornula::Outcome outcome;
+};
+
+std::string file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The rules page, the story page and the name (typed in UTF-8, kept in
+// CP437).
+std::string intro(std::string_view name) { return "\n\n" + std::string(name) + "\n"; }
+
+// From the glacier to the snowmobile: steps 1–9 of the chain, ending at
+// the foot of the ice mountains.
+constexpr std::string_view kFirstHalf =
+    "bbc"      // glacier → ice mountains → ice cave → its end
+    "a\np\n"   // 1: look around, take the stone piece
+    "bdcc"     // back to the great crack
+    "ikb\n"    // 2: the stone bridge
+    "d" "b\n"  // 3: over it to the snowman; dig out the rope
+    "c" "ilb\n"  // 4: back, tie the rope to the stone
+    "e" "a\np\n"  // 5: down into the crack; the box, the salt, the magic stone
+    "bcbb" "b\n" "inb\n"  // 6: up and round to the ice cave; the marks; the salt: the pistol
+    "c" "iob\n"  // 7: the end of the cave lit: the binoculars
+    "bd" "a\n" "iqc\n"  // 8: the foot of the mountains; look; the binoculars: frozen Pauli
+    "ipc\n";  // 9: the shot; the snowmobile is ours
+
+// From the loaded game at the foot of the mountains to the goal: steps
+// 10–19.
+constexpr std::string_view kSecondHalf =
+    "cdc\n" "b" "iob\n"  // 10: by snowmobile to the rocks, the mine: the dynamite
+    "bc" "a\np\n"        // 11: the stony road: the drill bit
+    "cd\n" "bbbc" "isb\n"  // 12: back by snowmobile to the cave's end; drill the roof
+    "irbd\n"             // 13: the pit blasted: the honey
+    "bdccd" "irbd\n"     // 14: the snowman blasted: the stinking liquid
+    "ce" "irbd\n"        // 15: the crack bottom blasted, the last stick
+    "c" "a\n"            // 16: along the crack to Pauli; talk
+    "imcg\n" "iuc\n"     // 17: the honey into the box; the liquid over us
+    "cbcdc\n" "cb" "a\n" "imb\n"  // 18: round to the summit; look; the bees into the box
+    "bcd\n" "bcec" "imb\n";  // 19: back to Pauli; the box opened: the goal
+
+TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
+  SaveDir dir;
+  // The first game: steps 1–9, saved at the foot of the ice mountains.
+  const Playthrough first(intro("Pää") + std::string(kFirstHalf) + "ty\n" + "q", dir);
+  EXPECT_EQ(first.outcome.exit_code, 0);
+
+  // The bridge and the rope open the great crack's last two options.
+  const std::size_t bridge = first.shot_with("Hienoa! Asetat kiven sillaksi jäähalkeaman yli!");
+  EXPECT_TRUE(test::shows(first.screen(first.shot_with("D) kävelet asettamaasi", bridge)),
+                          "Olet suuren halkeaman luona."));
+  const std::size_t tied = first.shot_with("Sidot köyden halkeaman yli asettamaasi kiveen.");
+  EXPECT_TRUE(test::shows(first.screen(tied + 1), "E) laskeudut halkeamaan köyttä pitkin"))
+      << dump(first.screen(tied + 1));
+  first.shot_with("suolaa sekä taikakiven joka hehkuu kokoajan valoa.");
+  first.shot_with("* PISTOOLI            *  (käytä: P)");
+  first.shot_with("* KIIKARIT            *  (käytä: Q)");
+  first.shot_with("Hyvä idea!");
+  const std::size_t saved = first.shot_with("Peli tallennettu - PAINA ENTER");
+  EXPECT_TRUE(test::shows(first.screen(saved), "PAIKAN NUMERO : 2"));
+  // Five finds: the stone, the rope, the box, the pistol, the binoculars.
+  EXPECT_EQ(first.tones_of(1000), 5);
+  EXPECT_EQ(first.tones_of(50), 0);
+
+  EXPECT_EQ(file_bytes(dir.file()),
+            "2\r\n3\r\n"                          // location, sticks
+            "1\r\n1\r\n1\r\n1\r\n"                // marks, stone, box, summit seen
+            "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"      // nothing blasted, no drill bit, nest, Pauli
+            "2\r\n2\r\n1\r\n2\r\n2\r\n"           // stone laid, rope tied, box, salt poured, stone lit
+            "2\r\n2\r\n0\r\n0\r\n0\r\n0\r\n"      // pistol spent, binoculars used, the rest not found
+            "P\x84\x84");
+
+  // A new game under another name; the save loaded at once.
+  const Playthrough second(intro("Toinen") + "ly\n" + std::string(kSecondHalf), dir);
+  EXPECT_EQ(second.outcome.exit_code, 0);
+  const std::size_t loaded = second.shot_with("Peli ladattu - PAINA ENTER");
+  const vornula::Screen& after_load = second.screen(loaded + 1);
+  EXPECT_TRUE(test::shows(after_load, "Olet jäävuorien juurella.")) << dump(after_load);
+  EXPECT_TRUE(test::shows(after_load, "NIMI          : Pää"));
+  EXPECT_TRUE(test::shows(after_load, "PAIKAN NUMERO : 2"));
+
+  second.shot_with("3 dynamiittipötköä");
+  second.shot_with("Poimit poranterän.");
+  const std::size_t pit = second.shot_with("hunajapurkki");
+  second.shot_with("löyhkäävää nestettä.", pit);
+  const std::size_t crack = second.shot_with("vain yhdestä kohdasta.");
+  const std::size_t bottom = second.shot_with("Olet halkeaman pohjalla.", crack);
+  EXPECT_TRUE(test::shows(second.screen(bottom), "C) lähdet kävelemään pohjaa pitkin"));
+  // After the third blast the inventory no longer lists the dynamite.
+  const std::size_t listing = second.shot_with("Tässä ovat tavarasi:", crack);
+  EXPECT_FALSE(test::shows(second.screen(listing), "DYNAMITTIA")) << dump(second.screen(listing));
+  second.shot_with("Hyvä on, laitat hunajan laatikkoon.");
+  second.shot_with("haisunäädästä.");
+  second.shot_with("suljet kannen");
+
+  const std::size_t goal = second.shot_with("Olet päässyt pelin läpi!");
+  EXPECT_EQ(goal, second.vc.snapshots().size() - 1);  // one key more, and the game is over
+  EXPECT_EQ(colour_of(second.screen(goal), 3, "Avaat"), 12);
+  EXPECT_TRUE(test::shows(second.screen(goal), "Hienoa työtä kuitenkin, Pää!"));
+  EXPECT_EQ(second.vc.final_screen().row_text(3), "Pelaa pian taas!");
+  EXPECT_EQ(second.vc.keys_left(), 0u);
+
+  // Five finds (the dynamite, the drill bit, the honey, the liquid, the
+  // bees), three rumbles of three ticks, and the quit tone without the
+  // ending tone of a death.
+  EXPECT_EQ(second.tones_of(1000), 5);
+  EXPECT_EQ(second.tones_of(50), 9);
+  EXPECT_EQ(second.tones_of(40), 0);
+  EXPECT_EQ(second.vc.tones().back(), (vornula::ToneRecord{450, second.vc.tones().back().start_ms, 500}));
+}
+
+TEST(WholeGame, JumpingIntoTheCrackKills) {
+  SaveDir dir;
+  const Playthrough run(intro("") + "c" + "b\n", dir);
+  EXPECT_EQ(run.outcome.exit_code, 0);
+  run.shot_with("VOI EI! LIISKANNUIT SURKEASTI JA MAKAAT KUOLLEENA HALKEAMAN POHJALLA!");
+  EXPECT_EQ(run.vc.final_screen().row_text(3), "Pelaa pian taas!");
+  const auto& tones = run.vc.tones();
+  ASSERT_GE(tones.size(), 2u);
+  EXPECT_EQ(tones[tones.size() - 2].hz, 40);
+  EXPECT_EQ(tones.back().hz, 450);
+}
+
+TEST(WholeGame, TheBeesKillWithoutTheStinkingLiquid) {
+  SaveDir dir;
+  // The first half again, saved; then loaded and off to the bees with the
+  // empty box and no smell on us.
+  const Playthrough first(intro("Pää") + std::string(kFirstHalf) + "ty\n" + "q", dir);
+  ASSERT_EQ(first.outcome.exit_code, 0);
+  const Playthrough run(intro("Pää") + "ly\n" + "cdc\n" "cb" "a\n" "c\n", dir);
+  EXPECT_EQ(run.outcome.exit_code, 0);
+  const std::size_t look = run.shot_with("Olet korkeimmalla huipulla kalliolla.");
+  const std::size_t offer = run.shot_with("C) juokset mehiläisparveen", look);
+  EXPECT_GT(offer, look);
+  EXPECT_EQ(run.vc.final_screen().row_text(3), "Pelaa pian taas!");
+  EXPECT_EQ(run.tones_of(40), 1);
+  EXPECT_EQ(run.vc.keys_left(), 0u);
+}
+
+}  // namespace
+}  // namespace ep2
