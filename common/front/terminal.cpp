@@ -291,7 +291,9 @@ void TerminalPresenter::take_input(const Screen& screen) {
 
 void TerminalPresenter::take_key(int kind, unsigned value, const Screen& screen) {
   if (kind == KEY_CODE_YES) {
-    if (value == KEY_RESIZE) return resize(screen);
+    // The library's own word of a resize (it queues one after every
+    // resizeterm); the signal has already been acted on.
+    if (value == KEY_RESIZE) return;
     if (too_small_) return;
     if (value == KEY_ENTER) return keys_.push(key::enter);
     if (value == KEY_BACKSPACE) return keys_.push(key::backspace);
