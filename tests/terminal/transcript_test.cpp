@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -19,7 +20,10 @@ struct PipedRun {
 
 // Runs `program` with `keys` on a pipe as its standard input.
 PipedRun run_piped(const std::string& program, const std::string& keys) {
-  const std::string dir = ::testing::TempDir();
+  // Test cases run in parallel processes: each run has files of its own.
+  static int runs = 0;
+  const std::string dir = ::testing::TempDir() + "vornula-pipe-" + std::to_string(::getpid()) + "-" +
+                          std::to_string(++runs) + "-";
   const std::string in = dir + "keys.bin", out = dir + "out.txt", err = dir + "err.txt";
   std::ofstream(in, std::ios::binary) << keys;
   const std::string command = "cat '" + in + "' | '" + program + "' >'" + out + "' 2>'" + err + "'";
@@ -28,7 +32,9 @@ PipedRun run_piped(const std::string& program, const std::string& keys) {
     std::ifstream f(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   };
-  return PipedRun{slurp(out), slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  PipedRun run{slurp(out), slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  for (const std::string& path : {in, out, err}) std::remove(path.c_str());
+  return run;
 }
 
 std::vector<std::vector<std::string>> screens_of(const std::string& out) {
