@@ -1,8 +1,10 @@
 #include "frontend.h"
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
+#include "terminal.h"
 #include "transcript.h"
 
 namespace vornula {
@@ -15,11 +17,55 @@ int report(const Outcome& outcome) {
   return outcome.exit_code;
 }
 
+// Shows the screen to an observer before the presenter waits for the key.
+class Observed final : public Backend {
+ public:
+  Observed(Backend& inner, KeyWaitObserver observe) : inner_(inner), observe_(observe) {}
+  std::uint8_t read_key(const Screen& screen, KeyWait why) override {
+    observe_(screen, why);
+    return inner_.read_key(screen, why);
+  }
+  void tone_on(const Screen& screen, int hz) override { inner_.tone_on(screen, hz); }
+  void tone_off() override { inner_.tone_off(); }
+  void delay(const Screen& screen, int ms) override { inner_.delay(screen, ms); }
+  void finish(const Screen& screen) override { inner_.finish(screen); }
+
+ private:
+  Backend& inner_;
+  KeyWaitObserver observe_;
+};
+
+Outcome run_on(Backend& presenter, GameProgram program, KeyWaitObserver observe) {
+  if (observe == nullptr) return run_game(presenter, program);
+  Observed observed(presenter, observe);
+  return run_game(observed, program);
+}
+
 }  // namespace
 
-int run_program(GameProgram program) {
+int run_program(GameProgram program) { return run_program_observed(program, nullptr); }
+
+int run_program_observed(GameProgram program, KeyWaitObserver observe) {
+  // A reader that goes away makes the next write fail (Runtime error 101)
+  // instead of killing the program without a word.
+  std::signal(SIGPIPE, SIG_IGN);
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    front::TerminalPresenter terminal;
+    if (terminal.start()) {
+      Outcome outcome;
+      try {
+        outcome = run_on(terminal, program, observe);
+      } catch (...) {
+        // Whatever went wrong, the player gets the terminal back first.
+        terminal.restore(nullptr);
+        throw;
+      }
+      terminal.restore(nullptr);
+      return report(outcome);
+    }
+  }
   TranscriptPresenter transcript(STDIN_FILENO, STDOUT_FILENO);
-  return report(run_game(transcript, program));
+  return report(run_on(transcript, program, observe));
 }
 
 }  // namespace vornula

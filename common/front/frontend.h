@@ -4,10 +4,16 @@
 // terminal is restored.
 #pragma once
 
+#include "backend.h"
 #include "run.h"
 
 namespace vornula {
 
 int run_program(GameProgram program);
+
+// The same, with `observe` shown the screen at every wait for a key before
+// the presenter is: for test programs that record what the player sees.
+using KeyWaitObserver = void (*)(const Screen& screen, KeyWait why);
+int run_program_observed(GameProgram program, KeyWaitObserver observe);
 
 }  // namespace vornula

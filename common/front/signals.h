@@ -1,0 +1,35 @@
+// The signals the terminal presenter acts on. A handler only records the
+// signal and writes a byte to a pipe, so a wait in poll() wakes at once and
+// the presenter acts on it outside the handler, where it is safe to restore
+// the terminal. The state is process-wide by nature and lives only here.
+#pragma once
+
+namespace vornula::front {
+
+enum SignalBit : unsigned {
+  kInterrupt = 1u << 0,  // SIGINT
+  kTerminate = 1u << 1,  // SIGTERM
+  kHangUp = 1u << 2,     // SIGHUP
+  kResize = 1u << 3,     // SIGWINCH
+  kSuspend = 1u << 4,    // SIGTSTP
+  kContinue = 1u << 5,   // SIGCONT
+};
+
+// Installs the handlers (before the terminal library installs its own, so
+// it leaves these signals to us). False when the pipe cannot be made.
+bool install_signal_handlers();
+// Back to the default actions, e.g. before the process stops itself.
+void uninstall_signal_handlers();
+// The pipe's end to poll for reading.
+int signal_fd();
+// The signals received since the last call, as SignalBit values.
+unsigned take_signals();
+// The exit code of a program ended by the first terminating signal among
+// `bits` (130, 143, 129), or 0 when none of them is there.
+int exit_code_for(unsigned bits);
+
+// Stops the process as the shell's Ctrl-Z would, and returns once it is
+// continued.
+void stop_self();
+
+}  // namespace vornula::front

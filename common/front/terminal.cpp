@@ -1,0 +1,431 @@
+#include "terminal.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <ctime>
+
+#include "cp437.h"
+#include "palette.h"
+#include "session.h"
+#include "signals.h"
+
+// Last: the terminal library's macros (clear, move, …) must not meet the
+// console's names.
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <term.h>
+
+namespace vornula::front {
+
+namespace {
+
+using std::int64_t;
+
+int64_t monotonic_ns() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+// Some terminals keep sending "readable" after the far end is gone while
+// no key can be read; this many empty reads in a row mean the input is gone.
+constexpr int kEmptyReadsLimit = 50;
+
+// The extended keys of the PC: ncurses key → scan code.
+constexpr struct {
+  int curses;
+  std::uint8_t scan;
+} kExtendedKeys[] = {
+    {KEY_UP, scan::up},        {KEY_DOWN, scan::down},     {KEY_LEFT, scan::left},
+    {KEY_RIGHT, scan::right},  {KEY_HOME, scan::home},     {KEY_END, scan::end},
+    {KEY_PPAGE, scan::page_up}, {KEY_NPAGE, scan::page_down}, {KEY_IC, scan::insert},
+    {KEY_DC, scan::del},       {KEY_F(11), scan::f11},     {KEY_F(12), scan::f12},
+    {KEY_BTAB, 15},
+};
+
+// The notice shown while the window is smaller than the screen.
+constexpr const char* kNotice[] = {
+    "Ikkuna on liian pieni.",
+    "Peli tarvitsee vähintään",
+    "80 x 25 merkkiä:",
+    "suurenna ikkunaa,",
+    "niin peli jatkuu.",
+};
+
+SCREEN* as_screen(void* term) { return static_cast<SCREEN*>(term); }
+
+// The bytes of the farewell printing, collected for one write.
+struct OutBuffer {
+  char data[kRows * kColumns * 40];
+  std::size_t size = 0;
+  void add(const char* text, std::size_t n) {
+    n = std::min(n, sizeof data - size);
+    std::memcpy(data + size, text, n);
+    size += n;
+  }
+  void add(const char* text) {
+    if (text != nullptr) add(text, std::strlen(text));
+  }
+};
+OutBuffer farewell_out;
+
+int add_to_farewell(int c) {
+  const char byte = static_cast<char>(c);
+  farewell_out.add(&byte, 1);
+  return c;
+}
+
+void add_cap(const char* cap) {
+  if (cap != nullptr && cap != reinterpret_cast<const char*>(-1)) tputs(cap, 1, add_to_farewell);
+}
+
+void add_cap(const char* cap, int colour) {
+  if (cap != nullptr && cap != reinterpret_cast<const char*>(-1)) add_cap(tiparm(cap, colour));
+}
+
+void write_all(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the terminal is gone: nothing more to show
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+bool TerminalPresenter::start() {
+  if (tcgetattr(STDIN_FILENO, &saved_) != 0) return false;
+  std::setlocale(LC_CTYPE, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (!install_signal_handlers()) return false;
+  // While the game owns the screen nothing else may write on it: the
+  // sound libraries' chatter on standard error goes nowhere.
+  if (isatty(STDERR_FILENO)) {
+    saved_stderr_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null_fd >= 0) {
+      dup2(null_fd, STDERR_FILENO);
+      ::close(null_fd);
+    }
+  }
+  speaker_.open();
+  SCREEN* term = newterm(nullptr, stdout, stdin);
+  if (term == nullptr) {
+    restore(nullptr);
+    return false;
+  }
+  term_ = term;
+  active_ = true;
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(50);
+  curs_set(1);
+  set_up_colours();
+  too_small_ = LINES < kRows || COLS < kColumns;
+  return true;
+}
+
+void TerminalPresenter::set_up_colours() {
+  depth_ = Depth::none;
+  if (!has_colors() || start_color() != OK) return;
+  if (COLORS >= 16 && COLOR_PAIRS > 16 * 8) {
+    depth_ = COLORS >= 256 ? Depth::many : Depth::sixteen;
+    for (int bg = 0; bg < 8; ++bg)
+      for (int fg = 0; fg < 16; ++fg) {
+        const int tf = depth_ == Depth::many ? nearest_xterm256(fg) : ansi_of(fg);
+        const int tb = depth_ == Depth::many ? nearest_xterm256(bg) : ansi_of(bg);
+        init_pair(static_cast<short>(1 + fg + 16 * bg), static_cast<short>(tf), static_cast<short>(tb));
+      }
+  } else if (COLORS >= 8) {
+    // Pair 0 is the terminal's own colours, so 63 pairs are left for the
+    // 64 combinations: grey on grey, which nothing uses, shares the last.
+    depth_ = Depth::eight;
+    for (int bg = 0; bg < 8; ++bg)
+      for (int fg = 0; fg < 8; ++fg) {
+        const int pair = 1 + fg + 8 * bg;
+        if (pair < COLOR_PAIRS)
+          init_pair(static_cast<short>(pair), static_cast<short>(ansi_of(fg)), static_cast<short>(ansi_of(bg)));
+      }
+  }
+  // Beyond the 80×25 screen a larger window is black too.
+  cchar_t blank;
+  const wchar_t space[2] = {L' ', 0};
+  const short grey_on_black = depth_ == Depth::none ? 0 : 8;
+  setcchar(&blank, space, A_NORMAL, grey_on_black, nullptr);
+  wbkgrndset(stdscr, &blank);
+}
+
+void TerminalPresenter::draw_cell(int column, int row, const Cell& cell) {
+  attr_t attr = A_NORMAL;
+  int pair = 0;
+  switch (depth_) {
+    case Depth::many:
+    case Depth::sixteen:
+      pair = 1 + cell.fg + 16 * cell.bg;
+      break;
+    case Depth::eight:
+      pair = std::min(1 + (cell.fg & 7) + 8 * cell.bg, COLOR_PAIRS - 1);
+      if (cell.fg >= 8) attr |= A_BOLD;
+      break;
+    case Depth::none:
+      if (cell.fg >= 8) attr |= A_BOLD;
+      if (cell.bg != 0) attr |= A_REVERSE;
+      break;
+  }
+  const char32_t glyph = utf8_ ? cp437_to_unicode(cell.code) : static_cast<unsigned char>(cp437_to_ascii(cell.code));
+  const wchar_t text[2] = {static_cast<wchar_t>(glyph), 0};
+  cchar_t c;
+  setcchar(&c, text, attr, static_cast<short>(pair), nullptr);
+  // The bottom right cell reports an error (the cursor cannot move on) but
+  // is drawn all the same.
+  mvwadd_wch(stdscr, row - 1, column - 1, &c);
+}
+
+void TerminalPresenter::draw_notice() {
+  werase(stdscr);
+  int row = 0;
+  for (const char* line : kNotice) {
+    if (row >= LINES) break;
+    wmove(stdscr, row++, 0);
+    const std::string_view text(line);
+    int column = 0;
+    for (std::size_t pos = 0; pos < text.size() && column < COLS; ++column) {
+      const char32_t c = next_utf8(text, pos);
+      const int code = cp437_from_unicode(c);
+      Cell cell{static_cast<std::uint8_t>(code < 0 ? '?' : code), 15, 0};
+      draw_cell(column + 1, row, cell);
+    }
+  }
+  wmove(stdscr, std::min(row, LINES - 1), 0);
+}
+
+void TerminalPresenter::present(const Screen& screen) {
+  if (!active_ || terminal_gone_) return;
+  if (too_small_) {
+    draw_notice();
+    wrefresh(stdscr);
+    return;
+  }
+  for (int row = 1; row <= kRows; ++row)
+    for (int column = 1; column <= kColumns; ++column)
+      if (!shown_valid_ || !(shown_.at(column, row) == screen.at(column, row)))
+        draw_cell(column, row, screen.at(column, row));
+  shown_ = screen;
+  shown_valid_ = true;
+  wmove(stdscr, screen.row() - 1, screen.column() - 1);
+  wrefresh(stdscr);
+}
+
+std::uint8_t TerminalPresenter::read_key(const Screen& screen, KeyWait why) {
+  present(screen);
+  while (keys_.empty() || too_small_) {
+    if (input_gone_) throw ConsoleFailure{kReadFailure, why == KeyWait::key ? "read key" : "read line"};
+    wait(screen, nullptr);
+  }
+  return keys_.pop();
+}
+
+void TerminalPresenter::tone_on(const Screen& screen, int hz) {
+  present(screen);
+  tone_hz_ = hz;
+  speaker_.on(hz);
+}
+
+void TerminalPresenter::tone_off() {
+  tone_hz_ = 0;
+  speaker_.off();
+}
+
+void TerminalPresenter::delay(const Screen& screen, int ms) {
+  present(screen);
+  const int64_t deadline = monotonic_ns() + int64_t{ms} * 1'000'000;
+  wait(screen, &deadline);
+}
+
+void TerminalPresenter::wait(const Screen& screen, const int64_t* deadline_ns) {
+  int empty_reads = 0;
+  for (;;) {
+    act_on_signals(screen);
+    const std::size_t before = keys_.size();
+    take_input(screen);
+    if (deadline_ns == nullptr && ((!keys_.empty() && !too_small_) || input_gone_)) return;
+    timespec timeout{};
+    if (deadline_ns != nullptr) {
+      const int64_t left = *deadline_ns - monotonic_ns();
+      if (left <= 0) return;
+      timeout.tv_sec = left / 1'000'000'000;
+      timeout.tv_nsec = left % 1'000'000'000;
+    }
+    pollfd fds[2] = {{input_gone_ ? -1 : STDIN_FILENO, POLLIN, 0}, {signal_fd(), POLLIN, 0}};
+    if (ppoll(fds, 2, deadline_ns != nullptr ? &timeout : nullptr, nullptr) < 0) continue;
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) input_gone_ = true;
+    // Readable, yet the last reads gave nothing again and again: gone.
+    if ((fds[0].revents & POLLIN) && keys_.size() == before && ++empty_reads > kEmptyReadsLimit) input_gone_ = true;
+    if (keys_.size() != before) empty_reads = 0;
+  }
+}
+
+void TerminalPresenter::take_input(const Screen& screen) {
+  if (input_gone_) return;
+  for (;;) {
+    wint_t value = 0;
+    const int kind = wget_wch(stdscr, &value);
+    if (kind == ERR) return;
+    take_key(kind, static_cast<unsigned>(value), screen);
+  }
+}
+
+void TerminalPresenter::take_key(int kind, unsigned value, const Screen& screen) {
+  if (kind == KEY_CODE_YES) {
+    // The library's own word of a resize (it queues one after every
+    // resizeterm); the signal has already been acted on.
+    if (value == KEY_RESIZE) return;
+    if (too_small_) return;
+    if (value == KEY_ENTER) return keys_.push(key::enter);
+    if (value == KEY_BACKSPACE) return keys_.push(key::backspace);
+    if (value >= static_cast<unsigned>(KEY_F(1)) && value <= static_cast<unsigned>(KEY_F(10)))
+      return keys_.push_extended(static_cast<std::uint8_t>(scan::f1 + (value - KEY_F(1))));
+    for (const auto& k : kExtendedKeys)
+      if (value == static_cast<unsigned>(k.curses)) return keys_.push_extended(k.scan);
+    return;  // a key the PC has no code for
+  }
+  // In raw mode Ctrl-C and Ctrl-Z arrive as bytes: they interrupt and
+  // suspend the program as the terminal's own keys would.
+  if (value == 3) throw GameEnd{exit_code_for(kInterrupt)};
+  if (value == 26) return suspend(screen);
+  // Keys typed while the notice hides the screen answer nothing seen.
+  if (too_small_) return;
+  if (value == '\r' || value == '\n') return keys_.push(key::enter);
+  if (value == 127) return keys_.push(key::backspace);
+  if (value < 0x80) return keys_.push(static_cast<std::uint8_t>(value));
+  const int code = cp437_from_unicode(static_cast<char32_t>(value));
+  if (code >= 0x80) keys_.push(static_cast<std::uint8_t>(code));
+}
+
+void TerminalPresenter::act_on_signals(const Screen& screen) {
+  const unsigned bits = take_signals();
+  if (bits == 0) return;
+  if (bits & kHangUp) terminal_gone_ = input_gone_ = true;
+  if (const int code = exit_code_for(bits)) throw GameEnd{code};
+  if (bits & kSuspend) suspend(screen);
+  if (bits & (kResize | kContinue)) resize(screen);
+}
+
+void TerminalPresenter::resize(const Screen& screen) {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resizeterm(size.ws_row, size.ws_col);
+  too_small_ = LINES < kRows || COLS < kColumns;
+  // Whatever the terminal shows now is unknown: draw everything again.
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  shown_valid_ = false;
+  present(screen);
+}
+
+void TerminalPresenter::suspend(const Screen& screen) {
+  speaker_.off();
+  endwin();
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+  stop_self();
+  // Continued: the tone goes on, and the screen is drawn afresh (the window
+  // may have changed meanwhile too).
+  reset_prog_mode();
+  if (tone_hz_ != 0) speaker_.on(tone_hz_);
+  resize(screen);
+}
+
+void TerminalPresenter::restore(const Screen* last) {
+  speaker_.off();
+  speaker_.close();
+  if (active_) {
+    if (last != nullptr && !too_small_) present(*last);
+    endwin();
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+    if (last != nullptr && !terminal_gone_) print_after_exit(*last);
+    delscreen(as_screen(term_));
+    term_ = nullptr;
+    active_ = false;
+  }
+  if (saved_stderr_ >= 0) {
+    dup2(saved_stderr_, STDERR_FILENO);
+    ::close(saved_stderr_);
+    saved_stderr_ = -1;
+  }
+  uninstall_signal_handlers();
+}
+
+void TerminalPresenter::print_cell_colours(const Cell& cell) {
+  add_cap(exit_attribute_mode);
+  switch (depth_) {
+    case Depth::many:
+      add_cap(set_a_foreground, (nearest_xterm256(cell.fg)));
+      add_cap(set_a_background, (nearest_xterm256(cell.bg)));
+      break;
+    case Depth::sixteen:
+      add_cap(set_a_foreground, (ansi_of(cell.fg)));
+      add_cap(set_a_background, (ansi_of(cell.bg)));
+      break;
+    case Depth::eight:
+      if (cell.fg >= 8) add_cap(enter_bold_mode);
+      add_cap(set_a_foreground, (ansi_of(cell.fg & 7)));
+      add_cap(set_a_background, (ansi_of(cell.bg)));
+      break;
+    case Depth::none:
+      if (cell.fg >= 8) add_cap(enter_bold_mode);
+      if (cell.bg != 0) add_cap(enter_reverse_mode);
+      break;
+  }
+}
+
+// The game's screen lives on the terminal's alternate screen, which the
+// terminal drops when the program ends; the last screen is printed again on
+// the normal one, down to its last used row, so the farewell stays above the
+// shell's prompt as it did on DOS.
+void TerminalPresenter::print_after_exit(const Screen& screen) {
+  const auto blank = [](const Cell& c) { return (c.code == ' ' || c.code == 0) && c.bg == 0; };
+  int last_row = screen.row() - 1;
+  for (int row = kRows; row > last_row; --row)
+    for (int column = 1; column <= kColumns; ++column)
+      if (!blank(screen.at(column, row))) last_row = std::max(last_row, row);
+  farewell_out.size = 0;
+  add_cap(carriage_return);
+  for (int row = 1; row <= last_row; ++row) {
+    int end = kColumns;
+    while (end > 0 && blank(screen.at(end, row))) --end;
+    bool first = true;
+    Cell pen{};
+    for (int column = 1; column <= end; ++column) {
+      const Cell& cell = screen.at(column, row);
+      if (first || cell.fg != pen.fg || cell.bg != pen.bg) print_cell_colours(cell);
+      first = false;
+      pen = cell;
+      char glyph[4];
+      if (utf8_) {
+        farewell_out.add(glyph, static_cast<std::size_t>(put_utf8(cp437_to_unicode(cell.code), glyph)));
+      } else {
+        glyph[0] = cp437_to_ascii(cell.code);
+        farewell_out.add(glyph, 1);
+      }
+    }
+    add_cap(exit_attribute_mode);
+    farewell_out.add("\n");
+  }
+  write_all(STDOUT_FILENO, farewell_out.data, farewell_out.size);
+}
+
+}  // namespace vornula::front

@@ -1,0 +1,76 @@
+// The presenter for a real terminal (ncursesw): the 80×25 screen model is
+// drawn at the top left whenever the game blocks, and only what changed
+// since the last time is sent. Keys are decoded into the PC's codes; Ctrl-C
+// ends the program (130), Ctrl-Z suspends it; a resize is acted on at once,
+// also in the middle of a tone or a delay. Whichever way the program ends,
+// the terminal is left as it was found, with the last screen visible above
+// the shell's prompt.
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+
+#include "backend.h"
+#include "keys.h"
+#include "screen.h"
+#include "speaker.h"
+
+namespace vornula::front {
+
+class TerminalPresenter final : public Backend {
+ public:
+  TerminalPresenter() = default;
+  TerminalPresenter(const TerminalPresenter&) = delete;
+  TerminalPresenter& operator=(const TerminalPresenter&) = delete;
+  ~TerminalPresenter() override { restore(nullptr); }
+
+  // Takes over the terminal on standard input and output; false (with
+  // nothing changed) when the terminal cannot be driven.
+  bool start();
+
+  std::uint8_t read_key(const Screen& screen, KeyWait why) override;
+  void tone_on(const Screen& screen, int hz) override;
+  void tone_off() override;
+  void delay(const Screen& screen, int ms) override;
+  void finish(const Screen& screen) override { restore(&screen); }
+
+  // Gives the terminal back; with a screen, that screen stays visible
+  // above the prompt. Safe to call more than once.
+  void restore(const Screen* last);
+
+ private:
+  enum class Depth { none, eight, sixteen, many };
+
+  void set_up_colours();
+  void present(const Screen& screen);
+  void draw_cell(int column, int row, const Cell& cell);
+  void draw_notice();
+  // Waits until a key is queued (no deadline) or the deadline passes;
+  // acts on signals and resizes meanwhile.
+  void wait(const Screen& screen, const std::int64_t* deadline_ns);
+  void take_input(const Screen& screen);
+  void take_key(int kind, unsigned value, const Screen& screen);
+  void act_on_signals(const Screen& screen);
+  void resize(const Screen& screen);
+  void suspend(const Screen& screen);
+  void print_after_exit(const Screen& screen);
+  void print_cell_colours(const Cell& cell);
+
+  bool active_ = false;
+  bool utf8_ = false;
+  bool input_gone_ = false;
+  bool terminal_gone_ = false;
+  bool too_small_ = false;
+  Depth depth_ = Depth::none;
+  void* term_ = nullptr;  // the ncurses SCREEN
+  termios saved_{};
+  int saved_stderr_ = -1;
+  KeyQueue keys_;
+  Screen shown_;
+  bool shown_valid_ = false;
+  int tone_hz_ = 0;
+  Speaker speaker_;
+};
+
+}  // namespace vornula::front

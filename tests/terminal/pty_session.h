@@ -1,0 +1,74 @@
+// A program run in a pseudo-terminal whose output is read through a real
+// terminal emulator (libvterm), next to the screen models the demo game
+// records at its waits for a key.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <string>
+#include <vector>
+
+#include <vterm.h>
+
+#include "screen.h"
+
+namespace vornula::test {
+
+enum class Depth { many, sixteen, eight };
+
+struct ScreenRecord {
+  Screen screen;  // cells only; the cursor is kept apart
+  int column;
+  int row;
+};
+
+class PtySession {
+ public:
+  // Starts `program` with TERM=`term` (and TERMINFO when given) in an
+  // 80×25 pseudo-terminal; the demo's records go to a file of our own.
+  PtySession(const std::string& program, const std::string& term, const std::string& terminfo = {});
+  ~PtySession();
+
+  void send(const std::string& bytes);
+  // Reads the terminal's output for `ms` milliseconds.
+  void pump(int ms);
+  // Sends `bytes`, then waits until the program waits for a key again and
+  // its output has settled.
+  void step(const std::string& bytes);
+  void resize(int columns, int rows);
+  void signal(int number);
+
+  std::vector<ScreenRecord> records() const;
+  // "" when the emulated screen shows `record` in the colours of `depth`,
+  // else the first difference.
+  std::string compare(const ScreenRecord& record, Depth depth) const;
+  // Pumps until compare() is "" or `ms` pass; returns the last compare().
+  std::string wait_for(const ScreenRecord& record, Depth depth, int ms);
+  std::string row_text(int row) const;  // 0-based, trailing blanks removed
+  bool row_contains(int row, const std::string& text) const { return row_text(row).find(text) != std::string::npos; }
+
+  // Waits for the program to end; its exit code, or -1 when it does not
+  // end within `ms` (it is then killed).
+  int wait_exit(int ms);
+  bool termios_unchanged() const;
+  VTermPos cursor() const;
+  bool cursor_visible() const { return cursor_visible_; }
+  bool pen_is_default() const;
+
+ private:
+  static int on_termprop(VTermProp prop, VTermValue* value, void* user);
+
+  int master_ = -1;
+  int slave_ = -1;
+  pid_t pid_ = -1;
+  termios before_{};
+  std::string dir_;
+  std::string dump_path_;
+  VTerm* vt_ = nullptr;
+  VTermScreen* vs_ = nullptr;
+  VTermScreenCallbacks callbacks_{};
+  bool cursor_visible_ = true;
+};
+
+}  // namespace vornula::test

@@ -1,0 +1,131 @@
+// The speaker recorded: the default device is ALSA's file plugin over the
+// null device, set up in a HOME of our own, so the samples the speaker
+// sends can be measured.
+#include "speaker.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace vornula::front {
+namespace {
+
+constexpr double kRate = 48000.0;
+
+struct Step {
+  int hz;  // 0: silence
+  int ms;
+};
+
+// Plays `steps` in a child process (ALSA reads HOME once per process) and
+// returns the recorded samples; empty when no device opened.
+std::vector<std::int16_t> record(const std::vector<Step>& steps) {
+  char dir_template[] = "/tmp/vornula-speaker-XXXXXX";
+  const std::string dir = ::mkdtemp(dir_template);
+  const std::string raw = dir + "/out.raw";
+  std::ofstream(dir + "/.asoundrc") << "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" << raw
+                                    << "\"\n  format \"raw\"\n}\n";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("HOME", dir.c_str(), 1);
+    Speaker speaker;
+    if (!speaker.open()) ::_exit(2);
+    timespec at{};
+    clock_gettime(CLOCK_MONOTONIC, &at);
+    for (const Step& step : steps) {
+      if (step.hz != 0) speaker.on(step.hz);
+      at.tv_nsec += step.ms * 1'000'000L;
+      at.tv_sec += at.tv_nsec / 1'000'000'000;
+      at.tv_nsec %= 1'000'000'000;
+      clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+      if (step.hz != 0) speaker.off();
+    }
+    speaker.close();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  std::ifstream in(raw, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                           static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+  std::remove(raw.c_str());
+  std::remove((dir + "/.asoundrc").c_str());
+  ::rmdir(dir.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the file device did not open";
+  return samples;
+}
+
+struct Heard {
+  double start_ms, length_ms, hz;
+};
+
+// The tones in the samples: a stretch of sound ends at a millisecond of
+// silence or where the wave's half period changes (a change of pitch).
+std::vector<Heard> tones_in(const std::vector<std::int16_t>& s) {
+  std::vector<Heard> tones;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && s[i] == 0) ++i;
+    if (i == s.size()) break;
+    std::size_t end = i;
+    for (std::size_t quiet = 0; end < s.size() && quiet < 48; ++end) quiet = s[end] == 0 ? quiet + 1 : 0;
+    end -= 48;
+    // Sign changes split into runs of one pitch.
+    std::vector<std::size_t> edges{i};
+    for (std::size_t k = i + 1; k < end; ++k)
+      if ((s[k] > 0) != (s[k - 1] > 0)) edges.push_back(k);
+    edges.push_back(end);
+    std::size_t from = 0;
+    for (std::size_t e = 2; e <= edges.size(); ++e) {
+      const bool last = e == edges.size();
+      if (!last && e + 1 < edges.size()) {
+        const double a = static_cast<double>(edges[e - 1] - edges[e - 2]);
+        const double b = static_cast<double>(edges[e] - edges[e - 1]);
+        if (std::abs(a - b) < 0.1 * a || e - 1 == from + 1) continue;
+      } else if (!last) {
+        continue;
+      }
+      const std::size_t to = e - 1;
+      const double half_periods = static_cast<double>(to - from - (last ? 1 : 0));
+      const double span = static_cast<double>(edges[last ? to - 1 : to] - edges[from + 1]);
+      tones.push_back(Heard{edges[from] / kRate * 1000, (edges[to] - edges[from]) / kRate * 1000,
+                            (half_periods - 1) / 2 / (span / kRate)});
+      from = to;
+    }
+    i = end;
+  }
+  return tones;
+}
+
+TEST(Speaker, PlaysEachToneAtItsPitchForItsLengthAndTheSilenceBetween) {
+  const std::vector<std::int16_t> samples =
+      record({{440, 200}, {0, 100}, {880, 150}, {660, 100}, {0, 60}, {1000, 40}, {40, 120}});
+  const std::vector<Heard> tones = tones_in(samples);
+  const Heard want[] = {{0, 200, 440}, {300, 150, 880}, {450, 100, 660}, {610, 40, 1000}, {650, 120, 40}};
+  ASSERT_EQ(tones.size(), std::size(want));
+  for (std::size_t k = 0; k < tones.size(); ++k) {
+    const double start = tones[k].start_ms - tones[0].start_ms;
+    EXPECT_NEAR(tones[k].hz, want[k].hz, want[k].hz * 0.01) << "tone " << k;
+    EXPECT_NEAR(tones[k].length_ms, want[k].length_ms, 2.0) << "tone " << k;
+    EXPECT_NEAR(start, want[k].start_ms, 2.0) << "tone " << k;
+  }
+  // The ramps: no edge jumps straight to full level.
+  const std::size_t first = static_cast<std::size_t>(tones[0].start_ms * kRate / 1000);
+  EXPECT_LT(std::abs(samples[first]), 1000);
+}
+
+}  // namespace
+}  // namespace vornula::front

@@ -1,0 +1,161 @@
+// The demo game in a pseudo-terminal, read through libvterm: at every wait
+// for a key the emulated screen, glyphs and colours, is the console's
+// model; every way out gives the terminal back as it was.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "pty_session.h"
+
+namespace vornula::test {
+namespace {
+
+// A 16-colour terminal, compiled into a folder of our own: xterm with the
+// bright colours as SGR 90–97.
+std::string sixteen_colour_terminfo() {
+  static const std::string dir = [] {
+    char dir_template[] = "/tmp/vornula-terminfo-XXXXXX";
+    const std::string d = ::mkdtemp(dir_template);
+    std::ofstream(d + "/src") << "xterm-16color|xterm with 16 colours,\n"
+                                 "\tcolors#16, pairs#256,\n"
+                                 "\tsetab=\\E[%?%p1%{8}%<%t%p1%{40}%+%e%p1%{92}%+%;%dm,\n"
+                                 "\tsetaf=\\E[%?%p1%{8}%<%t%p1%{30}%+%e%p1%{82}%+%;%dm,\n"
+                                 "\tuse=xterm,\n";
+    const std::string command = "tic -x -o " + d + " " + d + "/src 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return std::string();
+    return d;
+  }();
+  return dir;
+}
+
+struct Terminal {
+  const char* term;
+  Depth depth;
+};
+
+class EveryTerminal : public ::testing::TestWithParam<Terminal> {
+ protected:
+  PtySession start() {
+    const Terminal t = GetParam();
+    const std::string terminfo = t.depth == Depth::sixteen ? sixteen_colour_terminfo() : std::string();
+    return PtySession(DEMO_PROGRAM, t.term, terminfo);
+  }
+  void expect_shown(PtySession& pty, const char* after) {
+    const auto records = pty.records();
+    ASSERT_FALSE(records.empty()) << after;
+    EXPECT_EQ(pty.wait_for(records.back(), GetParam().depth, 2000), "") << "after " << after;
+  }
+};
+
+TEST_P(EveryTerminal, ShowsTheModelAtEveryWaitAndLeavesTheTerminalAsItWas) {
+  PtySession pty = start();
+  pty.step("");
+  expect_shown(pty, "the start");
+  pty.step("a");
+  expect_shown(pty, "a key");
+  pty.step("\x1bOA");  // Up (the keypad mode's form): 0 and 72
+  EXPECT_TRUE(pty.row_contains(13, "Edellinen näppäin: 72")) << pty.row_text(13);
+  expect_shown(pty, "Up");
+  // Keys typed during the tones are kept for the reads that follow.
+  pty.step("tb");
+  EXPECT_TRUE(pty.row_contains(13, "Edellinen näppäin: 98")) << pty.row_text(13);
+  expect_shown(pty, "keys typed during tones");
+  // A line read: each key of it is a wait; Backspace (DEL) erases.
+  for (const char* keys : {"n", "M", "ä", "x", "\x7f", "\r"}) {
+    pty.step(keys);
+    expect_shown(pty, keys);
+  }
+  EXPECT_TRUE(pty.row_contains(13, "nimi: Mä")) << pty.row_text(13);
+  pty.step("q");
+  EXPECT_EQ(pty.wait_exit(3000), 0);
+  EXPECT_TRUE(pty.termios_unchanged());
+  // The farewell stays on the normal screen, the prompt's place under it.
+  EXPECT_EQ(pty.row_text(2), "Pelaa pian taas!");
+  EXPECT_EQ(pty.cursor().row, 3);
+  EXPECT_EQ(pty.cursor().col, 0);
+  EXPECT_TRUE(pty.cursor_visible());
+  EXPECT_TRUE(pty.pen_is_default());
+}
+
+TEST_P(EveryTerminal, ASmallWindowShowsANoticeUntilItGrowsAgain) {
+  PtySession pty = start();
+  pty.step("");
+  const std::size_t waits = pty.records().size();
+  pty.resize(70, 20);
+  pty.pump(300);
+  EXPECT_EQ(pty.row_text(0), "Ikkuna on liian pieni.");
+  pty.send("a");  // answers nothing the player can see
+  pty.pump(200);
+  pty.resize(80, 25);
+  pty.pump(300);
+  expect_shown(pty, "growing back");
+  EXPECT_EQ(pty.records().size(), waits);
+  // During a delay too, at once.
+  pty.send("w");
+  pty.pump(300);
+  pty.resize(60, 25);
+  pty.pump(200);
+  EXPECT_EQ(pty.row_text(0), "Ikkuna on liian pieni.");
+  pty.resize(100, 30);
+  pty.pump(200);
+  EXPECT_TRUE(pty.row_contains(0, "Väri 0")) << pty.row_text(0);
+  pty.step("");
+  expect_shown(pty, "a larger window");
+  pty.send("q");
+  EXPECT_EQ(pty.wait_exit(3000), 0);
+  EXPECT_TRUE(pty.termios_unchanged());
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, EveryTerminal,
+                         ::testing::Values(Terminal{"xterm-256color", Depth::many},
+                                           Terminal{"xterm-16color", Depth::sixteen},
+                                           Terminal{"xterm-color", Depth::eight}),
+                         [](const auto& named) {
+                           const Depth d = named.param.depth;
+                           return std::string(d == Depth::many ? "colours256" : d == Depth::sixteen ? "colours16" : "colours8");
+                         });
+
+TEST(TerminalExits, SignalsAndCtrlCEndAtOnceAndRestoreTheTerminal) {
+  const struct {
+    const char* what;
+    int signal;         // 0: Ctrl-C typed
+    const char* first;  // keys before: "w" ends it during a delay
+    int exit_code;
+  } cases[] = {
+      {"Ctrl-C", 0, "", 130},
+      {"Ctrl-C during a delay", 0, "w", 130},
+      {"SIGTERM", SIGTERM, "", 143},
+      {"SIGHUP during a delay", SIGHUP, "w", 129},
+      {"the game ends by returning", 0, "x", 0},
+  };
+  for (const auto& c : cases) {
+    PtySession pty(DEMO_PROGRAM, "xterm-256color");
+    pty.step("");
+    pty.send(c.first);
+    pty.pump(200);
+    if (c.exit_code == 0) {
+      // returned already
+    } else if (c.signal == 0) {
+      pty.send("\x03");
+    } else {
+      pty.signal(c.signal);
+    }
+    EXPECT_EQ(pty.wait_exit(500), c.exit_code) << c.what;
+    EXPECT_TRUE(pty.termios_unchanged()) << c.what;
+    if (c.signal != SIGHUP) {
+      EXPECT_TRUE(pty.cursor_visible()) << c.what;
+      EXPECT_TRUE(pty.pen_is_default()) << c.what;
+      // The last screen stays, printed again on the normal screen; its
+      // bottom row is used, so it moves up one row for the prompt.
+      EXPECT_TRUE(pty.row_contains(0, "Väri 4")) << c.what << ": " << pty.row_text(0);
+      EXPECT_TRUE(pty.row_contains(23, "Rivi 25")) << c.what << ": " << pty.row_text(23);
+      EXPECT_EQ(pty.cursor().row, 24) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vornula::test
