@@ -13,6 +13,7 @@
 #include <ctime>
 
 #include "cp437.h"
+#include "key_decoder.h"
 #include "palette.h"
 #include "session.h"
 #include "signals.h"
@@ -38,18 +39,6 @@ int64_t monotonic_ns() {
 // Some terminals keep sending "readable" after the far end is gone while
 // no key can be read; this many empty reads in a row mean the input is gone.
 constexpr int kEmptyReadsLimit = 50;
-
-// The extended keys of the PC: ncurses key → scan code.
-constexpr struct {
-  int curses;
-  std::uint8_t scan;
-} kExtendedKeys[] = {
-    {KEY_UP, scan::up},        {KEY_DOWN, scan::down},     {KEY_LEFT, scan::left},
-    {KEY_RIGHT, scan::right},  {KEY_HOME, scan::home},     {KEY_END, scan::end},
-    {KEY_PPAGE, scan::page_up}, {KEY_NPAGE, scan::page_down}, {KEY_IC, scan::insert},
-    {KEY_DC, scan::del},       {KEY_F(11), scan::f11},     {KEY_F(12), scan::f12},
-    {KEY_BTAB, 15},
-};
 
 // The notice shown while the window is smaller than the screen.
 constexpr const char* kNotice[] = {
@@ -290,30 +279,21 @@ void TerminalPresenter::take_input(const Screen& screen) {
 }
 
 void TerminalPresenter::take_key(int kind, unsigned value, const Screen& screen) {
-  if (kind == KEY_CODE_YES) {
-    // The library's own word of a resize (it queues one after every
-    // resizeterm); the signal has already been acted on.
-    if (value == KEY_RESIZE) return;
-    if (too_small_) return;
-    if (value == KEY_ENTER) return keys_.push(key::enter);
-    if (value == KEY_BACKSPACE) return keys_.push(key::backspace);
-    if (value >= static_cast<unsigned>(KEY_F(1)) && value <= static_cast<unsigned>(KEY_F(10)))
-      return keys_.push_extended(static_cast<std::uint8_t>(scan::f1 + (value - KEY_F(1))));
-    for (const auto& k : kExtendedKeys)
-      if (value == static_cast<unsigned>(k.curses)) return keys_.push_extended(k.scan);
-    return;  // a key the PC has no code for
+  // The library's own word of a resize (it queues one after every
+  // resizeterm): the signal has already been acted on.
+  if (kind == KEY_CODE_YES && value == KEY_RESIZE) return;
+  KeyQueue decoded;
+  switch (decode_terminal_key(kind == KEY_CODE_YES, value, decoded)) {
+    case TerminalKey::interrupt:
+      throw GameEnd{exit_code_for(kInterrupt)};
+    case TerminalKey::suspend:
+      return suspend(screen);
+    case TerminalKey::keys:
+      break;
   }
-  // In raw mode Ctrl-C and Ctrl-Z arrive as bytes: they interrupt and
-  // suspend the program as the terminal's own keys would.
-  if (value == 3) throw GameEnd{exit_code_for(kInterrupt)};
-  if (value == 26) return suspend(screen);
   // Keys typed while the notice hides the screen answer nothing seen.
   if (too_small_) return;
-  if (value == '\r' || value == '\n') return keys_.push(key::enter);
-  if (value == 127) return keys_.push(key::backspace);
-  if (value < 0x80) return keys_.push(static_cast<std::uint8_t>(value));
-  const int code = cp437_from_unicode(static_cast<char32_t>(value));
-  if (code >= 0x80) keys_.push(static_cast<std::uint8_t>(code));
+  while (!decoded.empty()) keys_.push(decoded.pop());
 }
 
 void TerminalPresenter::act_on_signals(const Screen& screen) {
