@@ -27,9 +27,21 @@ struct Step {
   int ms;
 };
 
+struct Played {
+  double on_ms, off_ms;  // when the child turned the tone on and off
+};
+
+std::int64_t now_ns() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+
 // Plays `steps` in a child process (ALSA reads HOME once per process) and
-// returns the recorded samples; empty when no device opened.
-std::vector<std::int16_t> record(const std::vector<Step>& steps) {
+// returns the recorded samples; empty when no device opened. `played` gets
+// the moments at which each tone was really turned on and off: on a busy
+// machine a delay may oversleep, and the recording must follow the calls.
+std::vector<std::int16_t> record(const std::vector<Step>& steps, std::vector<Played>& played) {
   char dir_template[] = "/tmp/vornula-speaker-XXXXXX";
   const std::string dir = ::mkdtemp(dir_template);
   const std::string raw = dir + "/out.raw";
@@ -40,16 +52,21 @@ std::vector<std::int16_t> record(const std::vector<Step>& steps) {
     ::setenv("HOME", dir.c_str(), 1);
     Speaker speaker;
     if (!speaker.open()) ::_exit(2);
+    std::ofstream times(dir + "/times");
     timespec at{};
     clock_gettime(CLOCK_MONOTONIC, &at);
     for (const Step& step : steps) {
+      const std::int64_t on = now_ns();
       if (step.hz != 0) speaker.on(step.hz);
       at.tv_nsec += step.ms * 1'000'000L;
       at.tv_sec += at.tv_nsec / 1'000'000'000;
       at.tv_nsec %= 1'000'000'000;
       clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+      const std::int64_t off = now_ns();
       if (step.hz != 0) speaker.off();
+      if (step.hz != 0) times << on << ' ' << off << '\n';
     }
+    times.close();
     speaker.close();
     ::_exit(0);
   }
@@ -61,7 +78,10 @@ std::vector<std::int16_t> record(const std::vector<Step>& steps) {
   for (std::size_t i = 0; i < samples.size(); ++i)
     samples[i] = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
                                            static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+  std::ifstream times(dir + "/times");
+  for (std::int64_t on = 0, off = 0; times >> on >> off;) played.push_back(Played{on / 1e6, off / 1e6});
   std::remove(raw.c_str());
+  std::remove((dir + "/times").c_str());
   std::remove((dir + "/.asoundrc").c_str());
   ::rmdir(dir.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the file device did not open";
@@ -111,16 +131,19 @@ std::vector<Heard> tones_in(const std::vector<std::int16_t>& s) {
 }
 
 TEST(Speaker, PlaysEachToneAtItsPitchForItsLengthAndTheSilenceBetween) {
+  std::vector<Played> played;
   const std::vector<std::int16_t> samples =
-      record({{440, 200}, {0, 100}, {880, 150}, {660, 100}, {0, 60}, {1000, 40}, {40, 120}});
+      record({{440, 200}, {0, 100}, {880, 150}, {660, 100}, {0, 60}, {1000, 40}, {40, 120}}, played);
   const std::vector<Heard> tones = tones_in(samples);
-  const Heard want[] = {{0, 200, 440}, {300, 150, 880}, {450, 100, 660}, {610, 40, 1000}, {650, 120, 40}};
-  ASSERT_EQ(tones.size(), std::size(want));
+  const double want_hz[] = {440, 880, 660, 1000, 40};
+  ASSERT_EQ(tones.size(), std::size(want_hz));
+  ASSERT_EQ(played.size(), std::size(want_hz));
   for (std::size_t k = 0; k < tones.size(); ++k) {
+    // Lengths and the silences between: as long as the tone was on.
     const double start = tones[k].start_ms - tones[0].start_ms;
-    EXPECT_NEAR(tones[k].hz, want[k].hz, want[k].hz * 0.01) << "tone " << k;
-    EXPECT_NEAR(tones[k].length_ms, want[k].length_ms, 2.0) << "tone " << k;
-    EXPECT_NEAR(start, want[k].start_ms, 2.0) << "tone " << k;
+    EXPECT_NEAR(tones[k].hz, want_hz[k], want_hz[k] * 0.01) << "tone " << k;
+    EXPECT_NEAR(tones[k].length_ms, played[k].off_ms - played[k].on_ms, 2.0) << "tone " << k;
+    EXPECT_NEAR(start, played[k].on_ms - played[0].on_ms, 2.0) << "tone " << k;
   }
   // The ramps: no edge jumps straight to full level.
   const std::size_t first = static_cast<std::size_t>(tones[0].start_ms * kRate / 1000);
