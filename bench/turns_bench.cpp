@@ -66,6 +66,13 @@ void BM_FirstGameWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstGameWhole)->Unit(benchmark::kMicrosecond);
 
+// The second game saves nothing on this walk: its save file is never touched.
+void BM_SecondGameWhole(benchmark::State& state) {
+  namespace keys = vornula::test::whole_game::episode2;
+  whole_game(state, ep2::play, keys::kIntro + keys::kChain);
+}
+BENCHMARK(BM_SecondGameWhole)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vornula::test::whole_game {
 
@@ -72,5 +73,45 @@ inline const std::string kChain =
     "igb\n\n\n\n\n\n";  // the diskette's program: the soda
 
 }  // namespace episode1
+
+// The second game.
+namespace episode2 {
+
+// The rules page, the story page and the default name.
+inline const std::string kIntro = "\n\n\n";
+
+// From the glacier to the snowmobile: steps 1–9 of the chain, ending at
+// the foot of the ice mountains.
+inline constexpr std::string_view kFirstHalf =
+    "bbc"      // glacier → ice mountains → ice cave → its end
+    "a\np\n"   // 1: look around, take the stone piece
+    "bdcc"     // back to the great crack
+    "ikb\n"    // 2: the stone bridge
+    "d" "b\n"  // 3: over it to the snowman; dig out the rope
+    "c" "ilb\n"  // 4: back, tie the rope to the stone
+    "e" "a\np\n"  // 5: down into the crack; the box, the salt, the magic stone
+    "bcbb" "b\n" "inb\n"  // 6: up and round to the ice cave; the marks; the salt: the pistol
+    "c" "iob\n"  // 7: the end of the cave lit: the binoculars
+    "bd" "a\n" "iqc\n"  // 8: the foot of the mountains; look; the binoculars: frozen Pauli
+    "ipc\n";  // 9: the shot; the snowmobile is ours
+
+// From the loaded game at the foot of the mountains to the goal: steps
+// 10–19.
+inline constexpr std::string_view kSecondHalf =
+    "cdc\n" "b" "iob\n"  // 10: by snowmobile to the rocks, the mine: the dynamite
+    "bc" "a\np\n"        // 11: the stony road: the drill bit
+    "cd\n" "bbbc" "isb\n"  // 12: back by snowmobile to the cave's end; drill the roof
+    "irbd\n"             // 13: the pit blasted: the honey
+    "bdccd" "irbd\n"     // 14: the snowman blasted: the stinking liquid
+    "ce" "irbd\n"        // 15: the crack bottom blasted, the last stick
+    "c" "a\n"            // 16: along the crack to Pauli; talk
+    "imcg\n" "iuc\n"     // 17: the honey into the box; the liquid over us
+    "cbcdc\n" "cb" "a\n" "imb\n"  // 18: round to the summit; look; the bees into the box
+    "bcd\n" "bcec" "imb\n";  // 19: back to Pauli; the box opened: the goal
+
+// The whole chain in one game, without saving.
+inline const std::string kChain = std::string(kFirstHalf) + std::string(kSecondHalf);
+
+}  // namespace episode2
 
 }  // namespace vornula::test::whole_game
