@@ -3,8 +3,11 @@
 //
 //   vornula-screenshot EPISODE KEYS-FILE OUT-DIR NAME=READ ...
 //
-// READ is the number of the key read (0 is the first) whose screen is
-// drawn, or "end" for the last screen. The font is the PC's 8×16 console
+// KEYS-FILE "whole" plays the episode's whole game, title to goal.
+// READ chooses the screen: "@TEXT", the first screen on which TEXT stands
+// (screens are kept at every key read and every delay, so the title shows
+// too); "@TEXT+N", the Nth screen after it; a number, the screen of that
+// key read (0 is the first); or "end", the last screen. The font is the PC's 8×16 console
 // font (VORNULA_FONT overrides its path).
 #include <cstdio>
 #include <cstdlib>
@@ -13,14 +16,57 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "../../episode1/game.h"
 #include "../../episode2/game.h"
 #include "run.h"
 #include "screen_picture.h"
 #include "virtual_console.h"
+#include "whole_games.h"
 
 namespace {
+
+// The virtual console, also keeping the screens shown during delays.
+class Recorder : public vornula::VirtualConsole {
+ public:
+  using VirtualConsole::VirtualConsole;
+  std::uint8_t read_key(const vornula::Screen& screen, vornula::KeyWait why) override {
+    shown.push_back(screen);
+    return VirtualConsole::read_key(screen, why);
+  }
+  void delay(const vornula::Screen& screen, int ms) override {
+    shown.push_back(screen);
+    VirtualConsole::delay(screen, ms);
+  }
+  std::vector<vornula::Screen> shown;
+};
+
+const vornula::Screen* find_screen(const Recorder& vc, const std::string& which) {
+  if (which == "end") return &vc.final_screen();
+  if (which.empty() || which[0] != '@') {
+    const std::size_t index = std::stoul(which);
+    if (index >= vc.snapshots().size()) throw std::runtime_error("no key read " + which);
+    return &vc.snapshots()[index].screen;
+  }
+  std::string text = which.substr(1);
+  long offset = 0;
+  if (const auto sign = text.find_last_of("+-"); sign != std::string::npos && sign + 1 < text.size() &&
+                                                 text.find_first_not_of("0123456789", sign + 1) == std::string::npos) {
+    offset = std::stol(text.substr(sign + 1)) * (text[sign] == '-' ? -1 : 1);
+    text.erase(sign);
+  }
+  const long count = static_cast<long>(vc.shown.size());
+  for (long i = 0; i < count; ++i) {
+    for (int row = 1; row <= vornula::kRows; ++row) {
+      if (vc.shown[static_cast<std::size_t>(i)].row_text(row).find(text) != std::string::npos) {
+        if (i + offset < 0 || i + offset >= count) throw std::runtime_error("no such screen: " + which);
+        return &vc.shown[static_cast<std::size_t>(i + offset)];
+      }
+    }
+  }
+  throw std::runtime_error("no screen shows " + text);
+}
 
 std::string read_file(const char* path) {
   std::ifstream in(path, std::ios::binary);
@@ -37,7 +83,11 @@ int main(int argc, char** argv) {
   }
   try {
     const std::string episode = argv[1];
-    vornula::VirtualConsole vc(read_file(argv[2]));
+    const bool whole = std::string(argv[2]) == "whole";
+    namespace keys1 = vornula::test::whole_game::episode1;
+    namespace keys2 = vornula::test::whole_game::episode2;
+    const std::string whole_game = episode == "2" ? keys2::kIntro + keys2::kChain : keys1::kIntro + keys1::kChain;
+    Recorder vc(whole ? whole_game : read_file(argv[2]));
     const vornula::GameProgram program = episode == "2" ? ep2::play : ep1::play;
     const vornula::Outcome outcome = vornula::run_game(vc, program);
     const char* font_path = std::getenv("VORNULA_FONT");
@@ -49,12 +99,7 @@ int main(int argc, char** argv) {
       if (eq == std::string::npos) throw std::runtime_error("expected NAME=READ, got " + arg);
       const std::string name = arg.substr(0, eq);
       const std::string which = arg.substr(eq + 1);
-      const vornula::Screen* screen = &vc.final_screen();
-      if (which != "end") {
-        const std::size_t index = std::stoul(which);
-        if (index >= vc.snapshots().size()) throw std::runtime_error("no key read " + which);
-        screen = &vc.snapshots()[index].screen;
-      }
+      const vornula::Screen* screen = find_screen(vc, which);
       const std::string path = std::string(argv[3]) + "/" + name + ".png";
       vornula::pictures::write_png(vornula::pictures::render(*screen, font), path);
       std::printf("%s\n", path.c_str());
