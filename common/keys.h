@@ -32,7 +32,10 @@ class KeyQueue {
   std::size_t size() const { return count_; }
   // A full buffer drops the key, as a PC's keyboard buffer does.
   void push(std::uint8_t code);
+  // Both halves or, in a full buffer, neither: a lone 0 would turn the
+  // next key into a scan code.
   void push_extended(std::uint8_t scan_code) {
+    if (count_ + 2 > kCapacity) return;
     push(key::extended);
     push(scan_code);
   }

@@ -51,6 +51,9 @@ TEST(KeyQueue, KeepsOrderAndDropsWhenFull) {
   EXPECT_EQ(queue.pop(), 'a');
   EXPECT_EQ(queue.pop(), 0);
   EXPECT_EQ(queue.pop(), 80);
+  for (int i = 0; i < 511; ++i) queue.push('x');
+  queue.push_extended(72);  // no room for both halves: neither is kept
+  EXPECT_EQ(queue.size(), 511u);
   for (int i = 0; i < 1000; ++i) queue.push('x');
   EXPECT_EQ(queue.size(), 512u);
 }
