@@ -18,6 +18,8 @@ for target in $targets; do
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
   echo "== $target for $seconds s"
+  mkdir -p "$build/crashes"
   (cd "$build" && "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+     -artifact_prefix="$build/crashes/$name-" \
      -print_final_stats=1 "$corpus" "$here/corpus/$name") 2>&1 | tail -n 12
 done
