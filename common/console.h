@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "backend.h"
@@ -28,6 +29,10 @@ class Console {
   void write_line(std::string_view utf8) {
     screen_.write(utf8);
     screen_.end_line();
+  }
+  // Lines of a passage, each with its line end ("" is an empty line).
+  void write_lines(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) write_line(line);
   }
   // One CP437 character, `count` times.
   void put(std::uint8_t code, int count = 1) {

@@ -17,21 +17,17 @@ using Lines = std::initializer_list<std::string_view>;
 
 void wait_for_key(Game& g) { g.world.talk_key = g.con.read_key(); }
 
-void write_lines(Game& g, Lines lines) {
-  for (std::string_view line : lines) g.con.write_line(line);
-}
-
 // A speech: its speaker's colour, an empty line, its lines, a key.
 void speech(Game& g, int colour, Lines lines) {
   g.con.text_colour(colour);
   g.con.end_line();
-  write_lines(g, lines);
+  g.con.write_lines(lines);
   wait_for_key(g);
 }
 
 // Pauli goes on after the key, in the same colour and without a gap.
 void continued(Game& g, Lines lines) {
-  write_lines(g, lines);
+  g.con.write_lines(lines);
   wait_for_key(g);
 }
 
@@ -113,7 +109,7 @@ void talk_to_pauli(Game& g) {
   World& w = g.world;
   g.con.clear();
   g.con.text_colour(6);
-  write_lines(g, {"Mistäs asioista haluaisit puhua paulin kanssa?",
+  g.con.write_lines({"Mistäs asioista haluaisit puhua paulin kanssa?",
                   "(puhe-tekstin väri keskusteluissa on sinulla sininen ja paulilla vihreä)",
                   "(painele enteriä keskustelussa viedäksesi sitä eteenpäin)", "",
                   "A) pauli itse", "B) talo", "C) vornula", "D) Maa, aika ja paikka"});

@@ -16,10 +16,6 @@ bool menu_opens(Game& g, std::uint8_t letter) {
   return true;
 }
 
-void write_lines(Game& g, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) g.con.write_line(line);
-}
-
 void read_choice(Game& g) {
   g.con.text_colour(kChoiceColour);
   g.world.item_key = g.con.read_key();
@@ -34,7 +30,7 @@ void wait(Game& g) { g.world.item_key = vornula::pause_in(g, kWaitColour); }
 
 void message(Game& g, std::initializer_list<std::string_view> lines) {
   message_start(g);
-  write_lines(g, lines);
+  g.con.write_lines(lines);
   wait(g);
 }
 
@@ -53,7 +49,7 @@ void write_entries(Game& g, std::initializer_list<TargetEntry> entries) {
 }
 
 void stage_reply(Game& g, std::uint8_t& stage_key, std::initializer_list<std::string_view> lines) {
-  write_lines(g, lines);
+  g.con.write_lines(lines);
   stage_key = g.con.read_key();
 }
 

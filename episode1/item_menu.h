@@ -17,9 +17,6 @@ namespace ep1 {
 // cleared and the colour set for the heading. Otherwise nothing happens.
 bool menu_opens(Game& g, std::uint8_t letter);
 
-// Lines with their line ends, in the colour in force ("" is an empty line).
-void write_lines(Game& g, std::initializer_list<std::string_view> lines);
-
 // Cyan, and the menu's key into `item_key`.
 void read_choice(Game& g);
 

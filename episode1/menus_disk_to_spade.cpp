@@ -52,7 +52,7 @@ void closing_house(Game& g) {
   g.con.background(0);
   g.con.text_colour(3);
   g.con.move(1, 1);
-  write_lines(g, {"Olet nyt sitten siellä talossa.",
+  g.con.write_lines({"Olet nyt sitten siellä talossa.",
                   "",
                   "A) katselet talon sisätiloja tarkemmin",
                   "B) kävelet ulos",
@@ -74,7 +74,7 @@ void closing_picture(Game& g) {
 
 void winning_sequence(Game& g) {
   message_start(g);
-  write_lines(g, {"Hyvä, nyt kun tiedät salasanan (SOPU), voit käyttää disketin ohjelmaa. Kun",
+  g.con.write_lines({"Hyvä, nyt kun tiedät salasanan (SOPU), voit käyttää disketin ohjelmaa. Kun",
                   "ajat ohjelman, talon seinään aukeaa salainen ovi, ja kun katsot sinne..."});
   g.con.read_key();
   g.sound(440, 500);
@@ -104,7 +104,7 @@ void winning_sequence(Game& g) {
 
 void disk_menu(Game& g) {
   if (!menu_opens(g, 'g')) return;
-  write_lines(g, {"Haluatko tutkia diskettiä vai käyttää sitä mahdollisuuksien mukaan johonkin?",
+  g.con.write_lines({"Haluatko tutkia diskettiä vai käyttää sitä mahdollisuuksien mukaan johonkin?",
                   "", "A) tutki", "B) käytä"});
   read_choice(g);
   World& w = g.world;
@@ -126,12 +126,12 @@ void disk_menu(Game& g) {
 
 void branch_menu(Game& g) {
   if (!menu_opens(g, 'm')) return;
-  write_lines(g, {"Mitäs teet oksalla?", "", "A) tutki", "B) käytä"});
+  g.con.write_lines({"Mitäs teet oksalla?", "", "A) tutki", "B) käytä"});
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a')) {
     message_start(g);
-    write_lines(g, {"Oksanpätkä on noin metrin mittainen.", "Puu on todennäköisimmin mäntyä."});
+    g.con.write_lines({"Oksanpätkä on noin metrin mittainen.", "Puu on todennäköisimmin mäntyä."});
     if (w.flint == 2) g.con.write_line("Oksa palaa parhaillaan soihtuna, koska sytytit sen.");
     wait(g);
   }
@@ -173,7 +173,7 @@ void chew_berries(Game& g) {
 void berries_menu(Game& g) {
   if (!menu_opens(g, 'h')) return;
   World& w = g.world;
-  write_lines(g, {"Haluatko tutkia marjoja vai käyttää niitä mahdollisuuksien mukaan johonkin?",
+  g.con.write_lines({"Haluatko tutkia marjoja vai käyttää niitä mahdollisuuksien mukaan johonkin?",
                   "Vai haluatko ehkä syödä niitä? Vai haluatko vain pureskella niitä syömättä?", "",
                   "A) tutki", "B) käytä", "C) syö", "D) pureskele"});
   if (w.broth_bottle == 1) g.con.write_line("E) laita marjat pulloon");
@@ -195,7 +195,7 @@ void berries_menu(Game& g) {
 
 void microchip_menu(Game& g) {
   if (!menu_opens(g, 'i')) return;
-  write_lines(g, {"Haluatko tutkia mikropiiriä vai käyttää sitä ehkä johonkin mihin mahdollista?",
+  g.con.write_lines({"Haluatko tutkia mikropiiriä vai käyttää sitä ehkä johonkin mihin mahdollista?",
                   "", "A) tutki", "B) käytä"});
   read_choice(g);
   World& w = g.world;
@@ -221,7 +221,7 @@ void microchip_menu(Game& g) {
 
 void broth_bottle_menu(Game& g) {
   if (!menu_opens(g, 'j')) return;
-  write_lines(g, {"Haluatko tutkia pulloa vai käyttää sitä ehkä johonkin tai juoda siitä?", "",
+  g.con.write_lines({"Haluatko tutkia pulloa vai käyttää sitä ehkä johonkin tai juoda siitä?", "",
                   "A) tutki", "B) käytä", "C) juo"});
   read_choice(g);
   World& w = g.world;
@@ -247,13 +247,13 @@ void broth_bottle_menu(Game& g) {
 void gear_menu(Game& g) {
   if (!menu_opens(g, 'l')) return;
   World& w = g.world;
-  write_lines(g, {"Mitä haluaisitkaan tehdä vuorikiipeilijän varusteille?", "", "A) tutki",
+  g.con.write_lines({"Mitä haluaisitkaan tehdä vuorikiipeilijän varusteille?", "", "A) tutki",
                   "B) käytä"});
   if (w.gear == 1) g.con.write_line("C) pue ne päälle");
   read_choice(g);
   if (chose(g, 'a')) {
     message_start(g);
-    write_lines(g, {"Vuorikiipeilijän varusteet ovat juuri sinun kokoasi. Niihin kuuluu köysi,",
+    g.con.write_lines({"Vuorikiipeilijän varusteet ovat juuri sinun kokoasi. Niihin kuuluu köysi,",
                     "jäähakku ja valjaat, joihin köysi on kiinnitetty."});
     if (w.gear == 2) g.con.write_line("Varusteet ovat päälläsi.");
     wait(g);
@@ -267,7 +267,7 @@ void gear_menu(Game& g) {
 
 void spade_menu(Game& g) {
   if (!menu_opens(g, 'n')) return;
-  write_lines(g, {"Ja mitäs lapiolla?", "", "A) tutki", "B) käytä (kaiva)"});
+  g.con.write_lines({"Ja mitäs lapiolla?", "", "A) tutki", "B) käytä (kaiva)"});
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a')) message(g, {"Lapion varsi on puuta ja muut osat ovat (tietenkin) metallia."});

@@ -37,7 +37,7 @@ void money_menu(Game& g) {
   g.con.write("Sinulla on rahaa ");
   g.con.write_int(w.money_amount);
   g.con.write_line(" markkaa.");
-  write_lines(g, {"", "A) käytä", "B) osta"});
+  g.con.write_lines({"", "A) käytä", "B) osta"});
   read_choice(g);
   if (chose(g, 'a')) message(g, {"Et voi käyttää rahaa tässä!"});
   if (chose(g, 'b')) buy(g);
@@ -109,7 +109,7 @@ void strike_stage(Game& g) {
 
 void flint_menu(Game& g) {
   if (!menu_opens(g, 's')) return;
-  write_lines(g, {"Tiedäthän mitä pii-kivellä tehdään?", "", "A) tutki", "B) käytä johonkin",
+  g.con.write_lines({"Tiedäthän mitä pii-kivellä tehdään?", "", "A) tutki", "B) käytä johonkin",
                   "C) tee kipinöitä"});
   read_choice(g);
   if (chose(g, 'a'))
@@ -121,7 +121,7 @@ void flint_menu(Game& g) {
 
 void scrap_metal_menu(Game& g) {
   if (!menu_opens(g, 'r')) return;
-  write_lines(g, {"Mitäs metalliromulla?", "", "A) tutki", "B) käytä"});
+  g.con.write_lines({"Mitäs metalliromulla?", "", "A) tutki", "B) käytä"});
   read_choice(g);
   if (chose(g, 'a'))
     message(g, {"Tästä metalliromusta ei näytä olevan mitään hyötyä missään.",
@@ -131,7 +131,7 @@ void scrap_metal_menu(Game& g) {
 
 void key_menu(Game& g) {
   if (!menu_opens(g, 'u')) return;
-  write_lines(g, {"Mitäs teet avaimelle?", "", "A) tutki", "B) käytä"});
+  g.con.write_lines({"Mitäs teet avaimelle?", "", "A) tutki", "B) käytä"});
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a')) message(g, {"Avain on noin 5 cm pitkä ja tehty kuparista."});
@@ -147,7 +147,7 @@ void key_menu(Game& g) {
 
 void empty_bottle_menu(Game& g) {
   if (!menu_opens(g, 'k')) return;
-  write_lines(g, {"Pullo on nyt tyhjä. Mitä teet?", "", "A) tutki", "B) käytä"});
+  g.con.write_lines({"Pullo on nyt tyhjä. Mitä teet?", "", "A) tutki", "B) käytä"});
   read_choice(g);
   if (chose(g, 'a'))
     message(g, {"Pullo on todellakin tyhjä.", "Siitä ei ole sen enempää sanottavaa."});
@@ -205,7 +205,7 @@ void hook_stage(Game& g) {
 
 void rod_menu(Game& g) {
   if (!menu_opens(g, 't')) return;
-  write_lines(g, {"Virvelisi on aika uusi.", "", "A) tutki", "B) käytä",
+  g.con.write_lines({"Virvelisi on aika uusi.", "", "A) tutki", "B) käytä",
                   "C) kiinnitä joku tavara koukkuun"});
   read_choice(g);
   if (chose(g, 'a'))
@@ -226,16 +226,16 @@ void hand_over_water(Game& g) {
   g.con.write_line("Tässä sinulle vähän vettä, pauli!");
   g.con.read_key();
   g.con.text_colour(2);
-  write_lines(g, {"", "KIITOS AIVAN VALTAVASTI!!!!!!!!!!"});
+  g.con.write_lines({"", "KIITOS AIVAN VALTAVASTI!!!!!!!!!!"});
   g.con.read_key();
   g.con.text_colour(2);
-  write_lines(g, {"", "Nyt kerron sinulle salasanan: se on \"SOPU\"."});
+  g.con.write_lines({"", "Nyt kerron sinulle salasanan: se on \"SOPU\"."});
   g.con.read_key();
   g.con.text_colour(3);
-  write_lines(g, {"", "Kiitos."});
+  g.con.write_lines({"", "Kiitos."});
   g.con.read_key();
   g.con.text_colour(2);
-  write_lines(g, {"", "Mutta nyt minä juon sen veden!"});
+  g.con.write_lines({"", "Mutta nyt minä juon sen veden!"});
   g.con.read_key();
   w.knows_password = 1;
   w.water_bottle = 2;
@@ -246,7 +246,7 @@ void hand_over_water(Game& g) {
 
 void water_bottle_menu(Game& g) {
   if (!menu_opens(g, 'v')) return;
-  write_lines(g, {"Pullo on täynnä vettä.", "", "A) tutki", "B) käytä"});
+  g.con.write_lines({"Pullo on täynnä vettä.", "", "A) tutki", "B) käytä"});
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a'))

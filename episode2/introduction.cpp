@@ -37,7 +37,7 @@ void rules_page(Game& g) {
   g.con.write_line("VORNULA 2:");
   g.con.text_colour(15);
   g.con.end_line();
-  write_lines(g, {"Tämä on monivalintaseikkailutekstipeli, jossa valitset aina yhden",
+  g.con.write_lines({"Tämä on monivalintaseikkailutekstipeli, jossa valitset aina yhden",
                   "tarjotuista vaihtoehdoista, ja peli etenee valintasi mukaan.",
                   "Tavaroiden poimiminen täytyy joskus tehdä erikseen P-näppäimellä.",
                   "Tavaran voi kuitenkin poimia vasta sitten, kun olet huomannut sen,",
@@ -46,13 +46,13 @@ void rules_page(Game& g) {
                   "ENTER-näppäintä. Jos siis et keksi tavaralle mitään käyttöä, paina",
                   "ENTER, niin pääset pois."});
   g.con.end_line();
-  write_lines(g, {"Pelissä ei ole ilmansuuntia, joten sinun täytyy itse muistaa, missä juuri",
+  g.con.write_lines({"Pelissä ei ole ilmansuuntia, joten sinun täytyy itse muistaa, missä juuri",
                   "olit. Avuksi jokaisella paikalla on oma tunnistenumeronsa.",
                   "Kuoleminen päättää pelin, mutta tässä pelissä kuolee onneksi harvoin.",
                   "Äänet saat pois päältä ja takaisin päälle S-näppäimellä.",
                   "Pelin voit tallentaa T-näppäimellä ja ladata L-näppäimellä."});
   g.con.end_line();
-  write_lines(g, {"Peli ymmärtää vain pieniä kirjaimia, joten pidä Caps Lock pois päältä:",
+  g.con.write_lines({"Peli ymmärtää vain pieniä kirjaimia, joten pidä Caps Lock pois päältä:",
                   "isoilla kirjaimilla mikään valinta ei toimi, vaan paikka vain piirretään",
                   "uudestaan. Inventaariossa tavaran valitset sen kirjaimella, sekin",
                   "pienenä: (käytä: K) tarkoittaa, että painat k."});
@@ -69,7 +69,7 @@ void rules_page(Game& g) {
 void story_page(Game& g) {
   g.con.clear();
   g.con.text_colour(15);
-  write_lines(g, {"Juuri kun luulet vihdoin päässeesi yli edellisestä seikkailustasi,",
+  g.con.write_lines({"Juuri kun luulet vihdoin päässeesi yli edellisestä seikkailustasi,",
                   "jossa etsit limsapulloa toisesta ulottuvuudesta, huomaat kauhuksesi,",
                   "että unohdit lippalakkisi sinne toiseen ulottuvuuteen.",
                   "Paniikissa etsit käsiisi sen vanhan miehen, joka teleporttasi sinut",
@@ -83,7 +83,7 @@ void story_page(Game& g) {
                   "että laskeuduit kauas siitä alueesta, jolla kävit",
                   "viime kerralla."});
   g.con.end_line();
-  write_lines(g, {"Toinen ulottuvuus on hyvin samanlainen kuin tavallinen maailmamme, mutta",
+  g.con.write_lines({"Toinen ulottuvuus on hyvin samanlainen kuin tavallinen maailmamme, mutta",
                   "siellä on vain YKSI AINOA LAKI: pauli-nimisten ihmisten kiusaaminen,",
                   "pahoinpiteleminen, ärsyttäminen tai tappaminen on EHDOTTOMASTI KIELLETTYÄ.",
                   "Kaikki muu on sallittua."});

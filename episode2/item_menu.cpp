@@ -9,7 +9,7 @@ bool open_item_menu(Game& g, std::uint8_t letter, std::string_view heading, Line
   g.con.write(heading);
   g.con.end_line();
   g.con.end_line();
-  write_lines(g, options);
+  g.con.write_lines(options);
   g.con.text_colour(2);
   g.world.item_key = g.con.read_key();
   return true;
@@ -19,15 +19,11 @@ void empty_lines(Game& g, int count) {
   for (int i = 0; i < count; ++i) g.con.end_line();
 }
 
-void write_lines(Game& g, Lines lines) {
-  for (std::string_view line : lines) g.con.write_line(line);
-}
-
 void item_pause(Game& g) { vornula::pause_in(g, 14); }
 
 void item_message(Game& g, Lines lines) {
   empty_lines(g, 2);
-  write_lines(g, lines);
+  g.con.write_lines(lines);
   item_pause(g);
 }
 

@@ -23,8 +23,6 @@ bool open_item_menu(Game& g, std::uint8_t letter, std::string_view heading, Line
 // `count` line ends: a message stands two empty lines under the options,
 // one where the text is a short answer to a list.
 void empty_lines(Game& g, int count);
-// Each line with a line end, in the colour in force.
-void write_lines(Game& g, Lines lines);
 // "PAINA ENTER" in yellow; its key is thrown away, and yellow stays in force.
 void item_pause(Game& g);
 // The usual message: two empty lines, its lines, the pause.

@@ -12,13 +12,9 @@ namespace ep2 {
 
 using Lines = std::initializer_list<std::string_view>;
 
-inline void write_lines(Game& g, Lines lines) {
-  for (std::string_view line : lines) g.con.write_line(line);
-}
-
 // The prompt lines and the empty row before the options.
 inline void prompt(Game& g, Lines lines) {
-  write_lines(g, lines);
+  g.con.write_lines(lines);
   g.con.end_line();
 }
 
@@ -34,7 +30,7 @@ inline void end_text(Game& g) { vornula::pause(g); }
 // An outcome text of one part.
 inline void tell(Game& g, Lines lines) {
   begin_text(g);
-  write_lines(g, lines);
+  g.con.write_lines(lines);
   end_text(g);
 }
 

@@ -35,15 +35,15 @@ void location_2(Game& g) {
   if (g.command_key == 'a') {
     begin_text(g);
     if (w.binoculars == 0 || w.binoculars == 1)
-      write_lines(g, {"Vuoret ovat satoja metrejä korkeita. Yhdellä huipulla näkyy jotain,",
+      g.con.write_lines({"Vuoret ovat satoja metrejä korkeita. Yhdellä huipulla näkyy jotain,",
                       "mutta näin kaukaa et pysty erottamaan, mitä se on."});
     if (w.binoculars == 2 && (w.pistol == 0 || w.pistol == 1))
-      write_lines(g, {"Vuoret ovat satoja metrejä korkeita. Kiikareilla katsottuasi tiedät,",
+      g.con.write_lines({"Vuoret ovat satoja metrejä korkeita. Kiikareilla katsottuasi tiedät,",
                       "että huipulla on moottorikelkkansa kanssa jäätynyt pauli."});
     if (w.pistol > 1)
-      write_lines(g, {"Vuoret ovat satoja metrejä korkeita. Jäätynyt pauli makaa nyt maassa,",
+      g.con.write_lines({"Vuoret ovat satoja metrejä korkeita. Jäätynyt pauli makaa nyt maassa,",
                       "eikä huipulla näy enää mitään."});
-    write_lines(g, {"Jäinen luola on niin suuri, että sen sisällä voi kävellä, ja se näyttää",
+    g.con.write_lines({"Jäinen luola on niin suuri, että sen sisällä voi kävellä, ja se näyttää",
                     "ulottuvan syvälle vuoren sisään. Kerättäviä tavaroita et näe."});
     w.seen_summit_object = 1;
     end_text(g);
@@ -64,13 +64,13 @@ void location_3(Game& g) {
   read_turn(g);
   if (g.command_key == 'a') {
     begin_text(g);
-    write_lines(g, {"Halkeama jäässä on hyvin pitkä, syvä ja noin metrin levyinen. Se on niin",
+    g.con.write_lines({"Halkeama jäässä on hyvin pitkä, syvä ja noin metrin levyinen. Se on niin",
                     "syvä, ettei pohjaa näy, ja niin pitkä, ettei sen kiertäminen kannata."});
     if (w.snowman_blasted == 0)
-      write_lines(g, {"Halkeaman toisella puolella näet jotain, mitä on vaikea uskoa:",
+      g.con.write_lines({"Halkeaman toisella puolella näet jotain, mitä on vaikea uskoa:",
                       "siellä seisoo lumiukko, joka esittää paulia."});
     if (w.snowman_blasted == 1)
-      write_lines(g, {"Halkeaman toisella puolella on enää vain suuri kuoppa siinä,",
+      g.con.write_lines({"Halkeaman toisella puolella on enää vain suuri kuoppa siinä,",
                       "missä räjäytit lumiukon."});
     end_text(g);
   }
@@ -119,12 +119,12 @@ void location_5(Game& g) {
              "Kerättävää et näe."});
   if (g.command_key == 'b') {
     begin_text(g);
-    write_lines(g, {"Merkit ovat melko uusia, ehkä vain muutaman tunnin vanhoja. Niiden",
+    g.con.write_lines({"Merkit ovat melko uusia, ehkä vain muutaman tunnin vanhoja. Niiden",
                     "joukossa on nuolia, jotka kaikki osoittavat samaan kohtaan lattiassa,",
                     "siihen, missä seinä ja lattia kohtaavat. Lisäksi merkeissä on kyljelleen",
                     "käännetty L-kirjaimen muotoinen kuvio, josta ei saa kunnolla selvää."});
     if (w.salt == 2)
-      write_lines(g, {"Merkkien osoittamassa kohdassa on kätkö, jonka löysit sulattamalla jään."});
+      g.con.write_lines({"Merkkien osoittamassa kohdassa on kätkö, jonka löysit sulattamalla jään."});
     w.seen_marks = 1;
     end_text(g);
   }
@@ -141,19 +141,19 @@ void location_6(Game& g) {
   read_turn(g);
   if (g.command_key == 'a') {
     begin_text(g);
-    write_lines(g, {"Jääluolan loppupäässä on hyvin hämärää, etkä näe kunnolla. Huomaat",
+    g.con.write_lines({"Jääluolan loppupäässä on hyvin hämärää, etkä näe kunnolla. Huomaat",
                     "kuitenkin, että tämän osan katto on sortunut ja lattia on täynnä",
                     "jään- ja kivenkappaleita."});
     if (w.pit_blasted == 0)
-      write_lines(g, {"Maassa on myös suuri kuoppa, joka on niin täynnä kiven- ja jäänpaloja,",
+      g.con.write_lines({"Maassa on myös suuri kuoppa, joka on niin täynnä kiven- ja jäänpaloja,",
                       "ettet näe, mitä siinä on ollut. Kuopan tyhjentäminen olisi aivan",
                       "ylivoimainen urakka."});
-    if (w.pit_blasted == 1) write_lines(g, {"Maassa on myös suuri, tyhjä kuoppa."});
+    if (w.pit_blasted == 1) g.con.write_lines({"Maassa on myös suuri, tyhjä kuoppa."});
     if (w.stone_piece == 0) {
-      write_lines(g, {"Yksi kivenkappale on pitkä ja ohut."});
+      g.con.write_lines({"Yksi kivenkappale on pitkä ja ohut."});
       w.seen_stone = 1;
     }
-    if (w.stone_piece != 0) write_lines(g, {"Tarpeellista kerättävää et enää näe."});
+    if (w.stone_piece != 0) g.con.write_lines({"Tarpeellista kerättävää et enää näe."});
     end_text(g);
   }
   if (g.command_key == 'b') w.location = 5;
@@ -173,20 +173,20 @@ void location_7(Game& g) {
   if (g.command_key == 'a') {
     begin_text(g);
     if (w.snowman_blasted == 0)
-      write_lines(g, {"Tuskin voit uskoa, että keskelle jäistä erämaata on rakennettu lumiukko.",
+      g.con.write_lines({"Tuskin voit uskoa, että keskelle jäistä erämaata on rakennettu lumiukko.",
                       "Se voi tarkoittaa vain sitä, että joku on ollut täällä vähän aikaa sitten",
                       "ja rakentanut sen. Lumiukko on melko jäinen, mutta sitä pystyy vielä",
                       "hieman tonkimaan. Kerättävää et näe."});
     if (w.snowman_blasted == 1)
-      write_lines(g, {"Siinä, missä lumiukko seisoi, on nyt vain jäänpaloja ja suuri kuoppa.",
+      g.con.write_lines({"Siinä, missä lumiukko seisoi, on nyt vain jäänpaloja ja suuri kuoppa.",
                       "Kerättävää ei ole missään."});
     end_text(g);
   }
   if (g.command_key == 'b' && w.snowman_blasted == 0) {
     begin_text(g);
-    if (w.rope != 0) write_lines(g, {"Vaikka kuinka tongit lumiukkoa, et löydä enää mitään."});
+    if (w.rope != 0) g.con.write_lines({"Vaikka kuinka tongit lumiukkoa, et löydä enää mitään."});
     if (w.rope == 0) {
-      write_lines(g, {"Tongittuasi lumiukkoa jonkunaikaa, löydät köyden jonka otat."});
+      g.con.write_lines({"Tongittuasi lumiukkoa jonkunaikaa, löydät köyden jonka otat."});
       find_tone(g);
       w.rope = 1;
     }

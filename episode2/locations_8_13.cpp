@@ -15,19 +15,19 @@ void location_8(Game& g) {
   read_turn(g);
   if (g.command_key == 'a') {
     begin_text(g);
-    write_lines(g, {"Halkeama on hyvin kapea, ja siinä on juuri ja juuri tilaa seistä."});
+    g.con.write_lines({"Halkeama on hyvin kapea, ja siinä on juuri ja juuri tilaa seistä."});
     if (w.crack_blasted == 0)
-      write_lines(g, {"Kävely on mahdotonta: toiseen suuntaan pohja muuttuu aivan liian",
+      g.con.write_lines({"Kävely on mahdotonta: toiseen suuntaan pohja muuttuu aivan liian",
                       "vaikeakulkuiseksi, ja toiseen suuntaan halkeama kapenee niin, ettei",
                       "kävelemään enää mahdu."});
     if (w.crack_blasted == 1)
-      write_lines(g, {"Räjäytyksesi jälkeen halkeaman pohjaa pitkin pääsee nyt kävelemään",
+      g.con.write_lines({"Räjäytyksesi jälkeen halkeaman pohjaa pitkin pääsee nyt kävelemään",
                       "toiseen suuntaan."});
     if (w.box == 0) {
-      write_lines(g, {"Näet maassa laatikon."});
+      g.con.write_lines({"Näet maassa laatikon."});
       w.seen_box = 1;
     }
-    if (w.box != 0) write_lines(g, {"Kerättävää et enää näe."});
+    if (w.box != 0) g.con.write_lines({"Kerättävää et enää näe."});
     end_text(g);
   }
   if (g.command_key == 'b') w.location = 3;
@@ -65,11 +65,11 @@ void location_10(Game& g) {
   read_turn(g);
   if (g.command_key == 'a') {
     begin_text(g);
-    write_lines(g, {"Tämä on vanha hiilikaivos, jossa kukaan ei ole käynyt vuosiin.",
+    g.con.write_lines({"Tämä on vanha hiilikaivos, jossa kukaan ei ole käynyt vuosiin.",
                     "Lattialla lojuu vanhoja, ruostuneita ja käyttökelvottomia työkaluja.",
                     "Täällä on melko hämärää ja ilma on tunkkaista."});
-    if (w.magic_stone >= 3) write_lines(g, {"Tarpeellista kerättävää ei enää täällä ole."});
-    if (w.magic_stone < 3) write_lines(g, {"Tarpeellista kerättävää et ole huomannut."});
+    if (w.magic_stone >= 3) g.con.write_lines({"Tarpeellista kerättävää ei enää täällä ole."});
+    if (w.magic_stone < 3) g.con.write_lines({"Tarpeellista kerättävää et ole huomannut."});
     end_text(g);
   }
   if (g.command_key == 'b') w.location = 9;
@@ -85,11 +85,11 @@ void location_11(Game& g) {
   read_turn(g);
   if (g.command_key == 'a') {
     begin_text(g);
-    write_lines(g, {"Kalliot kohoavat korkealle ympärilläsi, ja tie vie korkeimmalle huipulle.",
+    g.con.write_lines({"Kalliot kohoavat korkealle ympärilläsi, ja tie vie korkeimmalle huipulle.",
                     "Maisemassa on vähän yksityiskohtia."});
     w.seen_drill_bit = 1;
-    if (w.drill_bit == 0) write_lines(g, {"Näet maassa vanhan, mutta hyvin pitkän poranterän."});
-    if (w.drill_bit != 0) write_lines(g, {"Tarpeellista kerättävää ei enää täällä ole."});
+    if (w.drill_bit == 0) g.con.write_lines({"Näet maassa vanhan, mutta hyvin pitkän poranterän."});
+    if (w.drill_bit != 0) g.con.write_lines({"Tarpeellista kerättävää ei enää täällä ole."});
     end_text(g);
   }
   if (g.command_key == 'b') w.location = 13;
@@ -106,17 +106,17 @@ void location_12(Game& g) {
   read_turn(g);
   if (g.command_key == 'a') {
     begin_text(g);
-    write_lines(g, {"Tämä pauli ei ole lainkaan puhetuulella. Hän on vihainen eikä päästä",
+    g.con.write_lines({"Tämä pauli ei ole lainkaan puhetuulella. Hän on vihainen eikä päästä",
                     "sinua ohitseen ottamaan takanaan olevaa limsapulloa."});
     if (w.stinking_liquid == 2)
-      write_lines(g, {"Häntä ei myöskään yhtään haittaa, että haiset aivan kamalalta."});
-    write_lines(g, {"Sinun on keksittävä jotain muuta."});
+      g.con.write_lines({"Häntä ei myöskään yhtään haittaa, että haiset aivan kamalalta."});
+    g.con.write_lines({"Sinun on keksittävä jotain muuta."});
     w.met_pauli = 1;
     end_text(g);
   }
   if (g.command_key == 'b') {
     begin_text(g);
-    write_lines(g, {"Halkeaman pohjalla oleva pauli on aivan tavallinen pauli.",
+    g.con.write_lines({"Halkeaman pohjalla oleva pauli on aivan tavallinen pauli.",
                     "Hänen takanaan seisoo limsapullo, mutta hän ei päästä sinua ohitseen",
                     "ottamaan sitä.",
                     "Tarpeellista kerättävää ei ole."});
@@ -136,11 +136,11 @@ void location_13(Game& g) {
   read_turn(g);
   if (g.command_key == 'a') {
     begin_text(g);
-    write_lines(g, {"Kalliolta on hyvä näköala joka suuntaan, ja paikka on niin korkealla,",
+    g.con.write_lines({"Kalliolta on hyvä näköala joka suuntaan, ja paikka on niin korkealla,",
                     "että näet kilometrien päähän. Lähellä kasvaa suuri puu, jossa on iso",
                     "mehiläispesä."});
-    if (w.box == 1) write_lines(g, {"Pesän ympärillä pörrää suuri mehiläisparvi."});
-    write_lines(g, {"Tarpeellista kerättävää ei ole."});
+    if (w.box == 1) g.con.write_lines({"Pesän ympärillä pörrää suuri mehiläisparvi."});
+    g.con.write_lines({"Tarpeellista kerättävää ei ole."});
     w.seen_bee_nest = 1;
     end_text(g);
   }

@@ -9,7 +9,7 @@ namespace {
 void box_examine(Game& g) {
   const World& w = g.world;
   empty_lines(g, 2);
-  write_lines(g, {"Puinen laatikko on noin 30 senttiä pitkä, 20 senttiä leveä ja 10 senttiä",
+  g.con.write_lines({"Puinen laatikko on noin 30 senttiä pitkä, 20 senttiä leveä ja 10 senttiä",
                   "korkea. Sen kansi aukeaa ja sulkeutuu helposti, sillä siinä on", "saranat."});
   if (w.honey == 2 && w.box == 1)
     g.con.write_line("Laatikossa on hunajaa koska sitä sinne laitoit.");
@@ -23,7 +23,7 @@ void box_examine(Game& g) {
   g.con.clear();
   g.con.text_colour(12);
   empty_lines(g, 2);
-  write_lines(g, {"Avaat laatikon ja päästät mehiläiset irti paulin kimppuun. Pauli pakenee",
+  g.con.write_lines({"Avaat laatikon ja päästät mehiläiset irti paulin kimppuun. Pauli pakenee",
                   "paikalta huutaen ja huitoen käsillään mehiläisiä, ja sinä pääset ottamaan",
                   "limsapullon. Samalla kun otat sen, sinut teleportataan yhtäkkiä takaisin",
                   "omaan ulottuvuuteesi. Ojennat limsapullon vanhalle miehelle, joka antaa",
@@ -74,8 +74,7 @@ void box_use(Game& g) {
   if (w.location == 13 && w.seen_bee_nest == 1 && w.honey == 2 && w.stinking_liquid == 2 &&
       w.box == 1) {
     empty_lines(g, 2);
-    write_lines(
-        g, {"Hienoa! Laatikossa on hunajaa syöttinä, ja haiset niin pahalle, etteivät",
+    g.con.write_lines({"Hienoa! Laatikossa on hunajaa syöttinä, ja haiset niin pahalle, etteivät",
             "mehiläiset hyökkää kimppuusi, vaikka tulet aivan lähelle. Asetat avoimen",
             "laatikon pesän viereen. Mehiläiset suuntaavat laatikkoon, koska laitoit",
             "sinne hunajaa. Kun laatikossa on tarpeeksi mehiläisiä, suljet kannen", "nopeasti."});

@@ -12,7 +12,7 @@ void dynamite_examine(Game& g) {
   g.con.write("Sinulla on tällähetkellä ");
   g.con.write_int(g.world.dynamite_sticks);
   g.con.write_line(" dynamiittipötköä.");
-  write_lines(g, {"Muista, että räjäyttäminen ei onnistu ilman tulta, eli sytytyslanka on",
+  g.con.write_lines({"Muista, että räjäyttäminen ei onnistu ilman tulta, eli sytytyslanka on",
                   "saatava palamaan."});
   item_pause(g);
 }
@@ -68,7 +68,7 @@ void blast_pit(Game& g) {
   World& w = g.world;
   if (w.drill_bit != 2) {
     empty_lines(g, 1);
-    write_lines(g, {"Periaatteessa voisit räjäyttää kuopan auki, mutta... valitettavasti",
+    g.con.write_lines({"Periaatteessa voisit räjäyttää kuopan auki, mutta... valitettavasti",
                     "aurinko ei paista luolan perälle asti, joten et voi kohdistaa sen valoa",
                     "kiikareilla yhteen pisteeseen saadaksesi sytytyslangan palamaan, ja",
                     "taikakivesi valo on liian himmeä."});
@@ -76,7 +76,7 @@ void blast_pit(Game& g) {
   }
   if (w.drill_bit == 2) {
     blast_rumble(g);
-    write_lines(g, {"Koska porasit poranterälläsi reiän luolan kattoon, auringonvalo pääsee nyt",
+    g.con.write_lines({"Koska porasit poranterälläsi reiän luolan kattoon, auringonvalo pääsee nyt",
                     "luolaan. Kohdistat valon kiikareilla dynamiitin sytytyslankaan, ja kun",
                     "lanka palaa, heität räjähteen kiviä ja jäänmurikoita täynnä olevaan",
                     "kuoppaan. Räjähdyksen jälkeen kuoppa on auki. Tutkit sitä ja löydät sen",
@@ -93,7 +93,7 @@ void blast_pit(Game& g) {
 void blast_snowman(Game& g) {
   World& w = g.world;
   blast_rumble(g);
-  write_lines(g, {"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
+  g.con.write_lines({"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
                   "sytytyslangan palamaan. Heität dynamiitin lumiukkoa kohti ja katselet,",
                   "kun se räjähtää kappaleiksi. Jäljelle jää vain suuri kuoppa ja pieniä",
                   "jäänpaloja. Tutkit kuoppaa saadaksesi selville, minkä päälle lumiukko",
@@ -109,7 +109,7 @@ void blast_snowman(Game& g) {
 void blast_crack(Game& g) {
   World& w = g.world;
   blast_rumble(g);
-  write_lines(g, {"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
+  g.con.write_lines({"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
                   "sytytyslangan palamaan. Heität dynamiitin kohtaan, jossa halkeama",
                   "kapenee kapenemistaan. Räjähdyksen jälkeen huomaat, että voit kävellä",
                   "halkeaman pohjaa pitkin ilman ongelmia, sillä halkeama oli liian kapea",

@@ -15,7 +15,7 @@ constexpr std::string_view kNobodyToShoot2 =
 // A refusal to shoot, with the reminder once the bullet is spent.
 void shot_refused(Game& g, Lines lines) {
   empty_lines(g, 2);
-  write_lines(g, lines);
+  g.con.write_lines(lines);
   if (g.world.pistol == 2) g.con.write_line(kOutOfBullets);
   item_pause(g);
 }
@@ -76,7 +76,7 @@ void pistol_menu(Game& g) {
   World& w = g.world;
   if (w.item_key == 'a') {
     empty_lines(g, 2);
-    write_lines(g, {"Piilokätköstä löytämäsi ase on tavallisen kokoinen metallinen revolveri.",
+    g.con.write_lines({"Piilokätköstä löytämäsi ase on tavallisen kokoinen metallinen revolveri.",
                     "Sen luoti kantaa kilometrien päähän."});
     if (w.pistol == 1) g.con.write_line("Sinulla on toistaiseksi vain yksi ammus.");
     if (w.pistol == 2) g.con.write_line("Sinulla ei ole toistaiseksi yhtään ammusta.");

@@ -61,7 +61,7 @@ void salt_menu(Game& g) {
     if (w.location == 5 && w.seen_marks == 0) item_message(g, {kNothing});
     if (w.location == 5 && w.seen_marks == 1) {
       empty_lines(g, 2);
-      write_lines(g, {"Kaadat suolaa merkkien osoittamaan kohtaan. Kuten jo tiedät, suola sulattaa",
+      g.con.write_lines({"Kaadat suolaa merkkien osoittamaan kohtaan. Kuten jo tiedät, suola sulattaa",
                       "jäätä. Lattian alta paljastuu salainen kätkö, ja siitä löydät pistoolin."});
       find_tone(g);
       w.salt = 2;
@@ -89,7 +89,7 @@ void magic_stone_menu(Game& g) {
     }
     if (w.location == 6 && w.magic_stone == 1) {
       empty_lines(g, 2);
-      write_lines(g, {"Kun valaiset pimeää luolaa taikakivellä paremmin, huomaat jotain, mitä et",
+      g.con.write_lines({"Kun valaiset pimeää luolaa taikakivellä paremmin, huomaat jotain, mitä et",
                       "ollut aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
                       "poimit ne heti mukaasi."});
       find_tone(g);
@@ -103,8 +103,7 @@ void magic_stone_menu(Game& g) {
     // In state 1 the mine stays dark: no case answers.
     if (w.location == 10 && w.magic_stone == 2) {
       empty_lines(g, 2);
-      write_lines(
-          g, {"Kun valaiset pimeää kaivosta taikakivellä paremmin, huomaat jotain, mitä et",
+      g.con.write_lines({"Kun valaiset pimeää kaivosta taikakivellä paremmin, huomaat jotain, mitä et",
               "ollut aiemmin huomannut: 3 dynamiittipötköä. Poimit räjähteet heti", "mukaasi."});
       find_tone(g);
       w.magic_stone = 3;
