@@ -83,6 +83,8 @@ const Exit kExits[] = {
     {"first_goal", FIRST_GAME, kOneStart + all_but_last(one::kChain), "KIITOS PELISTÄ! PELAA TAAS JOSKUS!",
      Way::keys, "\n", 0, 0, kFarewell, nullptr},
     {"first_ctrl_c_during_the_title", FIRST_GAME, "", nullptr, Way::keys, "\x03", 0, 130, nullptr, nullptr},
+    {"first_ctrl_c_in_the_name", FIRST_GAME, "\n\nMat", "Kirjoitapas nimesi: >Mat", Way::keys, "\x03", 0, 130,
+     "Kirjoitapas nimesi: >Mat", nullptr},
     {"first_sigterm_at_a_turn", FIRST_GAME, kOneStart, kOnePanel, Way::signal, "", SIGTERM, 143, kOnePanel,
      nullptr},
     // Sent while the death tone sounds.
@@ -156,6 +158,23 @@ TEST_P(GameExits, LeaveTheTerminalAsItWas) {
   if (c.after != nullptr) {
     EXPECT_GE(pty.row_of(c.after), 0) << pty.screen_text();
   }
+}
+
+// The notice hides the screen while the window is too small; an end then
+// still gives the terminal back, and the last screen is printed after it.
+TEST(GameExitsInASmallWindow, CtrlCLeavesTheTerminalAsItWas) {
+  PtySession pty(FIRST_GAME, "xterm-256color");
+  pty.send(kOneStart);
+  ASSERT_TRUE(pty.wait_for_text(kOnePanel, 60'000)) << pty.screen_text();
+  pty.resize(70, 20);
+  ASSERT_TRUE(pty.wait_for_text("Ikkuna on liian pieni.", 2000)) << pty.screen_text();
+  pty.send("\x03");
+  EXPECT_EQ(pty.wait_exit(3000), 130);
+  EXPECT_TRUE(pty.termios_unchanged());
+  EXPECT_FALSE(pty.alternate_screen());
+  EXPECT_TRUE(pty.cursor_visible());
+  EXPECT_TRUE(pty.pen_is_default());
+  EXPECT_GE(pty.row_of(kOnePanel), 0) << pty.screen_text();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, GameExits, ::testing::ValuesIn(kExits),
