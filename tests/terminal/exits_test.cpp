@@ -39,8 +39,7 @@ struct Exit {
 
 void PrintTo(const Exit& exit, std::ostream* out) { *out << exit.name; }
 
-// The keys of a chain up to (not including) the `n`th
-// occurrence of `step`.
+// The keys of a chain up to (not including) the `n`th occurrence of `step`.
 std::string chain_until(const std::string& chain, const std::string& step, int n = 1) {
   std::size_t at = 0;
   for (int i = 0; i < n; ++i) {
