@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -52,7 +53,8 @@ bool is_index(const VTermColor& c, int index) {
 
 }  // namespace
 
-PtySession::PtySession(const std::string& program, const std::string& term, const std::string& terminfo) {
+PtySession::PtySession(const std::string& program, const std::string& term, const std::string& terminfo,
+                       const PtyLaunch& launch) {
   char dir_template[] = "/tmp/vornula-pty-XXXXXX";
   dir_ = ::mkdtemp(dir_template);
   dump_path_ = dir_ + "/screens.bin";
@@ -61,6 +63,14 @@ PtySession::PtySession(const std::string& program, const std::string& term, cons
   size.ws_col = kColumns;
   if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) std::abort();
   ::tcgetattr(slave_, &before_);
+  int input_slave = -1;
+  if (launch.input_apart) {
+    if (::openpty(&input_master_, &input_slave, nullptr, nullptr, &size) != 0) std::abort();
+    termios raw{};
+    ::tcgetattr(input_slave, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(input_slave, TCSANOW, &raw);
+  }
   vt_ = vterm_new(kRows, kColumns);
   vterm_set_utf8(vt_, 1);
   vs_ = vterm_obtain_screen(vt_);
@@ -72,10 +82,14 @@ PtySession::PtySession(const std::string& program, const std::string& term, cons
   if (pid_ == 0) {
     ::setsid();
     ::ioctl(slave_, TIOCSCTTY, 0);
-    ::dup2(slave_, 0);
+    ::dup2(input_slave >= 0 ? input_slave : slave_, 0);
     ::dup2(slave_, 1);
     ::dup2(slave_, 2);
     ::close(master_);
+    // Only the test may hold the input's far end, or closing it would not
+    // take the input away.
+    if (input_master_ >= 0) ::close(input_master_);
+    if (!launch.directory.empty() && ::chdir(launch.directory.c_str()) != 0) ::_exit(127);
     ::setenv("TERM", term.c_str(), 1);
     if (!terminfo.empty()) ::setenv("TERMINFO", terminfo.c_str(), 1);
     ::setenv("LC_ALL", "C.UTF-8", 1);
@@ -84,6 +98,7 @@ PtySession::PtySession(const std::string& program, const std::string& term, cons
     ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  if (input_slave >= 0) ::close(input_slave);
 }
 
 PtySession::~PtySession() {
@@ -92,6 +107,7 @@ PtySession::~PtySession() {
     ::waitpid(pid_, nullptr, 0);
   }
   vterm_free(vt_);
+  close_input();
   ::close(master_);
   ::close(slave_);
   ::unlink(dump_path_.c_str());
@@ -100,11 +116,24 @@ PtySession::~PtySession() {
 
 int PtySession::on_termprop(VTermProp prop, VTermValue* value, void* user) {
   if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<PtySession*>(user)->cursor_visible_ = value->boolean;
+  if (prop == VTERM_PROP_ALTSCREEN) static_cast<PtySession*>(user)->alternate_screen_ = value->boolean;
   return 1;
 }
 
 void PtySession::send(const std::string& bytes) {
-  if (::write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+  const int to = input_master_ >= 0 ? input_master_ : master_;
+  // A write to a terminal may take only part of a long script.
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(to, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) std::abort();
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void PtySession::close_input() {
+  if (input_master_ >= 0) ::close(input_master_);
+  input_master_ = -1;
 }
 
 void PtySession::pump(int ms) {
@@ -208,6 +237,27 @@ std::string PtySession::row_text(int row) const {
     out.append(utf8, static_cast<std::size_t>(put_utf8(cell.chars[0] == 0 ? U' ' : cell.chars[0], utf8)));
   }
   out.erase(out.find_last_not_of(' ') + 1);
+  return out;
+}
+
+int PtySession::row_of(const std::string& text) const {
+  for (int row = 0; row < kRows; ++row)
+    if (row_contains(row, text)) return row;
+  return -1;
+}
+
+bool PtySession::wait_for_text(const std::string& text, int ms) {
+  const long end = now_ms() + ms;
+  while (row_of(text) < 0) {
+    if (now_ms() > end) return false;
+    pump(20);
+  }
+  return true;
+}
+
+std::string PtySession::screen_text() const {
+  std::string out;
+  for (int row = 0; row < kRows; ++row) out += row_text(row) + "\n";
   return out;
 }
 

@@ -23,12 +23,25 @@ struct ScreenRecord {
   int row;
 };
 
+// How the program is started, beyond its terminal.
+struct PtyLaunch {
+  std::string directory;  // its working directory; "" keeps ours
+  // Standard input is a second pseudo-terminal (raw, so keys pass at once)
+  // that is nobody's controlling terminal: taking it away with
+  // close_input() makes the program's reads fail without a hang-up signal,
+  // while the screen's terminal stays to be looked at.
+  bool input_apart = false;
+};
+
 class PtySession {
  public:
   // Starts `program` with TERM=`term` (and TERMINFO when given) in an
   // 80×25 pseudo-terminal; the demo's records go to a file of our own.
-  PtySession(const std::string& program, const std::string& term, const std::string& terminfo = {});
+  PtySession(const std::string& program, const std::string& term, const std::string& terminfo = {},
+             const PtyLaunch& launch = {});
   ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
 
   void send(const std::string& bytes);
   // Reads the terminal's output for `ms` milliseconds.
@@ -38,6 +51,8 @@ class PtySession {
   void step(const std::string& bytes);
   void resize(int columns, int rows);
   void signal(int number);
+  // Closes the far end of a separate standard input (see PtyLaunch).
+  void close_input();
 
   std::vector<ScreenRecord> records() const;
   // "" when the emulated screen shows `record` in the colours of `depth`,
@@ -47,6 +62,11 @@ class PtySession {
   std::string wait_for(const ScreenRecord& record, Depth depth, int ms);
   std::string row_text(int row) const;  // 0-based, trailing blanks removed
   bool row_contains(int row, const std::string& text) const { return row_text(row).find(text) != std::string::npos; }
+  // The row (0-based) that shows `text`, or -1.
+  int row_of(const std::string& text) const;
+  // Pumps until some row shows `text` or `ms` pass; false when it never did.
+  bool wait_for_text(const std::string& text, int ms);
+  std::string screen_text() const;  // every row, one a line
 
   // Waits for the program to end; its exit code, or -1 when it does not
   // end within `ms` (it is then killed).
@@ -55,12 +75,14 @@ class PtySession {
   VTermPos cursor() const;
   bool cursor_visible() const { return cursor_visible_; }
   bool pen_is_default() const;
+  bool alternate_screen() const { return alternate_screen_; }
 
  private:
   static int on_termprop(VTermProp prop, VTermValue* value, void* user);
 
   int master_ = -1;
   int slave_ = -1;
+  int input_master_ = -1;
   pid_t pid_ = -1;
   termios before_{};
   std::string dir_;
@@ -69,6 +91,7 @@ class PtySession {
   VTermScreen* vs_ = nullptr;
   VTermScreenCallbacks callbacks_{};
   bool cursor_visible_ = true;
+  bool alternate_screen_ = false;
 };
 
 }  // namespace vornula::test
