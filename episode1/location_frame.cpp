@@ -16,7 +16,7 @@ void option(Game& g, std::string_view text) { g.con.write_line(text); }
 
 void message_lines(Game& g, Lines lines) {
   g.con.end_line();
-  for (std::string_view line : lines) g.con.write_line(line);
+  g.con.write_lines(lines);
 }
 
 void message(Game& g, Lines lines, vornula::LineEnd pause_end) {
