@@ -129,6 +129,13 @@ std::uint64_t PtyChild::runs() const {
   return count;
 }
 
+PtyChild::Sched PtyChild::sched() const {
+  const std::string s = read_proc("/proc/" + std::to_string(pid_) + "/schedstat");
+  long long cpu = 0, waited = 0;
+  if (std::sscanf(s.c_str(), "%lld %lld", &cpu, &waited) != 2) return Sched{-1, -1};
+  return Sched{cpu, waited};
+}
+
 std::int64_t PtyChild::cpu_ns() const {
   const std::string tasks = "/proc/" + std::to_string(pid_) + "/task";
   DIR* dir = ::opendir(tasks.c_str());
@@ -159,9 +166,13 @@ bool PtyChild::sleeping_in(Wait kind) const {
 bool PtyChild::wait_until_waiting(Wait kind, std::uint64_t since_runs, int ms, bool spin) {
   const std::int64_t end = now_ns() + std::int64_t{ms} * 1'000'000;
   for (bool first = true; now_ns() < end; first = false) {
-    if (!spin && !first) {
+    if (!first) {
+      // Even the close watch gives the processor away between looks: the
+      // terminal's input is handed to the program by a kernel worker that
+      // may be queued on this very processor.
       pollfd fd{master_, POLLIN, 0};
-      ::poll(&fd, 1, 1);
+      const timespec pause{0, spin ? 20'000 : 1'000'000};
+      ::ppoll(&fd, 1, &pause, nullptr);
     }
     drain();
     const std::uint64_t before = runs();

@@ -43,6 +43,12 @@ class PtyChild {
   bool wait_until_waiting(Wait kind, std::uint64_t since_runs, int ms, bool spin = true);
   // How often the program's main thread has been put on a processor.
   std::uint64_t runs() const;
+  // The main thread's time on a processor and time spent runnable but
+  // waiting for one, in nanoseconds.
+  struct Sched {
+    std::int64_t on_cpu_ns, queued_ns;
+  };
+  Sched sched() const;
   // CPU used so far by all of the program's threads, in nanoseconds.
   std::int64_t cpu_ns() const;
 

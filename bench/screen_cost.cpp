@@ -48,6 +48,7 @@ class Shown final : public VirtualConsole {
         changed = true;
         cost.changed_bytes += static_cast<std::uint64_t>(cell_bytes(cell));
       }
+    ++cost.presentations;
     if (!changed) return;
     ++cost.screens;
     for (int row = 1; row <= kRows; ++row)

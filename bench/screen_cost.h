@@ -14,7 +14,8 @@ namespace vornula::bench {
 struct ScreenCost {
   int exit_code = -1;
   std::uint64_t key_reads = 0;
-  std::uint64_t screens = 0;  // consecutive repeats of a screen not counted
+  std::uint64_t presentations = 0;  // every time a presenter shows the screen
+  std::uint64_t screens = 0;        // the same, consecutive repeats not counted
   // The UTF-8 bytes of the cells that differ from the screen shown before
   // (the first from a blank terminal).
   std::uint64_t changed_bytes = 0;

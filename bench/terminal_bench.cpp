@@ -140,6 +140,9 @@ int run(int rounds, int starts) {
   double cpu_s = 0;
   for (const GameRun& game : games) {
     const ScreenCost cost = screen_cost(game.program, game.intro + kSoundsOff + game.chain);
+    note("%s: %llu turns, %llu screens shown (%llu presentations)", game.name,
+         static_cast<unsigned long long>(cost.key_reads), static_cast<unsigned long long>(cost.screens),
+         static_cast<unsigned long long>(cost.presentations));
     if (cost.exit_code != 0) note("%s: the key script did not reach the goal in-process", game.name);
     for (int r = 0; r < rounds; ++r) {
       const Round round = play_round(game, r == 0);
