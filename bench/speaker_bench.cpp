@@ -4,12 +4,14 @@
 // tone against the lengths and pitches the games are written with. While
 // the first turn waits, the CPU the program uses with its speaker open is
 // measured too.
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -102,6 +104,24 @@ Measured record_title(const TitleRun& game) {
   return m;
 }
 
+// How late the kernel ends a sleep of one second: ppoll (the program's
+// wait for a key or a deadline) and clock_nanosleep. The tones' lengths are
+// the program's delays, and the kernel lets a poll's timeout run late by a
+// thousandth of its length.
+struct Lateness {
+  double poll_ms, nanosleep_ms;
+};
+
+Lateness one_second_lateness() {
+  const timespec second{1, 0};
+  std::int64_t start = now_ns();
+  ::ppoll(nullptr, 0, &second, nullptr);
+  const double poll_ms = static_cast<double>(now_ns() - start - 1'000'000'000) / 1e6;
+  start = now_ns();
+  ::clock_nanosleep(CLOCK_MONOTONIC, 0, &second, nullptr);
+  return Lateness{poll_ms, static_cast<double>(now_ns() - start - 1'000'000'000) / 1e6};
+}
+
 }  // namespace
 
 int run() {
@@ -139,6 +159,9 @@ int run() {
       "<= 2 ms", met(all_ok && worst_length <= 2));
   row(format("Title tones (%zu, both games): worst pitch error", tones), format("%.3f %%", worst_pitch * 100),
       "<= 1 %", met(all_ok && worst_pitch <= 0.01));
+  const Lateness late = one_second_lateness();
+  row("  a 1 s ppoll here ends late by (clock_nanosleep)", format("%.2f ms (%.2f)", late.poll_ms, late.nanosleep_ms),
+      "", Met::none);
   row("CPU while waiting 2 s for a key (speaker open)", format("%.3f ms", static_cast<double>(idle) / 1e6),
       "< 2 ms", met(idle >= 0 && idle < 2'000'000));
   row("  the same, the next 2 s of the wait", format("%.3f ms", static_cast<double>(later_idle) / 1e6), "< 2 ms",
