@@ -9,7 +9,6 @@
 // bytes on the line are drained at that moment. The clock starts just
 // before the key is written to the pseudo-terminal.
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
