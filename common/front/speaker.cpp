@@ -20,11 +20,14 @@ constexpr int64_t kLagNs = 5'000'000;
 // A tone off followed this soon by a tone on is one tone changing pitch.
 constexpr int64_t kJoinNs = 2'000'000;
 // After this much silence the stream stops, so a wait for a key costs
-// nothing; the next tone starts it again.
-constexpr int64_t kIdleSamples = SquareWave::kRate / 2;
+// nothing; the next tone starts it again. Every turn of the first game ends
+// in a click and then waits, so the silence before the stop is short.
+constexpr int64_t kIdleSamples = SquareWave::kRate / 4;
 // What is played after the last switching when the speaker closes.
 constexpr int64_t kTailNs = 20'000'000;
 constexpr auto kTick = std::chrono::milliseconds(10);
+// While only silence is due, the device's buffer is topped up less often.
+constexpr auto kQuietTick = std::chrono::milliseconds(20);
 
 int64_t monotonic_ns() {
   timespec now{};
@@ -107,7 +110,8 @@ void Speaker::run() {
       lock.lock();
       continue;
     }
-    wake_.wait_for(lock, kTick, [this] { return closing_; });
+    const bool quiet = count_ == 0 && wave_.silent();
+    wake_.wait_for(lock, quiet ? kQuietTick : kTick, [this] { return closing_; });
   }
 }
 

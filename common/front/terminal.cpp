@@ -40,6 +40,9 @@ int64_t monotonic_ns() {
 // no key can be read; this many empty reads in a row mean the input is gone.
 constexpr int kEmptyReadsLimit = 50;
 
+// The longest single wait within a delay.
+constexpr int64_t kLongestPollNs = 20'000'000;
+
 // The notice shown while the window is smaller than the screen.
 constexpr const char* kNotice[] = {
     "Ikkuna on liian pieni.",
@@ -131,6 +134,9 @@ bool TerminalPresenter::start() {
 void TerminalPresenter::set_up_colours() {
   depth_ = Depth::none;
   if (!has_colors() || start_color() != OK) return;
+  // Every cell is drawn in a pair of its own, so pair 0 is free to be the
+  // terminal's own colours: the reset that ends each update is then short.
+  use_default_colors();
   if (COLORS >= 16 && COLOR_PAIRS > 16 * 8) {
     depth_ = COLORS >= 256 ? Depth::many : Depth::sixteen;
     for (int bg = 0; bg < 8; ++bg)
@@ -254,7 +260,9 @@ void TerminalPresenter::wait(const Screen& screen, const int64_t* deadline_ns) {
     if (deadline_ns == nullptr && ((!keys_.empty() && !too_small_) || input_gone_)) return;
     timespec timeout{};
     if (deadline_ns != nullptr) {
-      const int64_t left = *deadline_ns - monotonic_ns();
+      // The kernel lets a poll's timeout run late by a thousandth of its
+      // length: a delay waits in short steps, so a 3.5 s tone ends on time.
+      const int64_t left = std::min(*deadline_ns - monotonic_ns(), kLongestPollNs);
       if (left <= 0) return;
       timeout.tv_sec = left / 1'000'000'000;
       timeout.tv_nsec = left % 1'000'000'000;
