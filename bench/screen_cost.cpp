@@ -1,6 +1,9 @@
 #include "screen_cost.h"
 
+#include <cstdio>
+
 #include "cp437.h"
+#include "palette.h"
 #include "virtual_console.h"
 
 namespace vornula::bench {
@@ -10,6 +13,35 @@ namespace {
 int cell_bytes(const Cell& cell) {
   char utf8[4];
   return put_utf8(cp437_to_unicode(cell.code), utf8);
+}
+
+// The bytes of the sequences that move to a row's start and set a colour.
+std::uint64_t row_start_bytes(int row) {
+  char text[16];
+  return static_cast<std::uint64_t>(std::snprintf(text, sizeof text, "\x1b[%d;1H", row));
+}
+
+std::uint64_t colour_bytes(const Cell& cell) {
+  char text[32];
+  return static_cast<std::uint64_t>(std::snprintf(text, sizeof text, "\x1b[38;5;%dm\x1b[48;5;%dm",
+                                                  front::nearest_xterm256(cell.fg),
+                                                  front::nearest_xterm256(cell.bg)));
+}
+
+// Every cell of a screen with its cursor moves and colour changes.
+std::uint64_t sent_repaint_bytes(const Screen& screen) {
+  std::uint64_t bytes = 0;
+  const Cell* previous = nullptr;
+  for (int row = 1; row <= kRows; ++row) {
+    bytes += row_start_bytes(row);
+    for (int column = 1; column <= kColumns; ++column) {
+      const Cell& cell = screen.at(column, row);
+      if (previous == nullptr || cell.fg != previous->fg || cell.bg != previous->bg) bytes += colour_bytes(cell);
+      bytes += static_cast<std::uint64_t>(cell_bytes(cell));
+      previous = &cell;
+    }
+  }
+  return bytes + 3;  // the attribute reset at the end
 }
 
 // The virtual console, noting each screen as the real presenter would
@@ -54,6 +86,7 @@ class Shown final : public VirtualConsole {
     for (int row = 1; row <= kRows; ++row)
       for (int column = 1; column <= kColumns; ++column)
         cost.repaint_bytes += static_cast<std::uint64_t>(cell_bytes(screen.at(column, row)));
+    cost.repaint_sent_bytes += sent_repaint_bytes(screen);
     last_ = screen;
   }
   Screen last_;  // a terminal starts blank: grey blanks on black

@@ -21,6 +21,10 @@ struct ScreenCost {
   std::uint64_t changed_bytes = 0;
   // The UTF-8 bytes of all 2000 cells of every screen.
   std::uint64_t repaint_bytes = 0;
+  // A full repaint as a terminal needs it: every cell, a cursor move to the
+  // start of each row, and at each change of colour the 256-colour
+  // sequences for the text and the background (those of xterm-256color).
+  std::uint64_t repaint_sent_bytes = 0;
 };
 
 ScreenCost screen_cost(GameProgram program, const std::string& keys);

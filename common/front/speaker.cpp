@@ -22,12 +22,12 @@ constexpr int64_t kJoinNs = 2'000'000;
 // After this much silence the stream stops, so a wait for a key costs
 // nothing; the next tone starts it again. Every turn of the first game ends
 // in a click and then waits, so the silence before the stop is short.
-constexpr int64_t kIdleSamples = SquareWave::kRate / 4;
+constexpr int64_t kIdleSamples = SquareWave::kRate * 3 / 20;
 // What is played after the last switching when the speaker closes.
 constexpr int64_t kTailNs = 20'000'000;
 constexpr auto kTick = std::chrono::milliseconds(10);
 // While only silence is due, the device's buffer is topped up less often.
-constexpr auto kQuietTick = std::chrono::milliseconds(20);
+constexpr auto kQuietTick = std::chrono::milliseconds(25);
 
 int64_t monotonic_ns() {
   timespec now{};
