@@ -110,9 +110,9 @@ void talk_to_pauli(Game& g) {
   g.con.clear();
   g.con.text_colour(6);
   g.con.write_lines({"Mistäs asioista haluaisit puhua paulin kanssa?",
-                  "(puhe-tekstin väri keskusteluissa on sinulla sininen ja paulilla vihreä)",
-                  "(painele enteriä keskustelussa viedäksesi sitä eteenpäin)", "",
-                  "A) pauli itse", "B) talo", "C) vornula", "D) Maa, aika ja paikka"});
+                     "(puhe-tekstin väri keskusteluissa on sinulla sininen ja paulilla vihreä)",
+                     "(painele enteriä keskustelussa viedäksesi sitä eteenpäin)", "",
+                     "A) pauli itse", "B) talo", "C) vornula", "D) Maa, aika ja paikka"});
   if (computer_topic_offered(w)) g.con.write_line("E) tietokone autiossa talossa");
   g.con.text_colour(3);
   w.item_key = g.con.read_key();

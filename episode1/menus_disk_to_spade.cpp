@@ -53,12 +53,12 @@ void closing_house(Game& g) {
   g.con.text_colour(3);
   g.con.move(1, 1);
   g.con.write_lines({"Olet nyt sitten siellä talossa.",
-                  "",
-                  "A) katselet talon sisätiloja tarkemmin",
-                  "B) kävelet ulos",
-                  "C) yrität murtaa varastohuoneen oven",
-                  "D) yrität käyttää tietokonetta      ",
-                  "E) Mene varastohuoneeseen"});
+                     "",
+                     "A) katselet talon sisätiloja tarkemmin",
+                     "B) kävelet ulos",
+                     "C) yrität murtaa varastohuoneen oven",
+                     "D) yrität käyttää tietokonetta      ",
+                     "E) Mene varastohuoneeseen"});
   vornula::draw_divider(g);
 }
 
@@ -75,7 +75,7 @@ void closing_picture(Game& g) {
 void winning_sequence(Game& g) {
   message_start(g);
   g.con.write_lines({"Hyvä, nyt kun tiedät salasanan (SOPU), voit käyttää disketin ohjelmaa. Kun",
-                  "ajat ohjelman, talon seinään aukeaa salainen ovi, ja kun katsot sinne..."});
+                     "ajat ohjelman, talon seinään aukeaa salainen ovi, ja kun katsot sinne..."});
   g.con.read_key();
   g.sound(440, 500);
   g.con.write_line("...mitä löydätkään...");
@@ -105,7 +105,7 @@ void winning_sequence(Game& g) {
 void disk_menu(Game& g) {
   if (!menu_opens(g, 'g')) return;
   g.con.write_lines({"Haluatko tutkia diskettiä vai käyttää sitä mahdollisuuksien mukaan johonkin?",
-                  "", "A) tutki", "B) käytä"});
+                     "", "A) tutki", "B) käytä"});
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a'))
@@ -174,8 +174,8 @@ void berries_menu(Game& g) {
   if (!menu_opens(g, 'h')) return;
   World& w = g.world;
   g.con.write_lines({"Haluatko tutkia marjoja vai käyttää niitä mahdollisuuksien mukaan johonkin?",
-                  "Vai haluatko ehkä syödä niitä? Vai haluatko vain pureskella niitä syömättä?", "",
-                  "A) tutki", "B) käytä", "C) syö", "D) pureskele"});
+                     "Vai haluatko ehkä syödä niitä? Vai haluatko vain pureskella niitä syömättä?", "",
+                     "A) tutki", "B) käytä", "C) syö", "D) pureskele"});
   if (w.broth_bottle == 1) g.con.write_line("E) laita marjat pulloon");
   read_choice(g);
   if (chose(g, 'a'))
@@ -196,7 +196,7 @@ void berries_menu(Game& g) {
 void microchip_menu(Game& g) {
   if (!menu_opens(g, 'i')) return;
   g.con.write_lines({"Haluatko tutkia mikropiiriä vai käyttää sitä ehkä johonkin mihin mahdollista?",
-                  "", "A) tutki", "B) käytä"});
+                     "", "A) tutki", "B) käytä"});
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a'))
@@ -222,7 +222,7 @@ void microchip_menu(Game& g) {
 void broth_bottle_menu(Game& g) {
   if (!menu_opens(g, 'j')) return;
   g.con.write_lines({"Haluatko tutkia pulloa vai käyttää sitä ehkä johonkin tai juoda siitä?", "",
-                  "A) tutki", "B) käytä", "C) juo"});
+                     "A) tutki", "B) käytä", "C) juo"});
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a')) {
@@ -248,13 +248,13 @@ void gear_menu(Game& g) {
   if (!menu_opens(g, 'l')) return;
   World& w = g.world;
   g.con.write_lines({"Mitä haluaisitkaan tehdä vuorikiipeilijän varusteille?", "", "A) tutki",
-                  "B) käytä"});
+                     "B) käytä"});
   if (w.gear == 1) g.con.write_line("C) pue ne päälle");
   read_choice(g);
   if (chose(g, 'a')) {
     message_start(g);
     g.con.write_lines({"Vuorikiipeilijän varusteet ovat juuri sinun kokoasi. Niihin kuuluu köysi,",
-                    "jäähakku ja valjaat, joihin köysi on kiinnitetty."});
+                       "jäähakku ja valjaat, joihin köysi on kiinnitetty."});
     if (w.gear == 2) g.con.write_line("Varusteet ovat päälläsi.");
     wait(g);
   }

@@ -110,7 +110,7 @@ void strike_stage(Game& g) {
 void flint_menu(Game& g) {
   if (!menu_opens(g, 's')) return;
   g.con.write_lines({"Tiedäthän mitä pii-kivellä tehdään?", "", "A) tutki", "B) käytä johonkin",
-                  "C) tee kipinöitä"});
+                     "C) tee kipinöitä"});
   read_choice(g);
   if (chose(g, 'a'))
     message(g, {"Sinulla on yksi musta pii-kivi. Tiedät varmaan, että siitä saa kipinöitä,",
@@ -206,7 +206,7 @@ void hook_stage(Game& g) {
 void rod_menu(Game& g) {
   if (!menu_opens(g, 't')) return;
   g.con.write_lines({"Virvelisi on aika uusi.", "", "A) tutki", "B) käytä",
-                  "C) kiinnitä joku tavara koukkuun"});
+                     "C) kiinnitä joku tavara koukkuun"});
   read_choice(g);
   if (chose(g, 'a'))
     message(g, {"Kuten tiedät, virvelillä pyydetään kalaa. Siima on tosi pitkä, ainakin 62",

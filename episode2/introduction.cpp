@@ -38,24 +38,24 @@ void rules_page(Game& g) {
   g.con.text_colour(15);
   g.con.end_line();
   g.con.write_lines({"Tämä on monivalintaseikkailutekstipeli, jossa valitset aina yhden",
-                  "tarjotuista vaihtoehdoista, ja peli etenee valintasi mukaan.",
-                  "Tavaroiden poimiminen täytyy joskus tehdä erikseen P-näppäimellä.",
-                  "Tavaran voi kuitenkin poimia vasta sitten, kun olet huomannut sen,",
-                  "joten ympäristöä kannattaa aina tutkia tarkemmin.",
-                  "Inventaariosta ja muista vastaavista ruuduista pääset pois painamalla",
-                  "ENTER-näppäintä. Jos siis et keksi tavaralle mitään käyttöä, paina",
-                  "ENTER, niin pääset pois."});
+                     "tarjotuista vaihtoehdoista, ja peli etenee valintasi mukaan.",
+                     "Tavaroiden poimiminen täytyy joskus tehdä erikseen P-näppäimellä.",
+                     "Tavaran voi kuitenkin poimia vasta sitten, kun olet huomannut sen,",
+                     "joten ympäristöä kannattaa aina tutkia tarkemmin.",
+                     "Inventaariosta ja muista vastaavista ruuduista pääset pois painamalla",
+                     "ENTER-näppäintä. Jos siis et keksi tavaralle mitään käyttöä, paina",
+                     "ENTER, niin pääset pois."});
   g.con.end_line();
   g.con.write_lines({"Pelissä ei ole ilmansuuntia, joten sinun täytyy itse muistaa, missä juuri",
-                  "olit. Avuksi jokaisella paikalla on oma tunnistenumeronsa.",
-                  "Kuoleminen päättää pelin, mutta tässä pelissä kuolee onneksi harvoin.",
-                  "Äänet saat pois päältä ja takaisin päälle S-näppäimellä.",
-                  "Pelin voit tallentaa T-näppäimellä ja ladata L-näppäimellä."});
+                     "olit. Avuksi jokaisella paikalla on oma tunnistenumeronsa.",
+                     "Kuoleminen päättää pelin, mutta tässä pelissä kuolee onneksi harvoin.",
+                     "Äänet saat pois päältä ja takaisin päälle S-näppäimellä.",
+                     "Pelin voit tallentaa T-näppäimellä ja ladata L-näppäimellä."});
   g.con.end_line();
   g.con.write_lines({"Peli ymmärtää vain pieniä kirjaimia, joten pidä Caps Lock pois päältä:",
-                  "isoilla kirjaimilla mikään valinta ei toimi, vaan paikka vain piirretään",
-                  "uudestaan. Inventaariossa tavaran valitset sen kirjaimella, sekin",
-                  "pienenä: (käytä: K) tarkoittaa, että painat k."});
+                     "isoilla kirjaimilla mikään valinta ei toimi, vaan paikka vain piirretään",
+                     "uudestaan. Inventaariossa tavaran valitset sen kirjaimella, sekin",
+                     "pienenä: (käytä: K) tarkoittaa, että painat k."});
   g.con.end_line();
   g.con.text_colour(15);
   g.con.write_line("Pelin ohjelmointi ja juoni: HARMO SOFTWARE");
@@ -70,23 +70,23 @@ void story_page(Game& g) {
   g.con.clear();
   g.con.text_colour(15);
   g.con.write_lines({"Juuri kun luulet vihdoin päässeesi yli edellisestä seikkailustasi,",
-                  "jossa etsit limsapulloa toisesta ulottuvuudesta, huomaat kauhuksesi,",
-                  "että unohdit lippalakkisi sinne toiseen ulottuvuuteen.",
-                  "Paniikissa etsit käsiisi sen vanhan miehen, joka teleporttasi sinut",
-                  "silloin sinne, ja anelet häntä teleporttaamaan lakkisi takaisin.",
-                  "Ukko ei kuitenkaan suostu tekemään sitä ilmaiseksi,",
-                  "vaan haluaa palkkioksi limsaa.",
-                  "Eikä mitä tahansa limsaa, vaan nimenomaan sen toisen ulottuvuuden",
-                  "limsapulloja.",
-                  "Niinpä sinun on löydettävä sieltä limsapullo.",
-                  "Ukko teleporttaa sinut matkaan, mutta perille päästyäsi huomaat,",
-                  "että laskeuduit kauas siitä alueesta, jolla kävit",
-                  "viime kerralla."});
+                     "jossa etsit limsapulloa toisesta ulottuvuudesta, huomaat kauhuksesi,",
+                     "että unohdit lippalakkisi sinne toiseen ulottuvuuteen.",
+                     "Paniikissa etsit käsiisi sen vanhan miehen, joka teleporttasi sinut",
+                     "silloin sinne, ja anelet häntä teleporttaamaan lakkisi takaisin.",
+                     "Ukko ei kuitenkaan suostu tekemään sitä ilmaiseksi,",
+                     "vaan haluaa palkkioksi limsaa.",
+                     "Eikä mitä tahansa limsaa, vaan nimenomaan sen toisen ulottuvuuden",
+                     "limsapulloja.",
+                     "Niinpä sinun on löydettävä sieltä limsapullo.",
+                     "Ukko teleporttaa sinut matkaan, mutta perille päästyäsi huomaat,",
+                     "että laskeuduit kauas siitä alueesta, jolla kävit",
+                     "viime kerralla."});
   g.con.end_line();
   g.con.write_lines({"Toinen ulottuvuus on hyvin samanlainen kuin tavallinen maailmamme, mutta",
-                  "siellä on vain YKSI AINOA LAKI: pauli-nimisten ihmisten kiusaaminen,",
-                  "pahoinpiteleminen, ärsyttäminen tai tappaminen on EHDOTTOMASTI KIELLETTYÄ.",
-                  "Kaikki muu on sallittua."});
+                     "siellä on vain YKSI AINOA LAKI: pauli-nimisten ihmisten kiusaaminen,",
+                     "pahoinpiteleminen, ärsyttäminen tai tappaminen on EHDOTTOMASTI KIELLETTYÄ.",
+                     "Kaikki muu on sallittua."});
   g.con.end_line();
   g.con.write_line("Onnea limsapullon etsintään!");
   g.con.read_key();

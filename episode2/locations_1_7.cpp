@@ -36,15 +36,15 @@ void location_2(Game& g) {
     begin_text(g);
     if (w.binoculars == 0 || w.binoculars == 1)
       g.con.write_lines({"Vuoret ovat satoja metrejä korkeita. Yhdellä huipulla näkyy jotain,",
-                      "mutta näin kaukaa et pysty erottamaan, mitä se on."});
+                         "mutta näin kaukaa et pysty erottamaan, mitä se on."});
     if (w.binoculars == 2 && (w.pistol == 0 || w.pistol == 1))
       g.con.write_lines({"Vuoret ovat satoja metrejä korkeita. Kiikareilla katsottuasi tiedät,",
-                      "että huipulla on moottorikelkkansa kanssa jäätynyt pauli."});
+                         "että huipulla on moottorikelkkansa kanssa jäätynyt pauli."});
     if (w.pistol > 1)
       g.con.write_lines({"Vuoret ovat satoja metrejä korkeita. Jäätynyt pauli makaa nyt maassa,",
-                      "eikä huipulla näy enää mitään."});
+                         "eikä huipulla näy enää mitään."});
     g.con.write_lines({"Jäinen luola on niin suuri, että sen sisällä voi kävellä, ja se näyttää",
-                    "ulottuvan syvälle vuoren sisään. Kerättäviä tavaroita et näe."});
+                       "ulottuvan syvälle vuoren sisään. Kerättäviä tavaroita et näe."});
     w.seen_summit_object = 1;
     end_text(g);
   }
@@ -65,13 +65,13 @@ void location_3(Game& g) {
   if (g.command_key == 'a') {
     begin_text(g);
     g.con.write_lines({"Halkeama jäässä on hyvin pitkä, syvä ja noin metrin levyinen. Se on niin",
-                    "syvä, ettei pohjaa näy, ja niin pitkä, ettei sen kiertäminen kannata."});
+                       "syvä, ettei pohjaa näy, ja niin pitkä, ettei sen kiertäminen kannata."});
     if (w.snowman_blasted == 0)
       g.con.write_lines({"Halkeaman toisella puolella näet jotain, mitä on vaikea uskoa:",
-                      "siellä seisoo lumiukko, joka esittää paulia."});
+                         "siellä seisoo lumiukko, joka esittää paulia."});
     if (w.snowman_blasted == 1)
       g.con.write_lines({"Halkeaman toisella puolella on enää vain suuri kuoppa siinä,",
-                      "missä räjäytit lumiukon."});
+                         "missä räjäytit lumiukon."});
     end_text(g);
   }
   if (g.command_key == 'b') {
@@ -120,9 +120,9 @@ void location_5(Game& g) {
   if (g.command_key == 'b') {
     begin_text(g);
     g.con.write_lines({"Merkit ovat melko uusia, ehkä vain muutaman tunnin vanhoja. Niiden",
-                    "joukossa on nuolia, jotka kaikki osoittavat samaan kohtaan lattiassa,",
-                    "siihen, missä seinä ja lattia kohtaavat. Lisäksi merkeissä on kyljelleen",
-                    "käännetty L-kirjaimen muotoinen kuvio, josta ei saa kunnolla selvää."});
+                       "joukossa on nuolia, jotka kaikki osoittavat samaan kohtaan lattiassa,",
+                       "siihen, missä seinä ja lattia kohtaavat. Lisäksi merkeissä on kyljelleen",
+                       "käännetty L-kirjaimen muotoinen kuvio, josta ei saa kunnolla selvää."});
     if (w.salt == 2)
       g.con.write_lines({"Merkkien osoittamassa kohdassa on kätkö, jonka löysit sulattamalla jään."});
     w.seen_marks = 1;
@@ -142,12 +142,12 @@ void location_6(Game& g) {
   if (g.command_key == 'a') {
     begin_text(g);
     g.con.write_lines({"Jääluolan loppupäässä on hyvin hämärää, etkä näe kunnolla. Huomaat",
-                    "kuitenkin, että tämän osan katto on sortunut ja lattia on täynnä",
-                    "jään- ja kivenkappaleita."});
+                       "kuitenkin, että tämän osan katto on sortunut ja lattia on täynnä",
+                       "jään- ja kivenkappaleita."});
     if (w.pit_blasted == 0)
       g.con.write_lines({"Maassa on myös suuri kuoppa, joka on niin täynnä kiven- ja jäänpaloja,",
-                      "ettet näe, mitä siinä on ollut. Kuopan tyhjentäminen olisi aivan",
-                      "ylivoimainen urakka."});
+                         "ettet näe, mitä siinä on ollut. Kuopan tyhjentäminen olisi aivan",
+                         "ylivoimainen urakka."});
     if (w.pit_blasted == 1) g.con.write_lines({"Maassa on myös suuri, tyhjä kuoppa."});
     if (w.stone_piece == 0) {
       g.con.write_lines({"Yksi kivenkappale on pitkä ja ohut."});
@@ -174,12 +174,12 @@ void location_7(Game& g) {
     begin_text(g);
     if (w.snowman_blasted == 0)
       g.con.write_lines({"Tuskin voit uskoa, että keskelle jäistä erämaata on rakennettu lumiukko.",
-                      "Se voi tarkoittaa vain sitä, että joku on ollut täällä vähän aikaa sitten",
-                      "ja rakentanut sen. Lumiukko on melko jäinen, mutta sitä pystyy vielä",
-                      "hieman tonkimaan. Kerättävää et näe."});
+                         "Se voi tarkoittaa vain sitä, että joku on ollut täällä vähän aikaa sitten",
+                         "ja rakentanut sen. Lumiukko on melko jäinen, mutta sitä pystyy vielä",
+                         "hieman tonkimaan. Kerättävää et näe."});
     if (w.snowman_blasted == 1)
       g.con.write_lines({"Siinä, missä lumiukko seisoi, on nyt vain jäänpaloja ja suuri kuoppa.",
-                      "Kerättävää ei ole missään."});
+                         "Kerättävää ei ole missään."});
     end_text(g);
   }
   if (g.command_key == 'b' && w.snowman_blasted == 0) {

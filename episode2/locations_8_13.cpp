@@ -18,11 +18,11 @@ void location_8(Game& g) {
     g.con.write_lines({"Halkeama on hyvin kapea, ja siinä on juuri ja juuri tilaa seistä."});
     if (w.crack_blasted == 0)
       g.con.write_lines({"Kävely on mahdotonta: toiseen suuntaan pohja muuttuu aivan liian",
-                      "vaikeakulkuiseksi, ja toiseen suuntaan halkeama kapenee niin, ettei",
-                      "kävelemään enää mahdu."});
+                         "vaikeakulkuiseksi, ja toiseen suuntaan halkeama kapenee niin, ettei",
+                         "kävelemään enää mahdu."});
     if (w.crack_blasted == 1)
       g.con.write_lines({"Räjäytyksesi jälkeen halkeaman pohjaa pitkin pääsee nyt kävelemään",
-                      "toiseen suuntaan."});
+                         "toiseen suuntaan."});
     if (w.box == 0) {
       g.con.write_lines({"Näet maassa laatikon."});
       w.seen_box = 1;
@@ -66,8 +66,8 @@ void location_10(Game& g) {
   if (g.command_key == 'a') {
     begin_text(g);
     g.con.write_lines({"Tämä on vanha hiilikaivos, jossa kukaan ei ole käynyt vuosiin.",
-                    "Lattialla lojuu vanhoja, ruostuneita ja käyttökelvottomia työkaluja.",
-                    "Täällä on melko hämärää ja ilma on tunkkaista."});
+                       "Lattialla lojuu vanhoja, ruostuneita ja käyttökelvottomia työkaluja.",
+                       "Täällä on melko hämärää ja ilma on tunkkaista."});
     if (w.magic_stone >= 3) g.con.write_lines({"Tarpeellista kerättävää ei enää täällä ole."});
     if (w.magic_stone < 3) g.con.write_lines({"Tarpeellista kerättävää et ole huomannut."});
     end_text(g);
@@ -86,7 +86,7 @@ void location_11(Game& g) {
   if (g.command_key == 'a') {
     begin_text(g);
     g.con.write_lines({"Kalliot kohoavat korkealle ympärilläsi, ja tie vie korkeimmalle huipulle.",
-                    "Maisemassa on vähän yksityiskohtia."});
+                       "Maisemassa on vähän yksityiskohtia."});
     w.seen_drill_bit = 1;
     if (w.drill_bit == 0) g.con.write_lines({"Näet maassa vanhan, mutta hyvin pitkän poranterän."});
     if (w.drill_bit != 0) g.con.write_lines({"Tarpeellista kerättävää ei enää täällä ole."});
@@ -107,7 +107,7 @@ void location_12(Game& g) {
   if (g.command_key == 'a') {
     begin_text(g);
     g.con.write_lines({"Tämä pauli ei ole lainkaan puhetuulella. Hän on vihainen eikä päästä",
-                    "sinua ohitseen ottamaan takanaan olevaa limsapulloa."});
+                       "sinua ohitseen ottamaan takanaan olevaa limsapulloa."});
     if (w.stinking_liquid == 2)
       g.con.write_lines({"Häntä ei myöskään yhtään haittaa, että haiset aivan kamalalta."});
     g.con.write_lines({"Sinun on keksittävä jotain muuta."});
@@ -117,9 +117,9 @@ void location_12(Game& g) {
   if (g.command_key == 'b') {
     begin_text(g);
     g.con.write_lines({"Halkeaman pohjalla oleva pauli on aivan tavallinen pauli.",
-                    "Hänen takanaan seisoo limsapullo, mutta hän ei päästä sinua ohitseen",
-                    "ottamaan sitä.",
-                    "Tarpeellista kerättävää ei ole."});
+                       "Hänen takanaan seisoo limsapullo, mutta hän ei päästä sinua ohitseen",
+                       "ottamaan sitä.",
+                       "Tarpeellista kerättävää ei ole."});
     w.met_pauli = 1;
     end_text(g);
   }
@@ -137,8 +137,8 @@ void location_13(Game& g) {
   if (g.command_key == 'a') {
     begin_text(g);
     g.con.write_lines({"Kalliolta on hyvä näköala joka suuntaan, ja paikka on niin korkealla,",
-                    "että näet kilometrien päähän. Lähellä kasvaa suuri puu, jossa on iso",
-                    "mehiläispesä."});
+                       "että näet kilometrien päähän. Lähellä kasvaa suuri puu, jossa on iso",
+                       "mehiläispesä."});
     if (w.box == 1) g.con.write_lines({"Pesän ympärillä pörrää suuri mehiläisparvi."});
     g.con.write_lines({"Tarpeellista kerättävää ei ole."});
     w.seen_bee_nest = 1;

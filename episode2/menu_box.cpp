@@ -10,7 +10,7 @@ void box_examine(Game& g) {
   const World& w = g.world;
   empty_lines(g, 2);
   g.con.write_lines({"Puinen laatikko on noin 30 senttiä pitkä, 20 senttiä leveä ja 10 senttiä",
-                  "korkea. Sen kansi aukeaa ja sulkeutuu helposti, sillä siinä on", "saranat."});
+                     "korkea. Sen kansi aukeaa ja sulkeutuu helposti, sillä siinä on", "saranat."});
   if (w.honey == 2 && w.box == 1)
     g.con.write_line("Laatikossa on hunajaa koska sitä sinne laitoit.");
   if (w.box == 2) g.con.write_line("Laatikossa on hunajan lisäksi mehiläisiä.");
@@ -24,12 +24,12 @@ void box_examine(Game& g) {
   g.con.text_colour(12);
   empty_lines(g, 2);
   g.con.write_lines({"Avaat laatikon ja päästät mehiläiset irti paulin kimppuun. Pauli pakenee",
-                  "paikalta huutaen ja huitoen käsillään mehiläisiä, ja sinä pääset ottamaan",
-                  "limsapullon. Samalla kun otat sen, sinut teleportataan yhtäkkiä takaisin",
-                  "omaan ulottuvuuteesi. Ojennat limsapullon vanhalle miehelle, joka antaa",
-                  "sinulle vastineeksi rakkaan lippalakkisi. Ainoa haittapuoli on se, että",
-                  "rikoit nyt tämän toisen maailman ainoaa lakia, eli kiusasit paulia",
-                  "(mehiläisillä). Jos joskus palaat sinne, sinun on hyvitettävä hirmutekosi."});
+                     "paikalta huutaen ja huitoen käsillään mehiläisiä, ja sinä pääset ottamaan",
+                     "limsapullon. Samalla kun otat sen, sinut teleportataan yhtäkkiä takaisin",
+                     "omaan ulottuvuuteesi. Ojennat limsapullon vanhalle miehelle, joka antaa",
+                     "sinulle vastineeksi rakkaan lippalakkisi. Ainoa haittapuoli on se, että",
+                     "rikoit nyt tämän toisen maailman ainoaa lakia, eli kiusasit paulia",
+                     "(mehiläisillä). Jos joskus palaat sinne, sinun on hyvitettävä hirmutekosi."});
   g.con.text_colour(10);
   empty_lines(g, 1);
   g.con.write("Hienoa työtä kuitenkin, ");

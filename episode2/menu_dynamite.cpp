@@ -13,7 +13,7 @@ void dynamite_examine(Game& g) {
   g.con.write_int(g.world.dynamite_sticks);
   g.con.write_line(" dynamiittipötköä.");
   g.con.write_lines({"Muista, että räjäyttäminen ei onnistu ilman tulta, eli sytytyslanka on",
-                  "saatava palamaan."});
+                     "saatava palamaan."});
   item_pause(g);
 }
 
@@ -69,19 +69,19 @@ void blast_pit(Game& g) {
   if (w.drill_bit != 2) {
     empty_lines(g, 1);
     g.con.write_lines({"Periaatteessa voisit räjäyttää kuopan auki, mutta... valitettavasti",
-                    "aurinko ei paista luolan perälle asti, joten et voi kohdistaa sen valoa",
-                    "kiikareilla yhteen pisteeseen saadaksesi sytytyslangan palamaan, ja",
-                    "taikakivesi valo on liian himmeä."});
+                       "aurinko ei paista luolan perälle asti, joten et voi kohdistaa sen valoa",
+                       "kiikareilla yhteen pisteeseen saadaksesi sytytyslangan palamaan, ja",
+                       "taikakivesi valo on liian himmeä."});
     item_pause(g);
   }
   if (w.drill_bit == 2) {
     blast_rumble(g);
     g.con.write_lines({"Koska porasit poranterälläsi reiän luolan kattoon, auringonvalo pääsee nyt",
-                    "luolaan. Kohdistat valon kiikareilla dynamiitin sytytyslankaan, ja kun",
-                    "lanka palaa, heität räjähteen kiviä ja jäänmurikoita täynnä olevaan",
-                    "kuoppaan. Räjähdyksen jälkeen kuoppa on auki. Tutkit sitä ja löydät sen",
-                    "pohjalta vanhan eväspussin. Pussissa ei ole mitään ehjää paitsi vanha",
-                    "hunajapurkki, jonka otat mukaasi."});
+                       "luolaan. Kohdistat valon kiikareilla dynamiitin sytytyslankaan, ja kun",
+                       "lanka palaa, heität räjähteen kiviä ja jäänmurikoita täynnä olevaan",
+                       "kuoppaan. Räjähdyksen jälkeen kuoppa on auki. Tutkit sitä ja löydät sen",
+                       "pohjalta vanhan eväspussin. Pussissa ei ole mitään ehjää paitsi vanha",
+                       "hunajapurkki, jonka otat mukaasi."});
     find_tone(g);
     w.pit_blasted = 1;
     w.honey = 1;
@@ -94,11 +94,11 @@ void blast_snowman(Game& g) {
   World& w = g.world;
   blast_rumble(g);
   g.con.write_lines({"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
-                  "sytytyslangan palamaan. Heität dynamiitin lumiukkoa kohti ja katselet,",
-                  "kun se räjähtää kappaleiksi. Jäljelle jää vain suuri kuoppa ja pieniä",
-                  "jäänpaloja. Tutkit kuoppaa saadaksesi selville, minkä päälle lumiukko",
-                  "aikoinaan rakennettiin, mutta löydät ainoastaan pullollisen jotain",
-                  "löyhkäävää nestettä."});
+                     "sytytyslangan palamaan. Heität dynamiitin lumiukkoa kohti ja katselet,",
+                     "kun se räjähtää kappaleiksi. Jäljelle jää vain suuri kuoppa ja pieniä",
+                     "jäänpaloja. Tutkit kuoppaa saadaksesi selville, minkä päälle lumiukko",
+                     "aikoinaan rakennettiin, mutta löydät ainoastaan pullollisen jotain",
+                     "löyhkäävää nestettä."});
   find_tone(g);
   w.snowman_blasted = 1;
   w.stinking_liquid = 1;
@@ -110,10 +110,10 @@ void blast_crack(Game& g) {
   World& w = g.world;
   blast_rumble(g);
   g.con.write_lines({"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
-                  "sytytyslangan palamaan. Heität dynamiitin kohtaan, jossa halkeama",
-                  "kapenee kapenemistaan. Räjähdyksen jälkeen huomaat, että voit kävellä",
-                  "halkeaman pohjaa pitkin ilman ongelmia, sillä halkeama oli liian kapea",
-                  "vain yhdestä kohdasta."});
+                     "sytytyslangan palamaan. Heität dynamiitin kohtaan, jossa halkeama",
+                     "kapenee kapenemistaan. Räjähdyksen jälkeen huomaat, että voit kävellä",
+                     "halkeaman pohjaa pitkin ilman ongelmia, sillä halkeama oli liian kapea",
+                     "vain yhdestä kohdasta."});
   w.crack_blasted = 1;
   w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
   item_pause(g);

@@ -77,7 +77,7 @@ void pistol_menu(Game& g) {
   if (w.item_key == 'a') {
     empty_lines(g, 2);
     g.con.write_lines({"Piilokätköstä löytämäsi ase on tavallisen kokoinen metallinen revolveri.",
-                    "Sen luoti kantaa kilometrien päähän."});
+                       "Sen luoti kantaa kilometrien päähän."});
     if (w.pistol == 1) g.con.write_line("Sinulla on toistaiseksi vain yksi ammus.");
     if (w.pistol == 2) g.con.write_line("Sinulla ei ole toistaiseksi yhtään ammusta.");
     item_pause(g);

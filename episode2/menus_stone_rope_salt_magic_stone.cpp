@@ -62,7 +62,7 @@ void salt_menu(Game& g) {
     if (w.location == 5 && w.seen_marks == 1) {
       empty_lines(g, 2);
       g.con.write_lines({"Kaadat suolaa merkkien osoittamaan kohtaan. Kuten jo tiedät, suola sulattaa",
-                      "jäätä. Lattian alta paljastuu salainen kätkö, ja siitä löydät pistoolin."});
+                         "jäätä. Lattian alta paljastuu salainen kätkö, ja siitä löydät pistoolin."});
       find_tone(g);
       w.salt = 2;
       w.pistol = 1;
@@ -90,8 +90,8 @@ void magic_stone_menu(Game& g) {
     if (w.location == 6 && w.magic_stone == 1) {
       empty_lines(g, 2);
       g.con.write_lines({"Kun valaiset pimeää luolaa taikakivellä paremmin, huomaat jotain, mitä et",
-                      "ollut aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
-                      "poimit ne heti mukaasi."});
+                         "ollut aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
+                         "poimit ne heti mukaasi."});
       find_tone(g);
       w.magic_stone = 2;
       w.binoculars = 1;
