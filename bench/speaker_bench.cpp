@@ -20,9 +20,13 @@
 #include "pty_child.h"
 #include "square_wave.h"
 #include "table.h"
-#include "tones.h"
+#include "recorded_tones.h"
 
 namespace vornula::bench {
+
+using test::Heard;
+using test::read_samples;
+using test::tones_in;
 
 namespace {
 

@@ -3,6 +3,8 @@
 // sends can be measured.
 #include "speaker.h"
 
+#include "recorded_tones.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -13,7 +15,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,12 +73,7 @@ std::vector<std::int16_t> record(const std::vector<Step>& steps, std::vector<Pla
   }
   int status = 0;
   ::waitpid(pid, &status, 0);
-  std::ifstream in(raw, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<std::int16_t> samples(bytes.size() / 2);
-  for (std::size_t i = 0; i < samples.size(); ++i)
-    samples[i] = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                           static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+  const std::vector<std::int16_t> samples = test::read_samples(raw);
   std::ifstream times(dir + "/times");
   for (std::int64_t on = 0, off = 0; times >> on >> off;) played.push_back(Played{on / 1e6, off / 1e6});
   std::remove(raw.c_str());
@@ -88,53 +84,11 @@ std::vector<std::int16_t> record(const std::vector<Step>& steps, std::vector<Pla
   return samples;
 }
 
-struct Heard {
-  double start_ms, length_ms, hz;
-};
-
-// The tones in the samples: a stretch of sound ends at a millisecond of
-// silence or where the wave's half period changes (a change of pitch).
-std::vector<Heard> tones_in(const std::vector<std::int16_t>& s) {
-  std::vector<Heard> tones;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && s[i] == 0) ++i;
-    if (i == s.size()) break;
-    std::size_t end = i;
-    for (std::size_t quiet = 0; end < s.size() && quiet < 48; ++end) quiet = s[end] == 0 ? quiet + 1 : 0;
-    end -= 48;
-    // Sign changes split into runs of one pitch.
-    std::vector<std::size_t> edges{i};
-    for (std::size_t k = i + 1; k < end; ++k)
-      if ((s[k] > 0) != (s[k - 1] > 0)) edges.push_back(k);
-    edges.push_back(end);
-    std::size_t from = 0;
-    for (std::size_t e = 2; e <= edges.size(); ++e) {
-      const bool last = e == edges.size();
-      if (!last && e + 1 < edges.size()) {
-        const double a = static_cast<double>(edges[e - 1] - edges[e - 2]);
-        const double b = static_cast<double>(edges[e] - edges[e - 1]);
-        if (std::abs(a - b) < 0.1 * a || e - 1 == from + 1) continue;
-      } else if (!last) {
-        continue;
-      }
-      const std::size_t to = e - 1;
-      const double half_periods = static_cast<double>(to - from - (last ? 1 : 0));
-      const double span = static_cast<double>(edges[last ? to - 1 : to] - edges[from + 1]);
-      tones.push_back(Heard{edges[from] / kRate * 1000, (edges[to] - edges[from]) / kRate * 1000,
-                            (half_periods - 1) / 2 / (span / kRate)});
-      from = to;
-    }
-    i = end;
-  }
-  return tones;
-}
-
 TEST(Speaker, PlaysEachToneAtItsPitchForItsLengthAndTheSilenceBetween) {
   std::vector<Played> played;
   const std::vector<std::int16_t> samples =
       record({{440, 200}, {0, 100}, {880, 150}, {660, 100}, {0, 60}, {1000, 40}, {40, 120}}, played);
-  const std::vector<Heard> tones = tones_in(samples);
+  const std::vector<test::Heard> tones = test::tones_in(samples);
   const double want_hz[] = {440, 880, 660, 1000, 40};
   ASSERT_EQ(tones.size(), std::size(want_hz));
   ASSERT_EQ(played.size(), std::size(want_hz));

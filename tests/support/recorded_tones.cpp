@@ -1,4 +1,4 @@
-#include "tones.h"
+#include "recorded_tones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "square_wave.h"
 
-namespace vornula::bench {
+namespace vornula::test {
 
 namespace {
 
@@ -111,4 +111,4 @@ std::vector<std::int16_t> read_samples(const std::string& path) {
   return samples;
 }
 
-}  // namespace vornula::bench
+}  // namespace vornula::test

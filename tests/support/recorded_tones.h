@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace vornula::bench {
+namespace vornula::test {
 
 struct Heard {
   double start_ms, length_ms, hz;
@@ -21,4 +21,4 @@ std::vector<Heard> tones_in(const std::vector<std::int16_t>& samples);
 // A raw little-endian recording read whole.
 std::vector<std::int16_t> read_samples(const std::string& path);
 
-}  // namespace vornula::bench
+}  // namespace vornula::test
