@@ -116,7 +116,7 @@ void location_4(Game& g) {
     w.location = 8;
   }
   if (g.command_key == 'd' && w.seen_teleporter == 0) {
-    message_lines(g, {"Metsässä, mistä ääni kuuluu, näkyy pieniä monivärisiä vilkkuvia valoja.",
+    message_lines(g, {"Siellä metsässä, mistä ääni kuuluu, näkyy pieniä monivärisiä vilkkuvia valoja.",
                       "Kun katsot tarkemmin, huomaat, että äänet tulevat metsässä lojuvasta",
                       "niin sanotusta \"teleporttikoneesta\", joka ei vielä toimi, koska",
                       "siitä puuttuu eräs mikropiiri."});

@@ -109,7 +109,7 @@ void disk_menu(Game& g) {
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a'))
-    message(g, {"Disketti on selvästikin 1.44 megatavun HD-korppu, ja sen tarrassa lukee:",
+    message(g, {"Disketti on selvästikin 1,44 megatavun HD-korppu, ja sen tarrassa lukee:",
                 "\"Tämän disketin ohjelma avaa salaisen oven.\""});
   if (chose(g, 'b')) {
     if (w.location != 7)
@@ -131,7 +131,7 @@ void branch_menu(Game& g) {
   World& w = g.world;
   if (chose(g, 'a')) {
     message_start(g);
-    g.con.write_lines({"Oksanpätkä on noin metrin mittainen.", "Puu on todennäköisimmin mäntyä."});
+    g.con.write_lines({"Oksanpätkä on noin metrin mittainen.", "Puu on luultavasti mäntyä."});
     if (w.flint == 2) g.con.write_line("Oksa palaa parhaillaan soihtuna, koska sytytit sen.");
     wait(g);
   }
@@ -155,7 +155,7 @@ void chew_berries(Game& g) {
   World& w = g.world;
   if (w.microchip != 0)
     message(g, {"Jäljellä olevien marjojen sisällä ei näytä olevan mitään. Päätät säästää",
-                "loput marjat, koska saatat vielä tarvita niitä johonkin, etkä pureskele."});
+                "loput marjat, koska saatat vielä tarvita niitä johonkin, etkä pureskele niitä."});
   if (w.microchip == 0) {
     message_start(g);
     g.con.write_line("Pureskelet marjoja...");

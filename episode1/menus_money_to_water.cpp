@@ -166,7 +166,7 @@ void fish(Game& g) {
     w.water_bottle = 1;
     message(g, {"Lasket siimaa rotkoon, kunnes koukku ja pullo osuvat veteen.",
                 "Näet, kuinka pullo täyttyy vedellä.",
-                "Sitten keräät siiman takaisin ja irrotat vesipullon koukusta."});
+                "Sitten kelaat siiman ylös ja irrotat vesipullon koukusta."});
   }
   if (w.location == 10 && w.empty_bottle == 1 && w.rod == 1)
     message(g, {"Eihän ongen koukussa ole mitään kiinni, jotta voisit kalastaa!"});
@@ -190,7 +190,7 @@ void hook_stage(Game& g) {
   hook = g.con.read_key();
   if (hook == 'b' && w.empty_bottle == 1 && w.rod == 1) {
     w.empty_bottle = 2;
-    stage_reply(g, hook, {"No, tässäpä on jotain mitä voi kiinnittää, joten sidot pullon virveliin.",
+    stage_reply(g, hook, {"No, tässäpä on jotain, mitä voi kiinnittää, joten sidot pullon virveliin.",
                           "Mutta onkohan siitä myöhemmin mitään hyötyä?"});
   }
   if (one_of(hook, "acdefghi")) stage_reply(g, hook, {"Eihän tuo tavara ole kannattava siihen!"});
@@ -209,8 +209,8 @@ void rod_menu(Game& g) {
                      "C) kiinnitä joku tavara koukkuun"});
   read_choice(g);
   if (chose(g, 'a'))
-    message(g, {"Kuten tiedät, virvelillä pyydetään kalaa. Siima on tosi pitkä, ainakin 62",
-                "metriä. Virvelin muut osat ovat puuta ja muovia."});
+    message(g, {"Kuten tiedät, virvelillä pyydetään kalaa. Siima on tosi pitkä, ainakin",
+                "62 metriä. Virvelin muut osat ovat puuta ja muovia."});
   if (chose(g, 'b')) fish(g);
   if (chose(g, 'c')) hook_stage(g);
 }

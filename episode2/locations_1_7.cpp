@@ -14,9 +14,9 @@ void location_1(Game& g) {
   option(g, "D) lähdet muualle");
   read_turn(g);
   if (g.command_key == 'a')
-    tell(g, {"Lunta sataa hiljalleen ja on todella kylmä, varmasti alle -15 astetta.",
+    tell(g, {"Lunta sataa ja on todella kylmä, alle -15 astetta.",
              "Jäävuorille on matkaa noin 2 kilometriä ja halkeamalle noin 100 metriä.",
-             "Kävely syvässä lumessa on raskasta ja hidasta.",
+             "Kävely syvässä lumessa on raskasta.",
              "Yksityiskohtia näkyy vähän, eikä kerättävää ole missään."});
   if (g.command_key == 'b') g.world.location = 2;
   if (g.command_key == 'c') g.world.location = 3;

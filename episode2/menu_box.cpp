@@ -10,7 +10,8 @@ void box_examine(Game& g) {
   const World& w = g.world;
   empty_lines(g, 2);
   g.con.write_lines({"Puinen laatikko on noin 30 senttiä pitkä, 20 senttiä leveä ja 10 senttiä",
-                     "korkea. Sen kansi aukeaa ja sulkeutuu helposti, sillä siinä on", "saranat."});
+                     "korkea. Sen kansi aukeaa ja sulkeutuu helposti,",
+                     "sillä siinä on saranat."});
   if (w.honey == 2 && w.box == 1)
     g.con.write_line("Laatikossa on hunajaa koska sitä sinne laitoit.");
   if (w.box == 2) g.con.write_line("Laatikossa on hunajan lisäksi mehiläisiä.");
@@ -74,10 +75,11 @@ void box_use(Game& g) {
   if (w.location == 13 && w.seen_bee_nest == 1 && w.honey == 2 && w.stinking_liquid == 2 &&
       w.box == 1) {
     empty_lines(g, 2);
-    g.con.write_lines({"Hienoa! Laatikossa on hunajaa syöttinä, ja haiset niin pahalle, etteivät",
+    g.con.write_lines({"Hienoa! Laatikossa on hunajaa syöttinä, ja haiset niin pahalta, etteivät",
             "mehiläiset hyökkää kimppuusi, vaikka tulet aivan lähelle. Asetat avoimen",
             "laatikon pesän viereen. Mehiläiset suuntaavat laatikkoon, koska laitoit",
-            "sinne hunajaa. Kun laatikossa on tarpeeksi mehiläisiä, suljet kannen", "nopeasti."});
+            "sinne hunajaa. Kun laatikossa on tarpeeksi mehiläisiä,",
+            "suljet kannen nopeasti."});
     find_tone(g);
     w.box = 2;
     item_pause(g);

@@ -95,10 +95,10 @@ void blast_snowman(Game& g) {
   blast_rumble(g);
   g.con.write_lines({"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
                      "sytytyslangan palamaan. Heität dynamiitin lumiukkoa kohti ja katselet,",
-                     "kun se räjähtää kappaleiksi. Jäljelle jää vain suuri kuoppa ja pieniä",
-                     "jäänpaloja. Tutkit kuoppaa saadaksesi selville, minkä päälle lumiukko",
-                     "aikoinaan rakennettiin, mutta löydät ainoastaan pullollisen jotain",
-                     "löyhkäävää nestettä."});
+                     "kuinka lumiukko räjähtää kappaleiksi. Jäljelle jää vain suuri kuoppa",
+                     "ja pieniä jäänpaloja. Tutkit kuoppaa saadaksesi selville, minkä päälle",
+                     "lumiukko aikoinaan rakennettiin, mutta löydät ainoastaan",
+                     "pullollisen jotain löyhkäävää nestettä."});
   find_tone(g);
   w.snowman_blasted = 1;
   w.stinking_liquid = 1;
@@ -113,7 +113,7 @@ void blast_crack(Game& g) {
                      "sytytyslangan palamaan. Heität dynamiitin kohtaan, jossa halkeama",
                      "kapenee kapenemistaan. Räjähdyksen jälkeen huomaat, että voit kävellä",
                      "halkeaman pohjaa pitkin ilman ongelmia, sillä halkeama oli liian kapea",
-                     "vain yhdestä kohdasta."});
+                     "vain yhdessä kohdassa."});
   w.crack_blasted = 1;
   w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
   item_pause(g);

@@ -62,7 +62,7 @@ void salt_menu(Game& g) {
     if (w.location == 5 && w.seen_marks == 1) {
       empty_lines(g, 2);
       g.con.write_lines({"Kaadat suolaa merkkien osoittamaan kohtaan. Kuten jo tiedät, suola sulattaa",
-                         "jäätä. Lattian alta paljastuu salainen kätkö, ja siitä löydät pistoolin."});
+                         "jäätä. Lattian alta paljastuu salainen kätkö, josta löydät pistoolin."});
       find_tone(g);
       w.salt = 2;
       w.pistol = 1;
@@ -75,7 +75,7 @@ void magic_stone_menu(Game& g) {
   if (!open_item_menu(g, 'o', "Mihinkäs taikakiveä tarvitsetkaan?", {kExamine, kUse})) return;
   World& w = g.world;
   if (w.item_key == 'a') {
-    item_message(g, {"Et ole ikinä ennen nähnyt tällaista esinettä: noin 10 x 10 x 10 senttiä",
+    item_message(g, {"Et ole ikinä ennen nähnyt tällaista esinettä: noin 10 x 10 x 10 sentin",
                      "kokoinen kivi, joka hehkuu keltaista valoa. Valo on suunnilleen yhtä",
                      "kirkas kuin taskulampun."});
   }
@@ -104,7 +104,8 @@ void magic_stone_menu(Game& g) {
     if (w.location == 10 && w.magic_stone == 2) {
       empty_lines(g, 2);
       g.con.write_lines({"Kun valaiset pimeää kaivosta taikakivellä paremmin, huomaat jotain, mitä et",
-              "ollut aiemmin huomannut: 3 dynamiittipötköä. Poimit räjähteet heti", "mukaasi."});
+              "ollut aiemmin huomannut:",
+              "3 dynamiittipötköä. Poimit räjähteet heti mukaasi."});
       find_tone(g);
       w.magic_stone = 3;
       w.dynamite = 1;

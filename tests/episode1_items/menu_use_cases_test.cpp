@@ -160,7 +160,7 @@ const UseCase kCases[] = {
      "b\n", "Eihän ongen koukussa ole mitään kiinni, jotta voisit kalastaa!",
      [](const World& w) { EXPECT_EQ(w.rod, 1); EXPECT_EQ(w.water_bottle, 0); }},
     {"rod fetches the water", rod_menu, 't', [](World& w) { w.rod = 1; w.empty_bottle = 2; w.location = 10; },
-     "b\n", "Sitten keräät siiman takaisin ja irrotat vesipullon koukusta.",
+     "b\n", "Sitten kelaat siiman ylös ja irrotat vesipullon koukusta.",
      [](const World& w) { EXPECT_EQ(w.rod, 2); EXPECT_EQ(w.water_bottle, 1); }},
     {"rod at the ravine again", rod_menu, 't', [](World& w) { w.rod = 2; w.empty_bottle = 2; w.location = 10; },
      "b\n", "Ei tässä enää kannata onkia.", none},

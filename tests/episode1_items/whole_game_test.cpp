@@ -61,7 +61,7 @@ TEST(WholeGame, ThePuzzleChainFromTheTitleToTheSoda) {
       "Mutta onkohan siitä myöhemmin mitään hyötyä?",
       "Onneksi sinulla on soihtu joka antaa valoa. Muuten olisi luolassa liian pimeä.",
       "Otat avaimen.",
-      "Sitten keräät siiman takaisin ja irrotat vesipullon koukusta.",
+      "Sitten kelaat siiman ylös ja irrotat vesipullon koukusta.",
       "Hienoa. Avaat oven avaimella.",
       "E) tietokone autiossa talossa",
       "\"SOPU\"",

@@ -247,7 +247,7 @@ const UseCase kDynamite[] = {
      [](World& w) { w.snowman_blasted = 1; w.stinking_liquid = 1; w.dynamite_sticks = 2; }},
     {"crack_blasted_with_the_last_stick", dynamite_menu, 'r', "bd\n",
      [](World& w) { w.location = 8; with_fuse_things(w); w.dynamite_sticks = 1; },
-     {"vain yhdestä kohdasta."}, {},
+     {"vain yhdessä kohdassa."}, {},
      [](World& w) { w.crack_blasted = 1; w.dynamite_sticks = 0; w.dynamite = 2; }},
     {"crack_already_blasted", dynamite_menu, 'r', "b\n",
      [](World& w) { w.location = 8; with_fuse_things(w); w.crack_blasted = 1; },

@@ -120,7 +120,7 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
   second.shot_with("Poimit poranterän.");
   const std::size_t pit = second.shot_with("hunajapurkki");
   second.shot_with("löyhkäävää nestettä.", pit);
-  const std::size_t crack = second.shot_with("vain yhdestä kohdasta.");
+  const std::size_t crack = second.shot_with("vain yhdessä kohdassa.");
   const std::size_t bottom = second.shot_with("Olet halkeaman pohjalla.", crack);
   EXPECT_TRUE(test::shows(second.screen(bottom), "C) lähdet kävelemään pohjaa pitkin"));
   // After the third blast the inventory no longer lists the dynamite.
