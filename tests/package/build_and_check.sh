@@ -17,10 +17,8 @@ command -v git >/dev/null && git -C "$top" rev-parse --git-dir >/dev/null 2>&1 |
 work="$top/build/package-build"
 out="$top/build/package"
 rm -rf "$work" "$out"
-mkdir -p "$work/vornula" "$out"
-(cd "$top" && git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-  tar --null -T - -cf -) | tar -xf - -C "$work/vornula"
+mkdir -p "$out"
+"$top/tests/package/clean_copy.sh" "$top" "$work/vornula"
 
 echo "== the Debian package =="
 jobs=$(nproc); [ "$jobs" -le 8 ] || jobs=8

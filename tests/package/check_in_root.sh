@@ -5,9 +5,12 @@
 # Dependencies come from the root's archive. Each game is started by its
 # menu entry's command line as an ordinary user, plays a few keys in
 # transcript mode and says goodbye; Vornula 2 saves on the way; man 6 shows
-# the page; the icons and the metadata are where the desktop looks.
+# the page; the icons and the metadata are where the desktop looks. Last,
+# the package is built there from the sources with nothing installed but
+# build-essential and the build dependencies that debian/control declares.
 # Exit 77 with "SKIPPED: reason" when the check cannot run here.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*"; exit 1; }
 [ $# -ge 2 ] || { echo "usage: check_in_root.sh ROOT DEB..."; exit 2; }
@@ -86,4 +89,19 @@ for game in vornula1 vornula2; do
   done
 done
 echo "icons and metadata installed"
+
+if command -v git >/dev/null && git -C "$here" rev-parse --git-dir >/dev/null 2>&1; then
+  src=$(mktemp -d "$root/tmp/vornula-src.XXXXXX")
+  added+=("$src")
+  "$here/clean_copy.sh" "$here/../.." "$src/vornula"
+  inner_src=${src#"$root"}/vornula
+  { inside apt-get install -y -qq --no-install-recommends build-essential &&
+    inside apt-get build-dep -y -qq "$inner_src" &&
+    inside sh -c "cd '$inner_src' && DEB_BUILD_OPTIONS='parallel=8 noautodbgsym' dpkg-buildpackage -us -uc -b"
+  } >"$src/build.log" 2>&1 || { tail -40 "$src/build.log"; fail "the package does not build in the root"; }
+  ls "$src"/vornula_*.deb >/dev/null || fail "the build in the root made no package"
+  echo "the package builds in the root with only its declared build dependencies"
+else
+  echo "SKIPPED: building in the root: the sources are not a git checkout"
+fi
 echo "package checks in the root passed"
