@@ -13,6 +13,4 @@ mkdir -p "$out"
   "vornula1-inventory=@Tiedäthän mitä pii-kivellä-1" "vornula1-goal=@KIITOS PELISTÄ"
 "$tool" 2 whole "$out" "vornula2-title=@VORNULA 2" "vornula2-crack=@Sidot köyden+2" \
   "vornula2-inventory=@Mitäs dynamiitilla-1" "vornula2-goal=@Olet päässyt pelin läpi"
-# The icons: the title's first letter (and the 2) in its colour.
-"$tool" 1 whole "$top/desktop/icons" --icon=V vornula1=@VORNULA
-"$tool" 2 whole "$top/desktop/icons" --icon=V2 "vornula2=@VORNULA 2"
+"$top/tests/pictures/make-icons.sh" "$tool" "$top/desktop/icons"
