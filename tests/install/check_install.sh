@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a player gets:
-# both programs in the games directory, running, and their manual pages,
-# formatted without warnings.
+# both programs in the games directory, running, their manual pages,
+# formatted without warnings, and their menu entries, icons and metadata.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -14,6 +14,10 @@ for game in vornula1 vornula2; do
   page="$prefix/share/man/man6/$game.6"
   [ -x "$program" ] || { echo "missing $program"; exit 1; }
   [ -f "$page" ] || { echo "missing $page"; exit 1; }
+  for file in applications/fi.vornula.$game.desktop metainfo/fi.vornula.$game.metainfo.xml \
+              icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$game.png; do
+    [ -f "$prefix/share/$file" ] || { echo "missing $prefix/share/$file"; exit 1; }
+  done
   # The default name, then quit: exit code 0 and the farewell on the last screen.
   out=$(cd "$prefix" && printf '\n\n\nq' | "$program")
   grep -q "Pelaa pian taas!" <<<"$out" || { echo "$game did not say goodbye"; exit 1; }

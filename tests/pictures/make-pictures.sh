@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the README's pictures from real games: both whole games played on
-# the virtual console, their chosen screens written as PNG into docs/screens.
+# the virtual console, their chosen screens written as PNG into docs/screens,
+# and the icons of the games drawn from their titles into desktop/icons.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build/test}
@@ -12,3 +13,4 @@ mkdir -p "$out"
   "vornula1-inventory=@Tiedäthän mitä pii-kivellä-1" "vornula1-goal=@KIITOS PELISTÄ"
 "$tool" 2 whole "$out" "vornula2-title=@VORNULA 2" "vornula2-crack=@Sidot köyden+2" \
   "vornula2-inventory=@Mitäs dynamiitilla-1" "vornula2-goal=@Olet päässyt pelin läpi"
+"$top/tests/pictures/make-icons.sh" "$tool" "$top/desktop/icons"

@@ -9,8 +9,13 @@
 // too); "@TEXT+N", the Nth screen after it; a number, the screen of that
 // key read (0 is the first); or "end", the last screen. The font is the PC's 8×16 console
 // font (VORNULA_FONT overrides its path).
+//
+// After "--icon=LETTERS" each NAME=READ draws instead the icon of those
+// letters of the screen at 32, 64, 128 and 256 pixels, as an icon theme
+// keeps them: OUT-DIR/hicolor/32x32/apps/NAME.png and so on.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -20,6 +25,7 @@
 
 #include "../../episode1/game.h"
 #include "../../episode2/game.h"
+#include "icon.h"
 #include "run.h"
 #include "screen_picture.h"
 #include "virtual_console.h"
@@ -74,6 +80,17 @@ std::string read_file(const char* path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void write_icons(const vornula::Screen& screen, const vornula::pictures::Font& font, const std::string& letters,
+                 const std::string& out_dir, const std::string& name) {
+  for (const int size : {32, 64, 128, 256}) {
+    const std::string dir = out_dir + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/" + name + ".png";
+    vornula::pictures::write_png(vornula::pictures::draw_icon(screen, font, letters, size), path);
+    std::printf("%s\n", path.c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,13 +110,22 @@ int main(int argc, char** argv) {
     const char* font_path = std::getenv("VORNULA_FONT");
     const vornula::pictures::Font font =
         vornula::pictures::load_psf_font(font_path ? font_path : "/usr/share/consolefonts/default8x16.psf.gz");
+    std::string icon_letters;
     for (int i = 4; i < argc; ++i) {
       const std::string arg = argv[i];
+      if (arg.starts_with("--icon=")) {
+        icon_letters = arg.substr(7);
+        continue;
+      }
       const auto eq = arg.find('=');
       if (eq == std::string::npos) throw std::runtime_error("expected NAME=READ, got " + arg);
       const std::string name = arg.substr(0, eq);
       const std::string which = arg.substr(eq + 1);
       const vornula::Screen* screen = find_screen(vc, which);
+      if (!icon_letters.empty()) {
+        write_icons(*screen, font, icon_letters, argv[3], name);
+        continue;
+      }
       const std::string path = std::string(argv[3]) + "/" + name + ".png";
       vornula::pictures::write_png(vornula::pictures::render(*screen, font), path);
       std::printf("%s\n", path.c_str());

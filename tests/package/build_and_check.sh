@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a clean copy of the tree (only the files
+# git knows, so no build tree or stray file leaks in), leaves the .deb files
+# in build/package/ and checks them: lintian without errors or warnings, the
+# menu entries and the AppStream metadata as packaged.
+# Exit 77 with "SKIPPED: reason" when this machine cannot build packages.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+skip() { echo "SKIPPED: $*"; exit 77; }
+
+for tool in dpkg-buildpackage dh lintian desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+command -v git >/dev/null && git -C "$top" rev-parse --git-dir >/dev/null 2>&1 ||
+  skip "the tree is not a git checkout, so no clean copy can be made"
+
+work="$top/build/package-build"
+out="$top/build/package"
+rm -rf "$work" "$out"
+mkdir -p "$out"
+"$top/tests/package/clean_copy.sh" "$top" "$work/vornula"
+
+echo "== the Debian package =="
+jobs=$(nproc); [ "$jobs" -le 8 ] || jobs=8
+(cd "$work/vornula" &&
+  DEB_BUILD_OPTIONS="parallel=$jobs noautodbgsym ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b) \
+  >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; echo "dpkg-buildpackage failed"; exit 1; }
+cp "$work"/*.deb "$out/"
+ls "$out"
+
+# Errors and warnings fail; the overrides in debian/ say why each is there.
+lintian --fail-on error,warning --display-info "$work"/*.changes
+
+# The files as the package installs them.
+unpacked="$work/unpacked"
+for deb in "$out"/*.deb; do dpkg-deb -x "$deb" "$unpacked"; done
+desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
+appstreamcli validate --no-net --pedantic "$unpacked"/usr/share/metainfo/*.metainfo.xml
+for game in vornula1 vornula2; do
+  for path in "usr/games/$game" "usr/share/man/man6/$game.6.gz" \
+              "usr/share/icons/hicolor/"{32x32,64x64,128x128,256x256}"/apps/$game.png"; do
+    [ -e "$unpacked/$path" ] || { echo "the package lacks /$path"; exit 1; }
+  done
+done
+echo "package checks passed"

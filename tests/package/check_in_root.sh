@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Installs the package into a throwaway Debian root, as a player would with
+# apt, and plays it there:
+#   tests/package/check_in_root.sh ROOT DEB...
+# Dependencies come from the root's archive. Each game is started by its
+# menu entry's command line as an ordinary user, plays a few keys in
+# transcript mode and says goodbye; Vornula 2 saves on the way; man 6 shows
+# the page; the icons and the metadata are where the desktop looks. Last,
+# the package is built there from the sources with nothing installed but
+# build-essential and the build dependencies that debian/control declares.
+# Exit 77 with "SKIPPED: reason" when the check cannot run here.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() { echo "FAILED: $*"; exit 1; }
+[ $# -ge 2 ] || { echo "usage: check_in_root.sh ROOT DEB..."; exit 2; }
+root=$(cd "$1" && pwd); shift
+[ "$(id -u)" -eq 0 ] || skip "installing into a root needs root"
+[ -x "$root/usr/bin/apt-get" ] || skip "$root has no apt-get"
+
+# What the root lacks to run apt and the games, lent for the check and
+# taken back after it.
+mounted=()
+added=()
+cleanup() {
+  local i
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" || true; done
+  for f in "${added[@]}"; do rm -rf "$f"; done
+}
+trap cleanup EXIT
+for fs in proc sys dev dev/pts; do
+  mountpoint -q "$root/$fs" && continue
+  mkdir -p "$root/$fs"
+  mount --bind "/$fs" "$root/$fs"
+  mounted+=("$root/$fs")
+done
+if [ ! -e "$root/etc/resolv.conf" ] && [ -e /etc/resolv.conf ]; then
+  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  added+=("$root/etc/resolv.conf")
+fi
+debs=$(mktemp -d "$root/tmp/vornula-debs.XXXXXX")
+added+=("$debs")
+cp "$@" "$debs/"
+chmod -R a+rX "$debs"
+inner_debs=()
+for deb in "$debs"/*.deb; do inner_debs+=("${deb#"$root"}"); done
+inside() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
+
+inside apt-get update -qq >/dev/null 2>&1 || skip "the root's archive cannot be reached"
+# man-db to read the page, as a player would have it.
+inside apt-get install -y -qq --reinstall --no-install-recommends "${inner_debs[@]}" man-db >"$debs/apt.log" 2>&1 ||
+  { cat "$debs/apt.log"; fail "apt-get could not install the package"; }
+echo "installed: $(inside dpkg-query -W -f='${Package} ${Version}' vornula)"
+
+# An ordinary user's path, as Debian's /etc/profile gives it.
+user_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+play() {  # GAME KEYS DIR: plays in DIR, a fresh directory inside the root
+  local game=$1 keys=$2 dir=$3 entry exec
+  entry="$root/usr/share/applications/fi.vornula.$game.desktop"
+  [ -f "$entry" ] || fail "no menu entry $entry"
+  exec=$(sed -n 's/^Exec=//p' "$entry")
+  [ -n "$exec" ] || fail "$entry has no Exec line"
+  chown nobody:nogroup "$dir"
+  printf '%b' "$keys" > "$dir/keys"
+  chroot --userspec=nobody:nogroup "$root" env -i HOME="${dir#"$root"}" PATH="$user_path" LANG=C.UTF-8 \
+    sh -c "cd '${dir#"$root"}' && $exec < keys > screens.txt" || fail "$game ($exec) exited with $?"
+  grep -q "Pelaa pian taas!" "$dir/screens.txt" || fail "$game ($exec) did not say goodbye"
+}
+play_dir=$(mktemp -d "$root/tmp/vornula-play.XXXXXX")
+added+=("$play_dir")
+chmod 755 "$play_dir"
+mkdir "$play_dir/1" "$play_dir/2"
+# Past the rules and the story, the default name, then quit.
+play vornula1 '\n\n\nq' "$play_dir/1"
+# The same, then save (t, y and Enter) before quitting: the save lands in
+# the directory the game was started in.
+play vornula2 '\n\n\nty\nq' "$play_dir/2"
+[ -s "$play_dir/2/vornula2.sav" ] || fail "vornula2 wrote no save in its directory"
+echo "both games played from their menu entries' command lines"
+
+page=$(inside env MANPAGER=cat MANWIDTH=80 man 6 vornula2 2>&1) || fail "man 6 vornula2: $page"
+grep -q "vornula2.sav" <<<"$page" || fail "man 6 vornula2 does not show the page"
+echo "man 6 vornula2 shows the page"
+
+for game in vornula1 vornula2; do
+  for path in "usr/share/metainfo/fi.vornula.$game.metainfo.xml" \
+              "usr/share/icons/hicolor/"{32x32,64x64,128x128,256x256}"/apps/$game.png"; do
+    [ -f "$root/$path" ] || fail "the root lacks /$path"
+  done
+done
+echo "icons and metadata installed"
+
+if command -v git >/dev/null && git -C "$here" rev-parse --git-dir >/dev/null 2>&1; then
+  src=$(mktemp -d "$root/tmp/vornula-src.XXXXXX")
+  added+=("$src")
+  "$here/clean_copy.sh" "$here/../.." "$src/vornula"
+  inner_src=${src#"$root"}/vornula
+  { inside apt-get install -y -qq --no-install-recommends build-essential &&
+    inside apt-get build-dep -y -qq "$inner_src" &&
+    inside sh -c "cd '$inner_src' && DEB_BUILD_OPTIONS='parallel=8 noautodbgsym' dpkg-buildpackage -us -uc -b"
+  } >"$src/build.log" 2>&1 || { tail -40 "$src/build.log"; fail "the package does not build in the root"; }
+  ls "$src"/vornula_*.deb >/dev/null || fail "the build in the root made no package"
+  echo "the package builds in the root with only its declared build dependencies"
+else
+  echo "SKIPPED: building in the root: the sources are not a git checkout"
+fi
+echo "package checks in the root passed"

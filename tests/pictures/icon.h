@@ -1,0 +1,19 @@
+// Icons drawn from a screen: the glyphs of a few chosen letters side by
+// side, centred on a square of their background and enlarged pixel by
+// pixel, so the icon is the game's own title in its own colours.
+#pragma once
+
+#include <string_view>
+
+#include "screen.h"
+#include "screen_picture.h"
+
+namespace vornula::pictures {
+
+// A square image of `size` pixels. Each of `letters` (ASCII) is taken from
+// its first cell on the screen, row by row; a letter's eight glyph columns
+// are kept and the blank ninth dropped, so two letters make a square.
+// Throws std::runtime_error when a letter is not on the screen.
+Image draw_icon(const Screen& screen, const Font& font, std::string_view letters, int size);
+
+}  // namespace vornula::pictures
