@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 tools="$here/tests/fresh_machine"
 root="$here/build/fresh-root"
 work="$here/build/fresh-root.out"
-clone=/root/vornula
+clone=/srv/vornula
 
 failed=0 skipped=0
 pass() { echo "ok: $*"; }
@@ -72,10 +72,10 @@ fi
 # ./play, then ./play 2: the first installs and builds, each shows its game
 # from the title to the first place and quits.
 play() {
-  local episode=$1 title=$2 place=$3 out="$work/play$1" args=()
-  [ "$episode" = 1 ] || args=("$episode")
+  local episode=$1 title=$2 place=$3 out="$work/play$1" command=./play
+  [ "$episode" = 1 ] || command+=" $episode"
   local started=$SECONDS
-  printf '\n\nMatti\nq' | in_root "$root" sh -c "cd $clone && ./play ${args[*]:-}" \
+  printf '\n\nMatti\nq' | in_root "$root" sh -c "cd $clone && $command" \
     >"$out.txt" 2>"$out.err"
   local status=$? took=$((SECONDS - started)) missing=()
   local text
@@ -84,10 +84,10 @@ play() {
   done
   grep -q "^Building vornula$episode (first time only)…$" "$out.err" || missing+=("the build's progress line")
   if [ $status -eq 0 ] && [ ${#missing[@]} -eq 0 ]; then
-    pass "./play ${args[*]:-} on the fresh machine ($took s): $(grep -c . "$out.err") lines of set-up, then the game"
+    pass "$command on the fresh machine ($took s): $(grep -c . "$out.err") lines of set-up, then the game"
   else
     echo "--- standard error:"; cat "$out.err"; echo "--- standard output, the end:"; tail -n 30 "$out.txt"
-    fail "./play ${args[*]:-} (exit $status; missing ${missing[*]:-nothing})"
+    fail "$command (exit $status; missing ${missing[*]:-nothing})"
   fi
 }
 play 1 "Vornulan on ohjelmoinut" "Olet talon pihalla."
@@ -96,7 +96,7 @@ grep -q "^Installing with apt-get: .*g++" "$work/play1.err" ||
   fail "the first ./play did not say what it installs"
 
 # Once built, the game starts with nothing said.
-printf 'q' | in_root "$root" sh -c "cd $clone && ./play" >/dev/null 2>"$work/again.err"
+printf '\n\nMatti\nq' | in_root "$root" sh -c "cd $clone && ./play" >/dev/null 2>"$work/again.err"
 status=$?
 if [ $status -eq 0 ] && [ ! -s "$work/again.err" ]; then
   pass "./play again: up to date, not a word before the game"
