@@ -13,7 +13,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 tools="$here/tests/fresh_machine"
 root="$here/build/fresh-root"
-work="$here/build/fresh-root.out"
+work=$(mktemp -d)
 clone=/srv/vornula
 
 failed=0 skipped=0
@@ -29,11 +29,11 @@ remove_root() {
     echo "FAILED: something is still mounted below $root; left in place" >&2
     return 1
   fi
-  rm -rf --one-file-system "$root" "$work"
+  rm -rf --one-file-system "$root"
 }
+trap 'rm -rf "$work"' EXIT
 remove_root || exit 1
-trap 'remove_root' EXIT
-mkdir -p "$work"
+trap 'remove_root; rm -rf "$work"' EXIT
 
 start=$SECONDS
 if ! "$tools/make_root.sh" "$root" 2>"$work/make_root.err"; then
@@ -83,6 +83,7 @@ play() {
     grep -qF "$text" "$out.txt" || missing+=("\"$text\"")
   done
   grep -q "^Building vornula$episode (first time only)…$" "$out.err" || missing+=("the build's progress line")
+  ! grep -q "^Installing\|^Configuring\|^Building" "$out.txt" || missing+=("a transcript without the set-up's lines")
   if [ $status -eq 0 ] && [ ${#missing[@]} -eq 0 ]; then
     pass "$command on the fresh machine ($took s): $(grep -c . "$out.err") lines of set-up, then the game"
   else
