@@ -36,8 +36,9 @@ remove_root || exit 1
 trap 'remove_root; rm -rf "$work"' EXIT
 
 start=$SECONDS
-if ! "$tools/make_root.sh" "$root" 2>"$work/make_root.err"; then
-  status=$?
+"$tools/make_root.sh" "$root" 2>"$work/make_root.err"
+status=$?
+if [ $status -ne 0 ]; then
   if [ $status -eq 77 ]; then
     skip "$(tail -n 1 "$work/make_root.err")"
     exit 77
