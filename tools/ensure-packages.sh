@@ -108,7 +108,14 @@ for (( waited = 0; ; waited += 5 )); do
   [ $waited -gt 0 ] || echo "Waiting for another apt-get to finish…" >&2
   sleep 5
 done
-if ! "${apt[@]}" install -y -qq "${missing[@]}" >"$log" 2>&1; then
-  cat "$log" >&2
-  give_up "apt-get install failed"
+install_missing() { "${apt[@]}" install -y -qq "${missing[@]}" >"$log" 2>&1; }
+if ! install_missing; then
+  # An install that was interrupted (Ctrl-C during a first ./play) leaves
+  # dpkg half done, and apt-get refuses to go on until it is finished.
+  if ! grep -q "dpkg was interrupted" "$log" ||
+     ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive dpkg --configure -a >"$log" 2>&1 ||
+     ! install_missing; then
+    cat "$log" >&2
+    give_up "apt-get install failed"
+  fi
 fi

@@ -166,6 +166,22 @@ fi"
   expect "says it waits" said "Waiting for another apt-get to finish"
 }
 
+# An install interrupted last time is finished before installing again.
+case_dpkg_interrupted() {
+  debian_with g++ cmake make pkg-config libncurses-dev
+  stand_in apt-get "
+if [[ \" \$* \" == *' install '* ]] && [ ! -e '$sandbox/configured' ]; then
+  echo \"E: dpkg was interrupted, you must manually run 'dpkg --configure -a' to correct the problem.\" >&2
+  exit 100
+fi"
+  stand_in dpkg "touch '$sandbox/configured'"
+  fake_cmake ok work
+  run_play
+  expect "plays" exited -eq 0
+  expect "dpkg finished its work" called "^dpkg --configure -a$"
+  expect "installed after it" [ "$(grep -c '^apt-get .* install' "$calls")" -eq 2 ]
+}
+
 case_configure_fails() {
   debian_with $play_packages
   fake_cmake fail work
