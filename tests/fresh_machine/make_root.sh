@@ -49,9 +49,11 @@ archive=$(archive_of_sources | awk 'NR == 1')
 [ -n "$archive" ] || skip "no Debian archive for $suite in this machine's apt sources"
 archive=${archive%/}
 
+helper=/usr/lib/apt/apt-helper
+[ -x "$helper" ] || skip "no apt-helper here to reach the Debian archive"
 release=$(mktemp)
 trap 'rm -f "$release"' EXIT
-if ! timeout 60 /usr/lib/apt/apt-helper download-file "$archive/dists/$suite/Release" "$release" >/dev/null 2>&1; then
+if ! timeout 60 "$helper" download-file "$archive/dists/$suite/Release" "$release" >/dev/null 2>&1; then
   skip "the Debian archive $archive is not reachable from here"
 fi
 
