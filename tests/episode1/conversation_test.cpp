@@ -42,7 +42,9 @@ TEST(Conversation, EachTopicWaitsAtEverySpeechAndOnceAtTheEnd) {
   for (const auto& topic : topics) {
     SCOPED_TRACE(topic.topic);
     // Topic letters at the waits never start another topic.
-    Turns t(std::string(1, topic.topic) + std::string(topic.waits, 'a') + "x");
+    std::string keys(1, topic.topic);
+    keys.append(topic.waits, 'a').push_back('x');
+    Turns t(keys);
     t.w().heard_of_password = 1;
     talk_to_pauli(t.game);
     EXPECT_EQ(t.vc.keys_left(), 1u);

@@ -1,0 +1,239 @@
+#!/usr/bin/env bash
+# ./play's set-up on machines it cannot see from here: a copy of ./play and
+# tools/ runs with a PATH of the few real tools it uses and stand-ins for
+# dpkg-query, apt-get, id, sleep and cmake, each case arranging what the
+# machine has. The stand-ins log their calls, so a case can tell what was
+# asked of them.
+#
+#   play_setup_test.sh CASE   (CASE: one of the names below; "all" runs each)
+set -uo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+
+# --- The machine --------------------------------------------------------
+
+make_machine() {
+  sandbox=$(mktemp -d)
+  trap 'rm -rf "$sandbox"' EXIT
+  project="$sandbox/project" bin="$sandbox/bin" calls="$sandbox/calls"
+  mkdir -p "$project" "$bin"
+  cp "$source_dir/play" "$project/"
+  cp -r "$source_dir/tools" "$project/"
+  local tool
+  for tool in bash sh env dirname awk grep cat mktemp rm touch nproc mkdir chmod; do
+    ln -s "$(command -v "$tool")" "$bin/$tool"
+  done
+  : >"$calls"
+}
+
+# A stand-in: its body runs with the arguments and logs "NAME ARGS".
+stand_in() {
+  local name=$1 body=$2
+  cat >"$bin/$name" <<EOF
+#!$(command -v bash)
+echo "$name \$*" >>"$calls"
+$body
+EOF
+  chmod +x "$bin/$name"
+}
+
+# dpkg-query that knows the given packages as installed.
+debian_with() {
+  stand_in dpkg-query "for p in \"\$@\"; do case \" $* \" in *\" \$p \"*) echo \"\$p ii \";; esac; done"
+}
+play_packages="g++ cmake make pkg-config libncurses-dev libasound2-dev"
+
+# cmake that configures as told and builds the game as a script printing
+# GAME: "work" compiles first, "uptodate" has nothing to do, "fail" fails.
+fake_cmake() {
+  local configure=$1 build=$2
+  stand_in cmake "
+if [ \"\$1\" != --build ]; then
+  while [ \"\$1\" != -B ]; do shift; done
+  mkdir -p \"\$2\" && touch \"\$2/CMakeCache.txt\"
+  [ $configure = ok ] || { echo 'CMake Error: CMAKE_CXX_COMPILER not set'; exit 1; }
+  exit 0
+fi
+dir=\$2
+case $build in
+  work) echo '[ 10%] Building CXX object common/CMakeFiles/console.cpp.o'
+        echo '[ 90%] Linking CXX executable vornula1'
+        mkdir -p \"\$dir/episode1\"
+        printf '#!/bin/sh\necho GAME\n' >\"\$dir/episode1/vornula1\"
+        chmod +x \"\$dir/episode1/vornula1\" ;;
+  uptodate) echo '[100%] Built target vornula1' ;;
+  fail) echo '[ 10%] Building CXX object common/CMakeFiles/console.cpp.o'
+        echo 'console.cpp:12:3: error: expected ; before }'
+        exit 2 ;;
+esac"
+}
+
+run_play() {
+  (cd "$project" && PATH="$bin" ./play "$@" </dev/null >"$sandbox/out" 2>"$sandbox/err")
+  status=$?
+}
+
+# --- Checks -------------------------------------------------------------
+
+fails=0
+expect() {   # expect DESCRIPTION COMMAND...: the command must succeed
+  local what=$1; shift
+  if ! "$@"; then
+    echo "FAILED ($case_name): $what"
+    fails=$((fails + 1))
+  fi
+}
+said() { grep -qF -- "$1" "$sandbox/err"; }
+said_exactly() { diff <(printf '%s\n' "$@") "$sandbox/err" >/dev/null; }
+called() { grep -q -- "$1" "$calls"; }
+exited() { [ "$status" "$1" "$2" ]; }
+no_build_left() { [ ! -e "$project/build/release" ]; }
+
+# --- Cases --------------------------------------------------------------
+
+# Another distribution or macOS, without the tools: what to install, by
+# hand, on Debian and on Fedora.
+case_no_apt() {
+  run_play
+  expect "fails" exited -eq 1
+  expect "names what is needed" said "./play needs a C++20 compiler, CMake 3.20 or newer, and the ncursesw and ALSA development files"
+  expect "says why" said "it has no apt-get"
+  expect "the Debian names" said "sudo apt-get install $play_packages"
+  expect "the Fedora names" said "sudo dnf install gcc-c++ cmake make pkgconf-pkg-config ncurses-devel alsa-lib-devel"
+  expect "nothing on standard output" [ ! -s "$sandbox/out" ]
+  expect "no build tree" no_build_left
+}
+
+# Another distribution that has the tools: no message, straight to the build.
+case_other_distribution_ready() {
+  stand_in c++ ""
+  stand_in pkg-config "exit 0"
+  fake_cmake ok work
+  run_play
+  expect "plays" exited -eq 0
+  expect "the game's output alone on standard output" [ "$(cat "$sandbox/out")" = GAME ]
+}
+
+case_dpkg_without_apt_get() {
+  debian_with g++ cmake
+  run_play
+  expect "fails" exited -eq 1
+  expect "says why" said "it has no apt-get"
+  expect "no build tree" no_build_left
+}
+
+case_not_root_no_sudo() {
+  debian_with
+  stand_in apt-get ""
+  stand_in id "echo 1000"
+  run_play
+  expect "fails" exited -eq 1
+  expect "says why" said "installing needs root, and there is no sudo"
+  expect "apt-get not tried" bash -c "! grep -q '^apt-get' '$calls'"
+  expect "no build tree" no_build_left
+}
+
+# A refused install (a sudo that says no) stops with the same advice.
+case_install_refused() {
+  debian_with g++
+  stand_in id "echo 1000"
+  stand_in apt-get ""
+  stand_in sudo "echo 'user is not in the sudoers file.' >&2; exit 1"
+  run_play
+  expect "fails" exited -eq 1
+  expect "says what it installs" said "Installing with apt-get: cmake make pkg-config libncurses-dev libasound2-dev"
+  expect "sudo's own words" said "user is not in the sudoers file."
+  expect "says why" said "apt-get update failed"
+  expect "the advice" said "sudo apt-get install $play_packages"
+  expect "no build tree" no_build_left
+}
+
+# Another apt-get holds the lock: update is asked again, install waits for
+# it, and then the game is built.
+case_apt_lock_held() {
+  debian_with g++ cmake make pkg-config
+  stand_in apt-get "
+if [[ \" \$* \" == *' update '* ]] && [ ! -e '$sandbox/lock-gone' ]; then
+  touch '$sandbox/lock-gone'
+  echo 'E: Could not get lock /var/lib/apt/lists/lock. It is held by process 7 (apt-get)' >&2
+  exit 100
+fi"
+  stand_in sleep ""
+  fake_cmake ok work
+  run_play
+  expect "plays" exited -eq 0
+  expect "update asked twice" [ "$(grep -c '^apt-get .* update' "$calls")" -eq 2 ]
+  expect "install waits for the lock" called "^apt-get -o DPkg::Lock::Timeout=[0-9]* install -y -qq libncurses-dev libasound2-dev$"
+  expect "says it waits" said "Waiting for another apt-get to finish"
+}
+
+# An install interrupted last time is finished before installing again.
+case_dpkg_interrupted() {
+  debian_with g++ cmake make pkg-config libncurses-dev
+  stand_in apt-get "
+if [[ \" \$* \" == *' install '* ]] && [ ! -e '$sandbox/configured' ]; then
+  echo \"E: dpkg was interrupted, you must manually run 'dpkg --configure -a' to correct the problem.\" >&2
+  exit 100
+fi"
+  stand_in dpkg "touch '$sandbox/configured'"
+  fake_cmake ok work
+  run_play
+  expect "plays" exited -eq 0
+  expect "dpkg finished its work" called "^dpkg --configure -a$"
+  expect "installed after it" [ "$(grep -c '^apt-get .* install' "$calls")" -eq 2 ]
+}
+
+case_configure_fails() {
+  debian_with $play_packages
+  fake_cmake fail work
+  run_play
+  expect "fails" exited -eq 1
+  expect "cmake's own words" said "CMake Error: CMAKE_CXX_COMPILER not set"
+  expect "the failed tree is removed" no_build_left
+  # The next try configures again instead of trusting the old cache.
+  fake_cmake ok work
+  run_play
+  expect "the next try plays" exited -eq 0
+}
+
+case_build_fails() {
+  debian_with $play_packages
+  fake_cmake ok fail
+  run_play
+  expect "fails" exited -eq 1
+  expect "the compiler's error in full" said "console.cpp:12:3: error: expected ; before }"
+  expect "nothing on standard output" [ ! -s "$sandbox/out" ]
+}
+
+# The first build says one line per step; once built, nothing at all.
+case_first_build_then_up_to_date() {
+  debian_with $play_packages
+  fake_cmake ok work
+  run_play
+  expect "plays" exited -eq 0
+  expect "one line per step" said_exactly "Configuring the build (first time only)…" "Building vornula1 (first time only)…"
+  expect "the game's output alone on standard output" [ "$(cat "$sandbox/out")" = GAME ]
+  fake_cmake ok uptodate
+  run_play
+  expect "plays again" exited -eq 0
+  expect "not a word when up to date" [ ! -s "$sandbox/err" ]
+  fake_cmake ok work
+  run_play
+  expect "a rebuild says so" said_exactly "Building vornula1…"
+}
+
+[ $# -eq 1 ] || { echo "usage: play_setup_test.sh CASE|all" >&2; exit 2; }
+if [ "$1" = all ]; then
+  mapfile -t chosen < <(declare -F | awk '$3 ~ /^case_/ { print substr($3, 6) }')
+else
+  chosen=("$1")
+fi
+failed=0
+for case_name in "${chosen[@]}"; do
+  declare -F "case_$case_name" >/dev/null || { echo "no case $case_name" >&2; exit 2; }
+  (
+    make_machine
+    "case_$case_name"
+    if [ $fails -gt 0 ]; then echo "--- ./play's standard error:"; cat "$sandbox/err"; exit 1; fi
+  ) || failed=1
+done
+exit $failed
