@@ -15,7 +15,7 @@ namespace {
 using vornula::test::Table;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
-using test::rows_with;
+using vornula::test::rows_with;
 
 struct UseCase {
   const char* name;
