@@ -145,22 +145,25 @@ std::vector<std::string> split_screens(std::string_view transcript) {
 }
 
 std::string first_difference(const std::vector<std::string>& expected,
-                             const std::vector<std::string>& actual, std::string_view screens_name) {
+                             const std::vector<std::string>& actual,
+                             std::string_view screens_name) {
   const std::size_t common = std::min(expected.size(), actual.size());
   std::size_t i = 0;
   while (i < common && expected[i] == actual[i]) ++i;
   if (i == common && expected.size() == actual.size()) return {};
   const std::size_t line = i * (kScreenRows + 1) + 1;
   std::string out = "screen " + std::to_string(i + 1) + " (" + std::string(screens_name) + ":" +
-                    std::to_string(line) + ") differs; expected " + std::to_string(expected.size()) +
-                    " screens, the program wrote " + std::to_string(actual.size()) + "\n";
+                    std::to_string(line) + ") differs; expected " +
+                    std::to_string(expected.size()) + " screens, the program wrote " +
+                    std::to_string(actual.size()) + "\n";
   if (i == expected.size()) out += "(no such screen expected)\n";
   if (i == actual.size()) out += "(the program wrote no such screen)\n";
   out += row_diff(i < expected.size() ? expected[i] : "", i < actual.size() ? actual[i] : "");
   return out;
 }
 
-Finished run_program(const std::string& path, const std::string& keys, const std::string& directory) {
+Finished run_program(const std::string& path, const std::string& keys,
+                     const std::string& directory) {
   const std::string in = directory + "/.keys", out = directory + "/.out", err = directory + "/.err";
   std::ofstream(in, std::ios::binary) << keys;
   const pid_t child = ::fork();

@@ -50,6 +50,7 @@ struct Finished {
 
 // Runs `path` in `directory` with `keys` as its standard input and its
 // standard output and error going to files (so not a terminal).
-Finished run_program(const std::string& path, const std::string& keys, const std::string& directory);
+Finished run_program(const std::string& path, const std::string& keys,
+                     const std::string& directory);
 
 }  // namespace vornula::test::replay

@@ -71,18 +71,23 @@ TEST_P(Replays, EveryScreenAsRecorded) {
     std::ofstream(screens_file, std::ios::binary) << transcript;
     return;
   }
-  ASSERT_TRUE(fs::exists(screens_file)) << screens_file << " is missing: tests/replays/regenerate.sh writes it";
-  const std::string difference = first_difference(split_screens(slurp(screens_file)), split_screens(transcript),
-                                                  screens_file.filename().string());
+  ASSERT_TRUE(fs::exists(screens_file))
+      << screens_file << " is missing: tests/replays/regenerate.sh writes it";
+  const std::string difference =
+      first_difference(split_screens(slurp(screens_file)), split_screens(transcript),
+                       screens_file.filename().string());
   if (!difference.empty())
-    ADD_FAILURE() << difference << "If the change is intended, tests/replays/regenerate.sh writes the new screens.";
+    ADD_FAILURE()
+        << difference
+        << "If the change is intended, tests/replays/regenerate.sh writes the new screens.";
 }
 
-INSTANTIATE_TEST_SUITE_P(Recorded, Replays, ::testing::ValuesIn(replay_names()), [](const auto& named) {
-  std::string name = named.param;
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Recorded, Replays, ::testing::ValuesIn(replay_names()),
+                         [](const auto& named) {
+                           std::string name = named.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 TEST(KeysFile, EscapesCommentsAndLayout) {
   struct Case {
@@ -107,7 +112,8 @@ TEST(KeysFile, EscapesCommentsAndLayout) {
 }
 
 TEST(KeysFile, RunsOneAfterAnother) {
-  const Replay replay = parse_keys("# saved, then loaded\n@vornula2\nty\\n q\n@vornula2\nly\\n\n", "x.keys");
+  const Replay replay =
+      parse_keys("# saved, then loaded\n@vornula2\nty\\n q\n@vornula2\nly\\n\n", "x.keys");
   ASSERT_EQ(replay.runs.size(), 2u);
   EXPECT_EQ(replay.runs[0].keys, "ty\nq");
   EXPECT_EQ(replay.runs[1].program, "vornula2");
@@ -151,16 +157,22 @@ TEST(ScreenComparison, ShowsTheFirstDifferingScreenAsADiff) {
   ASSERT_EQ(expected.size(), 2u);
   EXPECT_EQ(first_difference(expected, expected, "x.screens"), "");
 
-  const std::string diff = first_difference(expected, split_screens(one + "\f\n" + changed + "\f\n"), "x.screens");
+  const std::string diff =
+      first_difference(expected, split_screens(one + "\f\n" + changed + "\f\n"), "x.screens");
   EXPECT_EQ(diff.rfind("screen 2 (x.screens:27) differs", 0), 0u) << diff;
-  EXPECT_NE(diff.find("\n   2|two 2\n-  3|two 3\n+  3|changed\n   4|two 4\n"), std::string::npos) << diff;
+  EXPECT_NE(diff.find("\n   2|two 2\n-  3|two 3\n+  3|changed\n   4|two 4\n"), std::string::npos)
+      << diff;
 
   // A transcript cut short: the missing screen is shown against nothing.
-  const std::string short_diff = first_difference(expected, split_screens(one + "\f\n"), "x.screens");
-  EXPECT_NE(short_diff.find("expected 2 screens, the program wrote 1"), std::string::npos) << short_diff;
+  const std::string short_diff =
+      first_difference(expected, split_screens(one + "\f\n"), "x.screens");
+  EXPECT_NE(short_diff.find("expected 2 screens, the program wrote 1"), std::string::npos)
+      << short_diff;
   EXPECT_NE(short_diff.find("(the program wrote no such screen)"), std::string::npos) << short_diff;
   // Text after the last form feed is compared too.
-  EXPECT_NE(first_difference(expected, split_screens(one + "\f\n" + two + "\f\nrest\n"), "x.screens"), "");
+  EXPECT_NE(
+      first_difference(expected, split_screens(one + "\f\n" + two + "\f\nrest\n"), "x.screens"),
+      "");
 }
 
 }  // namespace
