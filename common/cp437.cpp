@@ -3,6 +3,8 @@
 namespace vornula {
 namespace {
 
+// Laid out by hand: sixteen code points a row, as the code page is drawn.
+// clang-format off
 constexpr char32_t kGlyphs[256] = {
     // 0x00–0x1F: the PC's glyphs for the control codes (NUL shows blank).
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
@@ -24,6 +26,7 @@ constexpr char32_t kGlyphs[256] = {
     U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
+// clang-format on
 
 }  // namespace
 

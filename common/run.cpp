@@ -1,6 +1,6 @@
 #include "run.h"
 
-#include "session.h"
+#include "game_end.h"
 
 namespace vornula {
 

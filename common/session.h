@@ -7,6 +7,7 @@
 #include <span>
 
 #include "console.h"
+#include "game_end.h"
 
 namespace vornula {
 
@@ -31,12 +32,6 @@ struct EpisodeValues {
   Tone click;  // the end-of-turn click of the main loop
   // s, q, (t, l,) p, i: examined in this order every turn.
   std::span<const GlobalCommand> global_commands;
-};
-
-// The game ends inside a turn (quit, death, goal): unwinds to the runner,
-// which closes the console and returns the exit code.
-struct GameEnd {
-  int exit_code;
 };
 
 // The shared part of a running game. Each game's context derives from it

@@ -13,9 +13,9 @@
 #include <ctime>
 
 #include "cp437.h"
+#include "game_end.h"
 #include "key_decoder.h"
 #include "palette.h"
-#include "session.h"
 #include "signals.h"
 
 // Last: the terminal library's macros (clear, move, …) must not meet the

@@ -53,7 +53,7 @@ TEST(Conversation, EachTopicWaitsAtEverySpeechAndOnceAtTheEnd) {
     ASSERT_GT(paused, 0);
     EXPECT_EQ(end.at(1, paused).fg, 6);
     EXPECT_EQ(row(end, paused - 1), "");
-    EXPECT_EQ(row_of(end, "Kuka sinä oikein olet?") != -1, topic.topic == 'a');
+    EXPECT_EQ(row_of(end, "Kuka sinä oikein olet?") != 0, topic.topic == 'a');
   }
 }
 

@@ -22,12 +22,6 @@ int Turns::pass_to_end() {
   return vornula::test::exit_code_of([this] { pass(); });
 }
 
-int row_of(const Screen& screen, std::string_view text) {
-  for (int r = 1; r <= vornula::kRows; ++r)
-    if (screen.row_text(r).find(text) != std::string::npos) return r;
-  return -1;
-}
-
 int divider_row(const Screen& screen) {
   const std::string line(79, '-');
   for (int r = 1; r <= vornula::kRows; ++r)

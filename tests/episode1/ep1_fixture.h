@@ -9,11 +9,13 @@
 
 #include "game.h"
 #include "harness.h"
+#include "screen_search.h"
 
 namespace ep1::test {
 
 using vornula::Screen;
 using vornula::test::colour_of;
+using vornula::test::row_of;
 
 struct Turns : vornula::test::Table<Game> {
   explicit Turns(std::string_view keys) : Table(keys) {}
@@ -26,8 +28,6 @@ struct Turns : vornula::test::Table<Game> {
   const Screen& last() const { return vc.last_snapshot(); }
 };
 
-// The first row (1–25) whose text holds `text`, or -1.
-int row_of(const Screen& screen, std::string_view text);
 // The row of the light-blue divider under the options, or -1.
 int divider_row(const Screen& screen);
 std::string row(const Screen& screen, int r);

@@ -157,7 +157,7 @@ TEST(Locations, MessagesStandUnderTheDividerAndEndWithThePause) {
     EXPECT_EQ(s.at(1, paused).fg, 12);
     EXPECT_EQ(s.row(), m.pause_line_end ? paused + 1 : paused);
     if (m.includes != nullptr) {
-      EXPECT_NE(row_of(s, m.includes), -1) << vornula::test::dump(s);
+      EXPECT_NE(row_of(s, m.includes), 0) << vornula::test::dump(s);
     }
     if (m.flag != nullptr) {
       EXPECT_EQ(t.w().*m.flag, 1);

@@ -51,7 +51,7 @@ TEST(DarkForest, TheFirstLookAtTheSoundChangesPromptAndOption) {
   EXPECT_EQ(row(before, 6), "D) katsot äänen suuntaan tarkasti");
   EXPECT_EQ(t.w().seen_teleporter, 1);
   t.pass();  // the teleporter without its microchip
-  EXPECT_NE(row_of(t.last(), "mikropiirin"), -1);
+  EXPECT_NE(row_of(t.last(), "mikropiirin"), 0);
   t.w().microchip = 2;
   t.pass();
   const Screen& after = t.last();
@@ -71,7 +71,7 @@ TEST(DarkForest, TheRepairedTeleporterStartsWithoutAPauseLine) {
   const int divider = divider_row(s);
   EXPECT_EQ(row(s, divider + 1), "");
   EXPECT_EQ(row(s, divider + 2), "Käynnistät teleportin ja sitten...");
-  EXPECT_EQ(row_of(s, "PAINA ENTER"), -1);
+  EXPECT_EQ(row_of(s, "PAINA ENTER"), 0);
   EXPECT_EQ(t.w().location, 8);
 }
 
@@ -84,7 +84,7 @@ TEST(BerryClearing, EatingTheBerriesKills) {
     const int burning = divider_row(first) + 1;
     EXPECT_NE(row(first, burning), "");
     EXPECT_EQ(row(first, burning + 1), "");
-    EXPECT_EQ(row_of(first, "PAINA ENTER"), -1);
+    EXPECT_EQ(row_of(first, "PAINA ENTER"), 0);
     // The ending tone, then the quit tone; the farewell stays.
     ASSERT_EQ(t.vc.tones().size(), 2u);
     EXPECT_EQ(t.vc.tones()[0].hz, 40);
@@ -132,7 +132,7 @@ TEST(AbandonedHouse, TheDoorOpensOnceWithThePotionAndTheStoreroomIsOffered) {
             "No nyt se ovi avautuu! Hyvä, sillä voimajuoman vaikutus loppuu..");
   EXPECT_EQ(row(opened, divider + 2), "PAINA ENTER");
   t.pass();
-  EXPECT_NE(row_of(t.last(), "Äh, etkö sinä mitään tajua? Ovihan on jo auki!"), -1);
+  EXPECT_NE(row_of(t.last(), "Äh, etkö sinä mitään tajua? Ovihan on jo auki!"), 0);
   EXPECT_EQ(row(t.last(), 7), "E) Mene varastohuoneeseen");
 }
 
@@ -192,7 +192,7 @@ TEST(HittingPauli, AnyOtherAnswerSparesThePlayer) {
       const int asked = row_of(s, "Mieti hetki!");
       EXPECT_EQ(row(s, asked + 2), "PAINA ENTER");
       EXPECT_EQ(s.at(1, asked + 2).fg, 12);
-      EXPECT_EQ(row_of(s, "Voi ei!"), -1);
+      EXPECT_EQ(row_of(s, "Voi ei!"), 0);
       EXPECT_EQ(t.w().location, q.location);
     }
   }
@@ -234,7 +234,7 @@ TEST(PaulisHouse, TalkingIsOptionB) {
   Turns t("ba\n\n\n");
   t.w().location = 17;
   t.pass();
-  EXPECT_NE(row_of(t.last(), "PAINA ENTER"), -1);
+  EXPECT_NE(row_of(t.last(), "PAINA ENTER"), 0);
   EXPECT_EQ(colour_of(t.last(), row_of(t.last(), "PAINA ENTER"), "PAINA"), 6);
   EXPECT_EQ(t.vc.keys_left(), 0u);
   EXPECT_EQ(t.w().location, 17);

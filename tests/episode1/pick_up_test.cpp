@@ -86,7 +86,7 @@ TEST(PickUp, WithSoundsOffTheMessageComesWithoutTheTone) {
   t.game.sound_off = 1;
   t.w().location = 5;
   t.pass();
-  EXPECT_NE(row_of(t.last(), "Nyhdät muutamia marjoja irti pensaista."), -1);
+  EXPECT_NE(row_of(t.last(), "Nyhdät muutamia marjoja irti pensaista."), 0);
   EXPECT_TRUE(t.vc.tones().empty());
 }
 

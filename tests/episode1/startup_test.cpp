@@ -36,7 +36,7 @@ TEST(StartUp, TitleAndRulesPlayTheirTonesAndTheRulesScrollByThreeRows) {
   const Screen& rules = run.vc.snapshots().at(0).screen;
   EXPECT_EQ(row(rules, 1), "");
   EXPECT_EQ(row(rules, 2).rfind("Tämä on monivalintaseikkailu", 0), 0u);
-  EXPECT_EQ(row_of(rules, "VORNULA"), -1);
+  EXPECT_EQ(row_of(rules, "VORNULA"), 0);
   EXPECT_EQ(row(rules, 22), "");
   EXPECT_NE(row(rules, 23).find("HARMO SOFTWARE"), std::string::npos);
   EXPECT_EQ(row(rules, 24), "PAINA ENTER");
@@ -51,7 +51,7 @@ TEST(StartUp, StoryPageIsElevenLinesWithoutAPause) {
   EXPECT_EQ(row(story, 1).rfind("Kaikki alkoi", 0), 0u);
   EXPECT_NE(row(story, 11), "");
   EXPECT_EQ(row(story, 12), "");
-  EXPECT_EQ(row_of(story, "PAINA ENTER"), -1);
+  EXPECT_EQ(row_of(story, "PAINA ENTER"), 0);
 }
 
 TEST(StartUp, NamePromptInWhiteAndTheDefaultNameOnThePanel) {
@@ -67,7 +67,7 @@ TEST(StartUp, NamePromptInWhiteAndTheDefaultNameOnThePanel) {
 TEST(StartUp, ANameOfBlanksIsKept) {
   Start run("   \n");
   EXPECT_EQ(run.first_turn().row_text(17, false).substr(0, 9), "NIMI:    ");
-  EXPECT_EQ(row_of(run.first_turn(), "Doomin"), -1);
+  EXPECT_EQ(row_of(run.first_turn(), "Doomin"), 0);
 }
 
 TEST(StatusPanel, FirstPassLayoutAndColours) {

@@ -13,7 +13,7 @@ using vornula::ToneRecord;
 using vornula::test::Table;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
-using test::row_of;
+using vornula::test::row_of;
 
 // The diskette at the computer with the password known; seven key reads:
 // the menu's, five steps and the closing picture.

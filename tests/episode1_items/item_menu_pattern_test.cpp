@@ -12,8 +12,8 @@ namespace {
 
 using vornula::test::Table;
 using vornula::test::dump;
-using test::row_of;
-using test::rows_with;
+using vornula::test::row_of;
+using vornula::test::rows_with;
 
 constexpr const char* kDigHere = "Tästä ei auta kaivaa.";
 constexpr const char* kSpadeLook = "Lapion varsi on puuta";

@@ -15,7 +15,7 @@ namespace {
 using vornula::test::Table;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
-using test::rows_with;
+using vornula::test::rows_with;
 
 struct UseCase {
   const char* name;
@@ -29,6 +29,8 @@ struct UseCase {
 
 void none(const World&) {}
 
+// Laid out by hand: one case a row where it fits.
+// clang-format off
 const UseCase kCases[] = {
     // Diskette
     {"disk elsewhere", disk_menu, 'g', [](World& w) { w.disk = 1; w.location = 3; w.knows_password = 1; },
@@ -175,6 +177,7 @@ const UseCase kCases[] = {
      [](World& w) { w.water_bottle = 1; w.location = 17; w.pauli_wants_water = 1; },
      "b\n\n\n\n\n\n", "SOPU", [](const World& w) { EXPECT_EQ(w.water_bottle, 2); EXPECT_EQ(w.knows_password, 1); }},
 };
+// clang-format on
 
 TEST(ItemMenuUses, EachCaseShowsItsMessageOnceAndLeavesItsState) {
   for (const UseCase& c : kCases) {

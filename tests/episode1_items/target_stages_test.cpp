@@ -13,8 +13,8 @@ namespace {
 
 using vornula::test::Table;
 using vornula::test::dump;
-using test::row_of;
-using test::rows_with;
+using vornula::test::row_of;
+using vornula::test::rows_with;
 
 constexpr const char* kUnfit = "Eihän tuo tavara ole sopiva siihen!";
 constexpr const char* kUseless = "Mitä hyötyä tuosta olisi.";

@@ -15,7 +15,7 @@ namespace {
 
 using vornula::VirtualConsole;
 using vornula::test::dump;
-using test::row_of;
+using vornula::test::row_of;
 
 using vornula::test::whole_game::episode1::kIntro;
 using vornula::test::whole_game::episode1::kChain;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ep2_test.h"
+#include "screen_search.h"
 
 namespace ep2 {
 namespace {
@@ -34,13 +35,9 @@ int turn(Table& t, int location) {
 const Screen& options_screen(const Table& t) { return test::shot(t, 0); }
 const Screen& outcome_screen(const Table& t) { return test::shot(t, 1); }
 
-int row_of(const Screen& s, const std::string& text) {
-  for (int row = 1; row <= vornula::kRows; ++row)
-    if (s.row_text(row) == text) return row;
-  return -1;
+int divider_row(const Screen& s) {
+  return vornula::test::row_of(s, std::string(79, '-'), vornula::test::Match::whole_row);
 }
-
-int divider_row(const Screen& s) { return row_of(s, std::string(79, '-')); }
 
 TEST(Locations, ATurnsLayoutAndColours) {
   Table t("a\n");

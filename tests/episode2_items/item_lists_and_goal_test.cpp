@@ -47,7 +47,7 @@ TEST(FuseList, FixedLettersWithGapsThenTheRumbleAndTheBlastInLightCyan) {
   const vornula::Screen& blast = shots[2].screen;
   EXPECT_EQ(blast.row_text(14), "") << dump(blast);  // the rumble's line end
   EXPECT_EQ(colour_of(blast, 15, "Kohdistat"), 11);
-  EXPECT_EQ(test::row_of(blast, "PAINA ENTER"), 21);  // after the six lines
+  EXPECT_EQ(vornula::test::row_of(blast, "PAINA ENTER"), 21);  // after the six lines
   EXPECT_EQ(t.vc.tones(),
             (std::vector<ToneRecord>{{50, 0, 40}, {50, 80, 40}, {50, 160, 40}, {1000, 240, 40}}));
   EXPECT_EQ(shots[2].time_ms, 280);  // the find tone comes before the pause
@@ -89,7 +89,7 @@ TEST(FuseList, ARefusalIsGreenAndSpendsNothing) {
   w.inventory_key = 'r';
   dynamite_menu(t.game);
   const vornula::Screen& s = t.vc.last_snapshot();
-  const int row = test::row_of(s, "Tuollatavalla");
+  const int row = vornula::test::row_of(s, "Tuollatavalla");
   ASSERT_NE(row, 0) << dump(s);
   EXPECT_EQ(s.row_text(row - 1), "");
   EXPECT_EQ(colour_of(s, row, "Tuollatavalla"), 10);
@@ -163,8 +163,8 @@ TEST(BoxList, HoneyNotCarriedIsRefusedOnceInGreen) {
   w.inventory_key = 'm';
   box_menu(t.game);
   const vornula::Screen& s = t.vc.last_snapshot();
-  EXPECT_EQ(test::rows_with(s, "Eihän tuollainen onnistu!"), 1) << dump(s);
-  EXPECT_EQ(colour_of(s, test::row_of(s, "Eihän"), "Eihän"), 10);
+  EXPECT_EQ(vornula::test::rows_with(s, "Eihän tuollainen onnistu!"), 1) << dump(s);
+  EXPECT_EQ(colour_of(s, vornula::test::row_of(s, "Eihän"), "Eihän"), 10);
   EXPECT_EQ(t.vc.key_reads(), 3u);
 }
 
@@ -193,7 +193,7 @@ TEST(FindTone, FollowsTheSuccessTextBeforeItsPauseOnlyWithSoundsOn) {
     salt_menu(t.game);
     const auto& shots = t.vc.snapshots();
     ASSERT_EQ(shots.size(), 2u);
-    EXPECT_TRUE(test::shows(shots[1].screen, "pistoolin."));
+    EXPECT_TRUE(vornula::test::shows(shots[1].screen, "pistoolin."));
     if (off == 0) {
       EXPECT_EQ(t.vc.tones(), (std::vector<ToneRecord>{{1000, 0, 40}}));
       EXPECT_EQ(shots[1].time_ms, 40);
@@ -242,7 +242,7 @@ TEST(Goal, TheBeesDrivePauliAwayTheNameIsGreetedAndTheGameEnds) {
   EXPECT_EQ(colour_of(story, 14, "PAINA"), 15);
 
   EXPECT_EQ(t.screen().row_text(3), "Pelaa pian taas!");
-  EXPECT_FALSE(test::shows(t.screen(), "Hienoa"));
+  EXPECT_FALSE(vornula::test::shows(t.screen(), "Hienoa"));
   // The quit tone only: no ending tone of a death.
   EXPECT_EQ(t.vc.tones(), (std::vector<ToneRecord>{{450, 0, 500}}));
   EXPECT_EQ(t.game.command_key, 'q');

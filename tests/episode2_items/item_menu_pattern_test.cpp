@@ -117,7 +117,7 @@ TEST(ItemMenuPattern, EachMenuOpensOnItsLetterWithItsHeading) {
     const vornula::Screen& s = t.vc.snapshots().at(0).screen;
     EXPECT_EQ(s.row_text(1), o.heading);
     EXPECT_EQ(s.row_text(3), "A) tutki");
-    EXPECT_EQ(test::row_of(s, o.last_option) >= 4, true) << dump(s);
+    EXPECT_EQ(vornula::test::row_of(s, o.last_option) >= 4, true) << dump(s);
   }
 }
 

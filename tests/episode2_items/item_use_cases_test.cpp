@@ -47,9 +47,9 @@ TEST_P(ItemUse, ShowsItsTextAndLeavesTheStateItShould) {
   EXPECT_EQ(t.vc.keys_left(), 0u) << "keys read: " << t.vc.key_reads();
   const vornula::Screen& last = t.vc.last_snapshot();
   for (const std::string& text : c.shown)
-    EXPECT_TRUE(test::shows(last, text)) << text << "\n" << dump(last);
+    EXPECT_TRUE(vornula::test::shows(last, text)) << text << "\n" << dump(last);
   for (const std::string& text : c.absent)
-    EXPECT_FALSE(test::shows(last, text)) << text << "\n" << dump(last);
+    EXPECT_FALSE(vornula::test::shows(last, text)) << text << "\n" << dump(last);
   for (StateVariable v : kSavedVariables) EXPECT_EQ(t.game.world.*v, expected.*v);
 }
 

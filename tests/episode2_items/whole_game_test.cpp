@@ -50,7 +50,7 @@ struct Playthrough {
   std::size_t shot_with(std::string_view text, std::size_t from = 0) const {
     const auto& shots = vc.snapshots();
     for (std::size_t i = from; i < shots.size(); ++i)
-      if (test::shows(shots[i].screen, text)) return i;
+      if (vornula::test::shows(shots[i].screen, text)) return i;
     ADD_FAILURE() << "never shown: " << text << "\nlast screen:\n" << dump(vc.last_snapshot());
     return shots.size() - 1;
   }
@@ -84,17 +84,17 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
 
   // The bridge and the rope open the great crack's last two options.
   const std::size_t bridge = first.shot_with("Hienoa! Asetat kiven sillaksi jäähalkeaman yli!");
-  EXPECT_TRUE(test::shows(first.screen(first.shot_with("D) kävelet asettamaasi", bridge)),
+  EXPECT_TRUE(vornula::test::shows(first.screen(first.shot_with("D) kävelet asettamaasi", bridge)),
                           "Olet suuren halkeaman luona."));
   const std::size_t tied = first.shot_with("Sidot köyden halkeaman yli asettamaasi kiveen.");
-  EXPECT_TRUE(test::shows(first.screen(tied + 1), "E) laskeudut halkeamaan köyttä pitkin"))
+  EXPECT_TRUE(vornula::test::shows(first.screen(tied + 1), "E) laskeudut halkeamaan köyttä pitkin"))
       << dump(first.screen(tied + 1));
   first.shot_with("suolaa sekä taikakiven joka hehkuu kokoajan valoa.");
   first.shot_with("* PISTOOLI            *  (käytä: P)");
   first.shot_with("* KIIKARIT            *  (käytä: Q)");
   first.shot_with("Hyvä idea!");
   const std::size_t saved = first.shot_with("Peli tallennettu - PAINA ENTER");
-  EXPECT_TRUE(test::shows(first.screen(saved), "PAIKAN NUMERO : 2"));
+  EXPECT_TRUE(vornula::test::shows(first.screen(saved), "PAIKAN NUMERO : 2"));
   // Five finds: the stone, the rope, the box, the pistol, the binoculars.
   EXPECT_EQ(first.tones_of(1000), 5);
   EXPECT_EQ(first.tones_of(50), 0);
@@ -112,9 +112,9 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
   EXPECT_EQ(second.outcome.exit_code, 0);
   const std::size_t loaded = second.shot_with("Peli ladattu - PAINA ENTER");
   const vornula::Screen& after_load = second.screen(loaded + 1);
-  EXPECT_TRUE(test::shows(after_load, "Olet jäävuorien juurella.")) << dump(after_load);
-  EXPECT_TRUE(test::shows(after_load, "NIMI          : Pää"));
-  EXPECT_TRUE(test::shows(after_load, "PAIKAN NUMERO : 2"));
+  EXPECT_TRUE(vornula::test::shows(after_load, "Olet jäävuorien juurella.")) << dump(after_load);
+  EXPECT_TRUE(vornula::test::shows(after_load, "NIMI          : Pää"));
+  EXPECT_TRUE(vornula::test::shows(after_load, "PAIKAN NUMERO : 2"));
 
   second.shot_with("3 dynamiittipötköä");
   second.shot_with("Poimit poranterän.");
@@ -122,10 +122,10 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
   second.shot_with("löyhkäävää nestettä.", pit);
   const std::size_t crack = second.shot_with("vain yhdessä kohdassa.");
   const std::size_t bottom = second.shot_with("Olet halkeaman pohjalla.", crack);
-  EXPECT_TRUE(test::shows(second.screen(bottom), "C) lähdet kävelemään pohjaa pitkin"));
+  EXPECT_TRUE(vornula::test::shows(second.screen(bottom), "C) lähdet kävelemään pohjaa pitkin"));
   // After the third blast the inventory no longer lists the dynamite.
   const std::size_t listing = second.shot_with("Tässä ovat tavarasi:", crack);
-  EXPECT_FALSE(test::shows(second.screen(listing), "DYNAMITTIA")) << dump(second.screen(listing));
+  EXPECT_FALSE(vornula::test::shows(second.screen(listing), "DYNAMITTIA")) << dump(second.screen(listing));
   second.shot_with("Hyvä on, laitat hunajan laatikkoon.");
   second.shot_with("haisunäädästä.");
   second.shot_with("suljet kannen");
@@ -133,7 +133,7 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
   const std::size_t goal = second.shot_with("Olet päässyt pelin läpi!");
   EXPECT_EQ(goal, second.vc.snapshots().size() - 1);  // one key more, and the game is over
   EXPECT_EQ(colour_of(second.screen(goal), 3, "Avaat"), 12);
-  EXPECT_TRUE(test::shows(second.screen(goal), "Hienoa työtä kuitenkin, Pää!"));
+  EXPECT_TRUE(vornula::test::shows(second.screen(goal), "Hienoa työtä kuitenkin, Pää!"));
   EXPECT_EQ(second.vc.final_screen().row_text(3), "Pelaa pian taas!");
   EXPECT_EQ(second.vc.keys_left(), 0u);
 

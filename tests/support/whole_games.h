@@ -15,6 +15,8 @@ inline const std::string kIntro = "\n\nVille\n";
 
 // Every step of the chain, from location 1. A message's key is Enter; "i"
 // and a letter open an item's menu from the inventory.
+// Laid out by hand: one step a row, each with its comment.
+// clang-format off
 inline const std::string kChain =
     "c"            // 1 → 2
     "a\np\n"       // the long branch noticed and cut
@@ -71,6 +73,7 @@ inline const std::string kChain =
     "ivb\n\n\n\n\n\n"   // the water for the password
     "d" "ccbdb"    // → 1 → 2 → 4 → 5 → 6 → 7
     "igb\n\n\n\n\n\n";  // the diskette's program: the soda
+// clang-format on
 
 }  // namespace episode1
 
@@ -82,6 +85,8 @@ inline const std::string kIntro = "\n\n\n";
 
 // From the glacier to the snowmobile: steps 1–9 of the chain, ending at
 // the foot of the ice mountains.
+// Laid out by hand: one step a row, each with its comment.
+// clang-format off
 inline constexpr std::string_view kFirstHalf =
     "bbc"      // glacier → ice mountains → ice cave → its end
     "a\np\n"   // 1: look around, take the stone piece
@@ -108,6 +113,7 @@ inline constexpr std::string_view kSecondHalf =
     "imcg\n" "iuc\n"     // 17: the honey into the box; the liquid over us
     "cbcdc\n" "cb" "a\n" "imb\n"  // 18: round to the summit; look; the bees into the box
     "bcd\n" "bcec" "imb\n";  // 19: back to Pauli; the box opened: the goal
+// clang-format on
 
 // The whole chain in one game, without saving.
 inline const std::string kChain = std::string(kFirstHalf) + std::string(kSecondHalf);

@@ -63,6 +63,8 @@ const std::string kAtShop = chain_until(one::kChain, "iob\n");
 const std::string kAtScrapShop = chain_until(one::kChain, "iob\n", 2);
 const std::string kAtPauli = chain_until(one::kChain, "be\n\n\n");
 
+// Laid out by hand: the keys of a case stay in their steps.
+// clang-format off
 const Exit kExits[] = {
     {"first_quit", FIRST_GAME, kOneStart, kOnePanel, Way::keys, "q", 0, 0, kFarewell, nullptr},
     // The second line of the berries goes with the death tone, no pause.
@@ -111,6 +113,7 @@ const Exit kExits[] = {
     {"second_input_gone_during_the_title", SECOND_GAME, "", nullptr, Way::input_gone, "", 0, 100,
      "Runtime error 100 at read key.", nullptr},
 };
+// clang-format on
 
 // A directory of the run's own, for the save file.
 struct RunDir {

@@ -11,7 +11,7 @@
 
 #include "console.h"
 #include "frontend.h"
-#include "session.h"
+#include "game_end.h"
 
 namespace {
 

@@ -1,0 +1,56 @@
+// Whole games as data: a replay's keys are typed into the real programs,
+// whose transcripts are compared screen by screen with the expected ones.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornula::test::replay {
+
+// One start of a program; the runs of a replay share one directory, so a
+// later run finds the save file an earlier one wrote.
+struct ProgramRun {
+  std::string program;  // "vornula1" or "vornula2"
+  std::string keys;     // the bytes of its standard input
+};
+
+struct Replay {
+  std::string about;  // the first line, without its "# "
+  std::vector<ProgramRun> runs;
+};
+
+// A .keys file that does not follow the syntax; what() names the line.
+struct BadKeys : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a .keys file (the syntax is in tests/replays/README.md); `name`
+// is used in the messages of BadKeys.
+Replay parse_keys(std::string_view text, std::string_view name);
+
+// A transcript cut into its screens: each the 25 lines before a line
+// holding only a form feed, joined by line ends. Text after the last form
+// feed becomes a screen of its own, so that nothing goes uncompared.
+std::vector<std::string> split_screens(std::string_view transcript);
+
+// Empty when the screens are the same; otherwise the first screen that
+// differs (or is missing on one side) as a readable diff: the screen's
+// number, where it starts in the .screens file, and its rows with "-" for
+// the expected and "+" for the actual text.
+std::string first_difference(const std::vector<std::string>& expected,
+                             const std::vector<std::string>& actual, std::string_view screens_name);
+
+struct Finished {
+  std::string out;
+  std::string err;
+  int exit_code;  // -1 when the program did not exit by itself
+};
+
+// Runs `path` in `directory` with `keys` as its standard input and its
+// standard output and error going to files (so not a terminal).
+Finished run_program(const std::string& path, const std::string& keys,
+                     const std::string& directory);
+
+}  // namespace vornula::test::replay

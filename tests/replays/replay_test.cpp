@@ -1,0 +1,179 @@
+// Every replay in this folder typed into the real program, and every
+// screen of its transcript compared with the expected ones. With
+// VORNULA_REPLAY_WRITE=1 the expected screens are written anew instead
+// (regenerate.sh does that).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "replay.h"
+
+namespace vornula::test::replay {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> replay_names() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(REPLAY_DIR))
+    if (entry.path().extension() == ".keys") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string program_path(const std::string& program) {
+  return program == "vornula1" ? FIRST_GAME : SECOND_GAME;
+}
+
+// A directory of the replay's own, for the save file, removed afterwards.
+struct RunDir {
+  RunDir() {
+    std::string pattern = (fs::temp_directory_path() / "vornula-replay-XXXXXX").string();
+    path = ::mkdtemp(pattern.data());
+  }
+  ~RunDir() { fs::remove_all(path); }
+  std::string path;
+};
+
+class Replays : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Replays, EveryScreenAsRecorded) {
+  const fs::path keys_file = fs::path(REPLAY_DIR) / (GetParam() + ".keys");
+  const fs::path screens_file = fs::path(REPLAY_DIR) / (GetParam() + ".screens");
+  const Replay replay = parse_keys(slurp(keys_file), keys_file.filename().string());
+  SCOPED_TRACE(replay.about);
+
+  RunDir dir;
+  std::string transcript;
+  for (std::size_t i = 0; i < replay.runs.size(); ++i) {
+    const ProgramRun& run = replay.runs[i];
+    const Finished done = run_program(program_path(run.program), run.keys, dir.path);
+    transcript += done.out;
+    // Every replay ends the game itself (quit, a death, the goal): keys
+    // that run out first end it with exit code 100.
+    EXPECT_EQ(done.exit_code, 0) << "run " << i + 1 << " (" << run.program << ")\n" << done.err;
+    EXPECT_EQ(done.err, "") << "run " << i + 1;
+  }
+
+  const char* write = std::getenv("VORNULA_REPLAY_WRITE");
+  if (write != nullptr && std::string(write) == "1") {
+    std::ofstream(screens_file, std::ios::binary) << transcript;
+    return;
+  }
+  ASSERT_TRUE(fs::exists(screens_file))
+      << screens_file << " is missing: tests/replays/regenerate.sh writes it";
+  const std::string difference =
+      first_difference(split_screens(slurp(screens_file)), split_screens(transcript),
+                       screens_file.filename().string());
+  if (!difference.empty())
+    ADD_FAILURE()
+        << difference
+        << "If the change is intended, tests/replays/regenerate.sh writes the new screens.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, Replays, ::testing::ValuesIn(replay_names()),
+                         [](const auto& named) {
+                           std::string name = named.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+TEST(KeysFile, EscapesCommentsAndLayout) {
+  struct Case {
+    const char* text;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"# about\n@vornula1\nab c\n", "abc"},
+      {"# about\n@vornula1\n\\n\\s\\#\\\\\n", "\n #\\"},
+      {"# about\n@vornula1\na\\x00H\\x0d\\x7F\n", std::string("a\0H\r\x7f", 5)},
+      {"# about\n@vornula1 # the first game\n\ta # a comment \\n\n  # only a comment\nb\n", "ab"},
+      {"# about\r\n@vornula1\r\nPää\\n\r\n", "Pää\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Replay replay = parse_keys(c.text, "x.keys");
+    EXPECT_EQ(replay.about, "about");
+    ASSERT_EQ(replay.runs.size(), 1u);
+    EXPECT_EQ(replay.runs[0].program, "vornula1");
+    EXPECT_EQ(replay.runs[0].keys, c.keys);
+  }
+}
+
+TEST(KeysFile, RunsOneAfterAnother) {
+  const Replay replay =
+      parse_keys("# saved, then loaded\n@vornula2\nty\\n q\n@vornula2\nly\\n\n", "x.keys");
+  ASSERT_EQ(replay.runs.size(), 2u);
+  EXPECT_EQ(replay.runs[0].keys, "ty\nq");
+  EXPECT_EQ(replay.runs[1].program, "vornula2");
+  EXPECT_EQ(replay.runs[1].keys, "ly\n");
+}
+
+TEST(KeysFile, MistakesNameTheirLine) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "x.keys:1: the file is empty"},
+      {"@vornula1\na\n", "x.keys:1: the first line says what the replay shows"},
+      {"# about\na\n", "x.keys:2: keys before the first @vornula1 or @vornula2"},
+      {"# about\n@vornula3\n", "x.keys:2: a run is of @vornula1 or @vornula2, not @vornula3"},
+      {"# about\n@vornula1\na\\q\n", "x.keys:3: unknown escape \\q"},
+      {"# about\n@vornula1\n\\x4\n", "x.keys:3: \\x needs two hexadecimal digits"},
+      {"# about\n@vornula1\nab\\\n", "x.keys:3: a backslash ends the line"},
+      {"# about\n# nothing else\n", "x.keys:2: no run"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      parse_keys(c.text, "x.keys");
+      ADD_FAILURE() << "accepted";
+    } catch (const BadKeys& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(ScreenComparison, ShowsTheFirstDifferingScreenAsADiff) {
+  std::string one, two, changed;
+  for (int row = 1; row <= 25; ++row) {
+    one += "one " + std::to_string(row) + "\n";
+    two += "two " + std::to_string(row) + "\n";
+    changed += (row == 3 ? std::string("changed") : "two " + std::to_string(row)) + "\n";
+  }
+  const auto expected = split_screens(one + "\f\n" + two + "\f\n");
+  ASSERT_EQ(expected.size(), 2u);
+  EXPECT_EQ(first_difference(expected, expected, "x.screens"), "");
+
+  const std::string diff =
+      first_difference(expected, split_screens(one + "\f\n" + changed + "\f\n"), "x.screens");
+  EXPECT_EQ(diff.rfind("screen 2 (x.screens:27) differs", 0), 0u) << diff;
+  EXPECT_NE(diff.find("\n   2|two 2\n-  3|two 3\n+  3|changed\n   4|two 4\n"), std::string::npos)
+      << diff;
+
+  // A transcript cut short: the missing screen is shown against nothing.
+  const std::string short_diff =
+      first_difference(expected, split_screens(one + "\f\n"), "x.screens");
+  EXPECT_NE(short_diff.find("expected 2 screens, the program wrote 1"), std::string::npos)
+      << short_diff;
+  EXPECT_NE(short_diff.find("(the program wrote no such screen)"), std::string::npos) << short_diff;
+  // Text after the last form feed is compared too.
+  EXPECT_NE(
+      first_difference(expected, split_screens(one + "\f\n" + two + "\f\nrest\n"), "x.screens"),
+      "");
+}
+
+}  // namespace
+}  // namespace vornula::test::replay
