@@ -209,6 +209,29 @@ TEST(Load, WithoutAFileTheGameGoesOnUntouched) {
   EXPECT_EQ(dir.listing(), "");
 }
 
+// A load or save that waits on its file ends the test program at once,
+// with a word why, rather than hanging the suite.
+class Deadline {
+ public:
+  explicit Deadline(unsigned seconds) {
+    std::signal(SIGALRM, &expired);
+    ::alarm(seconds);
+  }
+  ~Deadline() {
+    ::alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
+  }
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+
+ private:
+  static void expired(int) {
+    const char message[] = "a load or save waited on its file\n";
+    if (::write(2, message, sizeof message - 1) < 0) {}
+    ::_exit(1);
+  }
+};
+
 // Anything of the save's name but a regular file is neither read (a FIFO
 // would hold the open, a device reads without end or without a byte) nor
 // replaced by a save: each is left as it was.
@@ -231,6 +254,7 @@ TEST(SaveAndLoad, RefuseAnythingButARegularFile) {
     ASSERT_EQ(::lstat(path.c_str(), &before), 0);
     Table t("ly\nty\n");
     start_world(t.game.world);
+    const Deadline deadline(10);
     EXPECT_EQ(turn_at_1(t, path), -1) << kind.what;
     EXPECT_EQ(t.screen().row_text(10), "Lataus epäonnistui: tallennusta ei voi lukea - PAINA ENTER") << kind.what;
     EXPECT_EQ(t.game.world.player_name.utf8(), "alku") << kind.what;
