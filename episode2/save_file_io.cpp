@@ -84,12 +84,15 @@ int create_temporary(const char* path, mode_t mode, char (&tmp)[kPathLimit]) {
 }
 
 // The new save gets the old one's owner and group where this user may
-// give them (the group alone, else neither) and then its permission bits
-// (after the owner, whose change can clear the set-id bits).
-bool take_over(int fd, const OldSave& old) {
-  if (!old.exists) return true;
-  if (::fchown(fd, old.owner, old.group) != 0) ::fchown(fd, static_cast<uid_t>(-1), old.group);
-  return ::fchmod(fd, old.mode) == 0;
+// give them (the group alone, else neither: the file stays the user's own)
+// and then its permission bits (after the owner, whose change can clear the
+// set-id bits). A file system that keeps no permissions (FAT) refuses the
+// bits, and the save still stands.
+void take_over(int fd, const OldSave& old) {
+  if (!old.exists) return;
+  [[maybe_unused]] const bool owner_kept =
+      ::fchown(fd, old.owner, old.group) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.group) == 0;
+  ::fchmod(fd, old.mode);
 }
 
 bool write_all(int fd, const std::uint8_t* bytes, std::size_t size) {
@@ -148,7 +151,8 @@ SaveFileResult write_save_file(const char* path, const std::uint8_t* bytes, std:
   char tmp[kPathLimit];
   const int fd = create_temporary(path, old.exists ? 0600 : 0666, tmp);
   if (fd < 0) return SaveFileResult::unwritable;
-  bool written = take_over(fd, old) && write_all(fd, bytes, size) && ::fsync(fd) == 0;
+  take_over(fd, old);
+  bool written = write_all(fd, bytes, size) && ::fsync(fd) == 0;
   written = (::close(fd) == 0) && written;
   written = written && ::rename(tmp, path) == 0;
   if (!written) {

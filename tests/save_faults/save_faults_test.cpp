@@ -269,6 +269,7 @@ TEST(SaveFaults, ASaveKeepsItsPermissionsAndAReadOnlyOneIsRefused) {
     int mode;  // the old save's; -1: none
     SaveFileResult result;
     mode_t after;
+    mode_t directory = 0700;
   };
   const Case cases[] = {
       {"a read-only save", 0444, SaveFileResult::unwritable, 0444},
@@ -277,10 +278,12 @@ TEST(SaveFaults, ASaveKeepsItsPermissionsAndAReadOnlyOneIsRefused) {
       {"a save others may read", 0644, SaveFileResult::ok, 0644},
       {"a save others may write", 0666, SaveFileResult::ok, 0666},
       {"no save yet", -1, SaveFileResult::ok, 0644},
+      {"a save in a directory the player may not write", 0644, SaveFileResult::unwritable, 0644, 0555},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
     ASSERT_EQ(::chown(dir.path.c_str(), p.uid, p.gid), 0);
+    ASSERT_EQ(::chmod(dir.path.c_str(), c.directory), 0);
     const std::string path = dir.file("vornula2.sav");
     if (c.mode >= 0) {
       ASSERT_EQ(save(path, kOld), SaveFileResult::ok);
