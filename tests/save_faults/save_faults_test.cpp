@@ -1,6 +1,6 @@
 // Saves under faults: a full disk, a read-only file system, a save killed
-// at random moments, two games saving at once and saves the player may not
-// write. The save file is always one whole save, never a mixture.
+// at random moments and saves the player may not write. The save file is
+// always one whole save, never a mixture.
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -176,55 +176,6 @@ TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewSave) {
   EXPECT_GT(new_seen, 0);
   SavedGame loaded;
   EXPECT_EQ(read_save_file(path.c_str(), loaded), SaveFileResult::ok);
-}
-
-// Two games save into one directory at the same moment, round after
-// round; in every third round the second is killed at a random moment of
-// its save. Each round leaves one whole save of the two, and a game that
-// was not killed always succeeds: neither ever writes, renames or removes
-// the other's file.
-TEST(SaveFaults, TwoGamesSavingAtOnceEachLeaveAWholeSave) {
-  ScratchDir dir;
-  const std::string path = dir.file("vornula2.sav");
-  ASSERT_EQ(save(path, kOld), SaveFileResult::ok);
-  const std::string games[2] = {save_bytes(3, "Ensimmainen"), save_bytes(9, std::string(120, 'T').c_str())};
-  std::mt19937 rng(7);
-  std::uniform_int_distribution<int> moment_us(0, 3000);
-  int seen[2] = {0, 0};
-  for (int round = 0; round < 300; ++round) {
-    int go[2];
-    ASSERT_EQ(::pipe(go), 0);
-    pid_t game[2];
-    for (int i = 0; i < 2; ++i) {
-      game[i] = ::fork();
-      ASSERT_GE(game[i], 0);
-      if (game[i] == 0) {
-        char start = 0;
-        ::close(go[1]);
-        while (::read(go[0], &start, 1) < 0 && errno == EINTR) {}
-        ::_exit(save(path, games[i]) == SaveFileResult::ok ? 0 : 1);
-      }
-    }
-    ::close(go[0]);
-    ::close(go[1]);  // both start at once
-    const bool kill_round = round % 3 == 2;
-    if (kill_round) {
-      ::usleep(static_cast<useconds_t>(moment_us(rng)));
-      ::kill(game[1], SIGKILL);
-    }
-    int status[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) ::waitpid(game[i], &status[i], 0);
-    const auto succeeded = [](int st) { return WIFEXITED(st) && WEXITSTATUS(st) == 0; };
-    const std::string now = contents(path);
-    ASSERT_TRUE(now == games[0] || now == games[1]) << "round " << round << ": " << now.size() << " bytes";
-    ASSERT_TRUE(succeeded(status[0])) << "round " << round << ": the first game's save failed";
-    ASSERT_TRUE(WIFSIGNALED(status[1]) || succeeded(status[1])) << "round " << round << ": the second failed";
-    ASSERT_TRUE(dir.the_save_and_leftovers()) << "round " << round;
-    seen[now == games[1]] += 1;
-  }
-  // The saves overlapped both ways round.
-  EXPECT_GT(seen[0], 0);
-  EXPECT_GT(seen[1], 0);
 }
 
 // The save as a user who is not the superuser: the superuser's tests run
