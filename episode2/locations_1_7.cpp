@@ -168,7 +168,7 @@ void location_7(Game& g) {
   if (w.snowman_blasted == 0) g.con.write_line("Olet paulia esittävän lumiukon luona.");
   if (w.snowman_blasted == 1)
     g.con.write_line("Olet sillä paikalla, jossa paulia esittävä lumiukko ennen räjäytyksiäsi seisoi.");
-  prompt(g, {});
+  g.con.end_line();
   option(g, "A) katselet ympäristöä tarkemmin");
   if (w.snowman_blasted == 0) option(g, "B) tongit lumiukkoa");
   option(g, "C) lähdet pois");
