@@ -163,9 +163,12 @@ void location_6(Game& g) {
 // to dig.
 void location_7(Game& g) {
   World& w = g.world;
-  if (w.snowman_blasted == 0) prompt(g, {"Olet paulia esittävän lumiukon luona."});
+  // The empty row under the prompt stands whatever the flag holds (a
+  // loaded save may hold a value that has no prompt line).
+  if (w.snowman_blasted == 0) g.con.write_line("Olet paulia esittävän lumiukon luona.");
   if (w.snowman_blasted == 1)
-    prompt(g, {"Olet sillä paikalla, jossa paulia esittävä lumiukko ennen räjäytyksiäsi seisoi."});
+    g.con.write_line("Olet sillä paikalla, jossa paulia esittävä lumiukko ennen räjäytyksiäsi seisoi.");
+  g.con.end_line();
   option(g, "A) katselet ympäristöä tarkemmin");
   if (w.snowman_blasted == 0) option(g, "B) tongit lumiukkoa");
   option(g, "C) lähdet pois");

@@ -2,6 +2,8 @@
 // main loop over the thirteen locations.
 #include "program.h"
 
+#include <iterator>
+
 namespace ep2 {
 
 namespace {
@@ -10,6 +12,7 @@ constexpr vornula::LocationHandler<Game> kLocations[] = {
     location_1, location_2,  location_3,  location_4,  location_5,  location_6, location_7,
     location_8, location_9,  location_10, location_11, location_12, location_13,
 };
+static_assert(std::size(kLocations) == kLastLocation);
 
 // Set after the name is read: nothing of it depends on the introduction.
 void initial_state(Game& g) {
@@ -25,8 +28,8 @@ void initial_state(Game& g) {
 void play_game(Game& g) {
   introduction(g);
   initial_state(g);
-  // A location outside 1–13 (only a loaded one can be) ends the program,
-  // after its panel is drawn.
+  // The loop would end at a location outside 1–13, after its panel; none
+  // can arise, as a save holding one is refused as damaged.
   vornula::main_loop(g, g.world.location, draw_status_panel, kLocations);
 }
 

@@ -1,35 +1,98 @@
 #include "save_file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace ep2 {
 
 namespace {
 
 constexpr std::size_t kPathLimit = 4096;
-// A save is a few hundred bytes; a file far longer (or endless, such as a
-// link to /dev/zero, all blanks to the reader) holds no save.
+// Names tried for the temporary file before the save gives up: another
+// game's save in progress (or one a kill left behind) holds a name only
+// by chance.
+constexpr int kTemporaryTries = 64;
+// A save is a few hundred bytes. Only regular files are read, but a
+// regular file can still be endless to the reader (a sparse file of a
+// terabyte of zero bytes, all blanks): one far longer than any save holds
+// none.
 constexpr std::size_t kLongestSaveFile = std::size_t{1} << 20;
 
-// The temporary file sits beside the save, so the rename stays within one
-// directory (and one file system).
-bool temporary_path(const char* path, char (&out)[kPathLimit]) {
-  const int n = std::snprintf(out, kPathLimit, "%s.tmp", path);
-  return n > 0 && static_cast<std::size_t>(n) < kPathLimit;
+// What a new save takes over from the one it replaces.
+struct OldSave {
+  bool exists = false;
+  mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
+};
+
+// Only a regular file that this user may write is replaced: a read-only
+// save stays as it is, and a directory, FIFO or device of the save's name
+// is never opened for writing. The open for writing (without truncating)
+// lets the system itself judge, so a read-only file system and the
+// superuser's rights count as they would for any write.
+bool may_replace(const char* path, OldSave& old) {
+  struct stat st {};
+  if (::stat(path, &st) != 0) return errno == ENOENT;
+  if (!S_ISREG(st.st_mode)) return false;
+  const int fd = ::open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  old = {true, st.st_mode & 07777, st.st_uid, st.st_gid};
+  return regular;
 }
 
-// Creates the temporary file afresh: O_EXCL never follows a link left
-// where it should be; a stale one from an interrupted save goes first.
-int create_temporary(const char* tmp) {
-  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-  int fd = ::open(tmp, flags, 0666);
-  if (fd < 0 && errno == EEXIST && ::unlink(tmp) == 0) fd = ::open(tmp, flags, 0666);
-  return fd;
+// A well-mixed 64-bit value (splitmix64's finaliser).
+std::uint64_t mixed(std::uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+  return x ^ (x >> 31);
+}
+
+std::uint64_t name_seed() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return mixed(static_cast<std::uint64_t>(::getpid()) << 32 ^ static_cast<std::uint64_t>(now.tv_sec) << 20 ^
+               static_cast<std::uint64_t>(now.tv_nsec));
+}
+
+// The temporary file sits beside the save, so the rename stays within one
+// directory (and one file system); its name is this save's own, so two
+// games saving at once never write, rename or remove each other's file,
+// and no reader of the save mistakes one for it. O_EXCL creates it afresh
+// and O_NOFOLLOW never follows a link of that name. A replacement starts
+// private and then takes the old save's bits; a first save gets what the
+// user's umask gives any new file.
+int create_temporary(const char* path, mode_t mode, char (&tmp)[kPathLimit]) {
+  std::uint64_t seed = name_seed();
+  for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
+    seed = mixed(seed + static_cast<std::uint64_t>(attempt));
+    const unsigned salt = static_cast<unsigned>(seed & 0xffffffffu);
+    const int n = std::snprintf(tmp, kPathLimit, "%s.%08x.tmp", path, salt);
+    if (n <= 0 || static_cast<std::size_t>(n) >= kPathLimit) return -1;
+    const int fd = ::open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// The new save gets the old one's owner and group where this user may
+// give them (the group alone, else neither: the file stays the user's own)
+// and then its permission bits (after the owner, whose change can clear the
+// set-id bits). A file system that keeps no permissions (FAT) refuses the
+// bits, and the save still stands.
+void take_over(int fd, const OldSave& old) {
+  if (!old.exists) return;
+  [[maybe_unused]] const bool owner_kept =
+      ::fchown(fd, old.owner, old.group) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.group) == 0;
+  ::fchmod(fd, old.mode);
 }
 
 bool write_all(int fd, const std::uint8_t* bytes, std::size_t size) {
@@ -60,13 +123,35 @@ void flush_directory_of(const char* path) {
   ::close(fd);
 }
 
+// Feeds the reader from `fd` until it needs no more; false when a read
+// fails or the file runs on far beyond any save.
+bool read_through(int fd, SaveReader& reader, bool& too_long) {
+  std::uint8_t chunk[512];
+  std::size_t total = 0;
+  while (!reader.done()) {
+    if (total > kLongestSaveFile) {
+      too_long = true;
+      return true;
+    }
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    total += static_cast<std::size_t>(n);
+    reader.feed(chunk, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 }  // namespace
 
 SaveFileResult write_save_file(const char* path, const std::uint8_t* bytes, std::size_t size) {
+  OldSave old;
+  if (!may_replace(path, old)) return SaveFileResult::unwritable;
   char tmp[kPathLimit];
-  if (!temporary_path(path, tmp)) return SaveFileResult::unwritable;
-  const int fd = create_temporary(tmp);
+  const int fd = create_temporary(path, old.exists ? 0600 : 0666, tmp);
   if (fd < 0) return SaveFileResult::unwritable;
+  take_over(fd, old);
   bool written = write_all(fd, bytes, size) && ::fsync(fd) == 0;
   written = (::close(fd) == 0) && written;
   written = written && ::rename(tmp, path) == 0;
@@ -79,27 +164,24 @@ SaveFileResult write_save_file(const char* path, const std::uint8_t* bytes, std:
 }
 
 SaveFileResult read_save_file(const char* path, SavedGame& out) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK a FIFO of the save's name would hold the open until
+  // some writer came; O_NOCTTY keeps a terminal device from becoming ours.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? SaveFileResult::not_found : SaveFileResult::unreadable;
-  SaveReader reader;
-  std::uint8_t chunk[512];
-  bool read_failed = false;
-  std::size_t total = 0;
-  while (!reader.done()) {
-    if (total > kLongestSaveFile) {
-      ::close(fd);
-      return SaveFileResult::invalid;
-    }
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) read_failed = true;
-    if (n <= 0) break;
-    total += static_cast<std::size_t>(n);
-    reader.feed(chunk, static_cast<std::size_t>(n));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return SaveFileResult::unreadable;
   }
+  SaveReader reader;
+  bool too_long = false;
+  const bool read = read_through(fd, reader, too_long);
   ::close(fd);
-  if (read_failed) return SaveFileResult::unreadable;
-  return reader.finish(out) ? SaveFileResult::ok : SaveFileResult::invalid;
+  if (!read) return SaveFileResult::unreadable;
+  SavedGame saved;
+  if (too_long || !reader.finish(saved) || !playable(saved)) return SaveFileResult::invalid;
+  out = saved;
+  return SaveFileResult::ok;
 }
 
 }  // namespace ep2

@@ -35,6 +35,11 @@ SavedGame saved_part(const World& w) {
   return saved;
 }
 
+bool playable(const SavedGame& saved) {
+  const std::int16_t location = saved.values[0];
+  return location >= 1 && location <= kLastLocation;
+}
+
 void restore(World& w, const SavedGame& saved) {
   for (std::size_t i = 0; i < kSavedCount; ++i) w.*kSavedVariables[i] = saved.values[i];
   w.player_name = saved.name;
@@ -56,11 +61,12 @@ void SaveReader::feed(const std::uint8_t* bytes, std::size_t size) {
 }
 
 bool SaveReader::finish(SavedGame& out) {
-  // The end of the input ends a field being read; an empty field there
-  // reads as 0, as do all the numbers after it (they are 0 already).
+  // The end of the input ends a field being read.
   if (step_ == Step::field) end_field(kEndOfFile);
   step_ = Step::done;
-  if (invalid_) return false;
+  // A file cut short would load as a game of zeros: the writer never
+  // makes one.
+  if (invalid_ || index_ < kSavedCount) return false;
   out = read_;
   return true;
 }

@@ -20,6 +20,9 @@ struct SavedGame {
 };
 
 SavedGame saved_part(const World& w);
+// A save the game can go on from: its location is one that a place has
+// (the game never saves any other; loaded, one would end the game).
+bool playable(const SavedGame& saved);
 // Replaces the saved part of `w`; the keys of the turn stay as they are.
 void restore(World& w, const SavedGame& saved);
 
@@ -32,11 +35,12 @@ std::size_t format_save(const SavedGame& saved, std::uint8_t (&out)[kMaxSaveSize
 
 // Reads the format a byte at a time. Blanks and empty lines before a number
 // are skipped; a number is the first field of its line, the rest of the
-// line is skipped; CR LF, CR or LF ends a line; an empty field at the end
-// of the input reads as 0; byte 26 (Ctrl-Z) ends the input. A number is an
-// optional sign and decimal digits within -32768..32767; anything else
-// makes the whole input invalid. The name is the rest of its line, at most
-// 255 characters.
+// line is skipped; CR LF, CR or LF ends a line; byte 26 (Ctrl-Z) ends the
+// input. A number is an optional sign and decimal digits within
+// -32768..32767. The name is the rest of its line, at most 255 characters;
+// an input that ends after the 23rd number has an empty name. Anything
+// else makes the whole input invalid: a number that is not one, or an
+// input that ends before its 23rd number.
 class SaveReader {
  public:
   void feed(const std::uint8_t* bytes, std::size_t size);

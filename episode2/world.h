@@ -10,6 +10,9 @@
 
 namespace ep2 {
 
+// The locations are numbered 1 to this.
+inline constexpr std::int16_t kLastLocation = 13;
+
 struct World {
   std::int16_t location = 1;  // 1–13
   std::int16_t dynamite_sticks = 3;

@@ -172,6 +172,19 @@ TEST(Location7, AfterTheBlastThereIsNothingToDig) {
   EXPECT_TRUE(t.vc.tones().empty());
 }
 
+// A loaded save can hold a value of the flag that has no prompt line: the
+// empty row before the options still stands.
+TEST(Location7, AFlagWithoutAPromptLineKeepsTheEmptyRow) {
+  Table t("b");
+  t.game.world.snowman_blasted = 2;
+  EXPECT_EQ(turn(t, 7), -1);
+  const Screen& s = options_screen(t);
+  EXPECT_EQ(s.row_text(1), "") << dump(s);
+  EXPECT_EQ(s.row_text(2), "A) katselet ympäristöä tarkemmin");
+  EXPECT_EQ(s.row_text(3), "C) lähdet pois");
+  EXPECT_EQ(divider_row(s), 4);
+}
+
 // The snowmobile's line shows at 2 only; the ride goes at anything above 1.
 TEST(Location4, TheSnowmobileRide) {
   for (std::int16_t pistol : {1, 2, 3}) {
@@ -368,7 +381,9 @@ TEST(Location13, RunningIntoTheSwarmKillsUnlessThePlayerStinks) {
 TEST(Locations, SaveAndLoadKeysPassTheOptionsBy) {
   test::ScratchDir dir;
   const std::string path = dir.file("vornula2.sav");
-  test::write_file(path, "8\r\n");
+  std::string file = "8\r\n";
+  for (int i = 1; i < 23; ++i) file += "0\r\n";
+  test::write_file(path, file);
   Table t("ly\n");
   t.game.save_path = path.c_str();
   EXPECT_EQ(turn(t, 3), -1);

@@ -66,19 +66,34 @@ TEST(SaveReader, PiecesOfAnySizeReadAsTheWhole) {
   EXPECT_EQ(whole.values[22], 2250);
 }
 
+std::string numbers(int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += "1\r\n";
+  return out;
+}
+
+// A number that is not one, and an input that ends before its 23rd number
+// (also at an empty field, or at a Ctrl-Z), hold no save.
 TEST(SaveReader, ABadInputLeavesTheResultAsItWas) {
   SavedGame out;
   out.values[0] = 77;
   out.name.assign_utf8("vanha");
-  for (const std::string bad : {"1\r\n-\r\n", "12abc\r\n", "+\r\n", "--1\r\n", "32768\r\n", "-32769"}) {
+  const std::string bad_inputs[] = {
+      "1\r\n-\r\n", "12abc\r\n", "+\r\n", "--1\r\n", "32768\r\n", "-32769", "", "\r\n  \r\n",
+      numbers(22), numbers(22) + "\r\n", numbers(22) + " \t", numbers(21) + "1\x1a" "1\r\nNimi",
+  };
+  for (const std::string& bad : bad_inputs) {
     EXPECT_FALSE(parse_save(bytes_of(bad), bad.size(), out)) << bad;
     EXPECT_EQ(out.values[0], 77) << bad;
     EXPECT_EQ(out.name.utf8(), "vanha") << bad;
   }
-  // An empty input is a save of zeros and an empty name.
-  EXPECT_TRUE(parse_save(nullptr, 0, out));
-  EXPECT_EQ(out.values[0], 0);
-  EXPECT_TRUE(out.name.empty());
+  // All 23 numbers without a name line: an empty name; the last number
+  // may end with the input or with a Ctrl-Z.
+  for (const std::string& good : {numbers(22) + "5", numbers(22) + "5\x1a" "Nimi", numbers(22) + "5\r\n"}) {
+    ASSERT_TRUE(parse_save(bytes_of(good), good.size(), out)) << good;
+    EXPECT_EQ(out.values[22], 5) << good;
+    EXPECT_TRUE(out.name.empty()) << good;
+  }
 }
 
 }  // namespace

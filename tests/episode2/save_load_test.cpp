@@ -149,15 +149,23 @@ TEST(Load, ReadsFixtureFilesByTheReadersRules) {
       {"empty lines before one", "\r\n\r\n   \r\n  4\r\n\n\r\n3\r\n" + lines_of(21, 1) + "Nimi", true, {4, 3, 1}, "Nimi", 1},
       {"a decimal comma", "4\r\n3,5\r\n" + lines_of(21, 1) + "Nimi", false, {}, ""},
       {"two numbers on a line", "4 9\r\n3 6 7\r\n" + lines_of(21, 1) + "Nimi", true, {4, 3, 1}, "Nimi", 1},
-      {"a short file", "4\r\n3\r\n5", true, {4, 3, 5, 0}, "", 0},
+      {"an empty file", "", false, {}, ""},
+      {"a file cut before its 23rd number", "4\r\n3\r\n5", false, {}, ""},
+      {"a file cut at an empty 23rd line", lines_of(22, 4) + "\r\n", false, {}, ""},
+      {"all 23 numbers and no name line", lines_of(22, 4) + "6", true, {4, 4}, "", 6},
+      {"location 0", "0\r\n" + lines_of(22, 1) + "Nimi", false, {}, ""},
+      {"location 14", "14\r\n" + lines_of(22, 1) + "Nimi", false, {}, ""},
+      {"location -1", "-1\r\n" + lines_of(22, 1) + "Nimi", false, {}, ""},
+      {"location 13", "13\r\n" + lines_of(22, -7) + "Nimi", true, {13, -7}, "Nimi", -7},
       {"an empty line before the name", "4\r\n3\r\n" + lines_of(21, 1) + "\r\nNimi", true, {4, 3, 1}, "", 1},
-      {"Ctrl-Z ends the numbers", "4\r\n3\x1a" "9\r\n" + lines_of(21, 1) + "Nimi", true, {4, 3, 0}, "", 0},
+      {"Ctrl-Z ends the numbers", "4\r\n3\x1a" "9\r\n" + lines_of(21, 1) + "Nimi", false, {}, ""},
+      {"Ctrl-Z after the 23rd", lines_of(22, 4) + "6\x1a" "Nimi", true, {4, 4}, "", 6},
       {"Ctrl-Z ends the name", "4\r\n3\r\n" + lines_of(21, 1) + "Ni\x1ami", true, {4, 3, 1}, "Ni", 1},
       {"LF line ends", "4\n3\n\n" + lf_lines(21, 1) + "Nimi\n", true, {4, 3, 1}, "Nimi", 1},
       {"a plus sign", "+5\r\n3\r\n" + lines_of(21, 1) + "Nimi", true, {5, 3, 1}, "Nimi", 1},
-      {"the extremes", "-32768\r\n32767\r\n" + lines_of(21, 1) + "Nimi", true, {-32768, 32767, 1}, "Nimi", 1},
+      {"the extremes", "4\r\n-32768\r\n32767\r\n" + lines_of(20, 1) + "Nimi", true, {4, -32768, 32767, 1}, "Nimi", 1},
       {"40000", "4\r\n40000\r\n" + lines_of(21, 1) + "Nimi", false, {}, ""},
-      {"-32769", "-32769\r\n3\r\n" + lines_of(21, 1) + "Nimi", false, {}, ""},
+      {"-32769", "4\r\n-32769\r\n" + lines_of(21, 1) + "Nimi", false, {}, ""},
       {"abc on line 7", lines_of(6, 1) + "abc\r\n" + lines_of(16, 1) + "Nimi", false, {}, ""},
       {"a name on a number line", lines_of(22, 1) + "Matti\r\n", false, {}, ""},
       {"blanks without end", std::string(std::size_t{2} << 20, ' '), false, {}, ""},
@@ -201,14 +209,65 @@ TEST(Load, WithoutAFileTheGameGoesOnUntouched) {
   EXPECT_EQ(dir.listing(), "");
 }
 
-TEST(Load, AFileThatCannotBeReadIsReportedAsSuch) {
-  ScratchDir dir;
-  const std::string path = dir.file("vornula2.sav");
-  ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
-  Table t("ly\n");
-  EXPECT_EQ(turn_at_1(t, path), -1);
-  EXPECT_EQ(t.screen().row_text(10), "Lataus epäonnistui: tallennusta ei voi lukea - PAINA ENTER");
-  EXPECT_EQ(t.game.world.location, 1);
+// A load or save that waits on its file ends the test program at once,
+// with a word why, rather than hanging the suite.
+class Deadline {
+ public:
+  explicit Deadline(unsigned seconds) {
+    std::signal(SIGALRM, &expired);
+    ::alarm(seconds);
+  }
+  ~Deadline() {
+    ::alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
+  }
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+
+ private:
+  static void expired(int) {
+    const char message[] = "a load or save waited on its file\n";
+    if (::write(2, message, sizeof message - 1) < 0) {}
+    ::_exit(1);
+  }
+};
+
+// Anything of the save's name but a regular file is neither read (a FIFO
+// would hold the open, a device reads without end or without a byte) nor
+// replaced by a save: each is left as it was.
+TEST(SaveAndLoad, RefuseAnythingButARegularFile) {
+  struct Kind {
+    const char* what;
+    bool (*make)(const std::string& path);
+  };
+  const Kind kinds[] = {
+      {"a directory", [](const std::string& p) { return ::mkdir(p.c_str(), 0700) == 0; }},
+      {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+      {"a link to /dev/null", [](const std::string& p) { return ::symlink("/dev/null", p.c_str()) == 0; }},
+      {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }},
+  };
+  for (const Kind& kind : kinds) {
+    ScratchDir dir;
+    const std::string path = dir.file("vornula2.sav");
+    ASSERT_TRUE(kind.make(path)) << kind.what;
+    struct stat before {};
+    ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+    Table t("ly\nty\n");
+    start_world(t.game.world);
+    const Deadline deadline(10);
+    EXPECT_EQ(turn_at_1(t, path), -1) << kind.what;
+    EXPECT_EQ(t.screen().row_text(10), "Lataus epäonnistui: tallennusta ei voi lukea - PAINA ENTER") << kind.what;
+    EXPECT_EQ(t.game.world.player_name.utf8(), "alku") << kind.what;
+    EXPECT_EQ(t.game.world.location, 1) << kind.what;
+    EXPECT_EQ(turn_at_1(t, path), -1) << kind.what;
+    EXPECT_EQ(t.screen().row_text(10), "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER")
+        << kind.what;
+    struct stat after {};
+    ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode) << kind.what;
+    EXPECT_EQ(after.st_ino, before.st_ino) << kind.what;
+    EXPECT_EQ(dir.listing(), "vornula2.sav") << kind.what;
+  }
 }
 
 // A write that fails half-way (here a file-size limit, as a full disk
@@ -264,36 +323,42 @@ TEST(Save, IntoAMissingDirectoryFailsWithoutEndingTheGame) {
   EXPECT_EQ(t.screen().row_text(10), "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER");
 }
 
-// A stale temporary file from an interrupted save does not block the next.
-TEST(Save, ReplacesAStaleTemporaryFile) {
+// A temporary file that an interrupted save left is never mistaken for the
+// save, and the next save neither blocks on it nor touches it: it may be
+// another game's save in progress.
+TEST(SaveAndLoad, LeaveLeftoverTemporaryFilesAlone) {
   ScratchDir dir;
   const std::string path = dir.file("vornula2.sav");
-  test::write_file(path + ".tmp", "kesken");
-  Table t("ty\n");
+  const std::string leftover = save_text(std::vector<int>(23, 2), "kesken");
+  for (const char* name : {".tmp", ".0badf00d.tmp"}) test::write_file(path + name, leftover);
+  Table t("ly\nty\n");
   start_world(t.game.world);
   EXPECT_EQ(turn_at_1(t, path), -1);
+  EXPECT_EQ(t.screen().row_text(10), "Lataus epäonnistui: tallennusta ei löydy - PAINA ENTER");
+  EXPECT_EQ(turn_at_1(t, path), -1);
   EXPECT_EQ(t.screen().row_text(10), "Peli tallennettu - PAINA ENTER");
-  EXPECT_EQ(dir.listing(), "vornula2.sav");
+  EXPECT_EQ(dir.listing(), "vornula2.sav vornula2.sav.0badf00d.tmp vornula2.sav.tmp");
   EXPECT_EQ(test::read_file(path), "1\r\n3\r\n" + lines_of(21, 0) + "alku");
+  EXPECT_EQ(test::read_file(path + ".tmp"), leftover);
 }
 
-// Only a loaded location can leave 1–13: the turn ends, the next pass draws
-// the panel with it, and the program ends normally.
-TEST(Load, ALocationOutsideTheWorldEndsTheProgramAtTheNextPass) {
-  for (int location : {0, 14}) {
+// A damaged save (cut short, or with a location that no place has) is
+// refused like any other: the game in play goes on where it was.
+TEST(Load, ADamagedSaveLeavesTheGameInPlay) {
+  for (const std::string& file : {"0\r\n" + lines_of(22, 1) + "x", "14\r\n" + lines_of(22, 1), std::string("5\r\n3\r\n")}) {
     ScratchDir dir;
     const std::string path = dir.file("vornula2.sav");
-    test::write_file(path, save_text(std::vector<int>{location, 3}, ""));
-    FullRun run(test::intro_keys("Matti") + "ly\n", path);
-    EXPECT_EQ(run.outcome.exit_code, 0) << location;
-    EXPECT_EQ(run.outcome.failure_place, nullptr) << location;
+    test::write_file(path, file);
+    FullRun run(test::intro_keys("Matti") + "ly\nq", path);
+    EXPECT_EQ(run.outcome.exit_code, 0) << file;
     EXPECT_EQ(run.vc.keys_left(), 0u);
-    const vornula::Screen& last = run.vc.final_screen();
-    EXPECT_EQ(last.row_text(22), "PAIKAN NUMERO : " + std::to_string(location)) << dump(last);
-    // The loaded name is empty and shown empty.
-    EXPECT_EQ(last.row_text(21), "NIMI          :");
-    EXPECT_EQ(last.row_text(1), "");
-    EXPECT_EQ(test::count_tones(run.vc, 250), 1) << location;
+    const auto& shots = run.vc.snapshots();
+    const vornula::Screen& refused = shots[shots.size() - 2].screen;
+    EXPECT_EQ(refused.row_text(10), "Lataus epäonnistui: tallennus on viallinen - PAINA ENTER") << dump(refused);
+    // The next turn is at location 1 of the same game; q then quits it.
+    const vornula::Screen& next = shots[shots.size() - 1].screen;
+    EXPECT_EQ(next.row_text(22), "PAIKAN NUMERO : 1") << dump(next);
+    EXPECT_EQ(next.row_text(21), "NIMI          : Matti");
   }
 }
 

@@ -1,10 +1,13 @@
-// Saves under faults: a full disk, a read-only file system and a save
-// killed at random moments. The save file is always the old one or the new
-// one, whole, never a mixture.
+// Saves under faults: a full disk, a read-only file system, a save killed
+// at random moments and saves the player may not write. The save file is
+// always one whole save, never a mixture.
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +94,18 @@ struct ScratchDir {
     for (const auto& entry : fs::directory_iterator(path)) entries += entry.path().filename() != "filler";
     return entries == 1;
   }
+  // The save and, beside it, at most the temporary files of saves that were
+  // killed on the way ("vornula2.sav.<name of their own>.tmp").
+  bool the_save_and_leftovers() const {
+    bool save = false;
+    for (const auto& entry : fs::directory_iterator(path)) {
+      const std::string name = entry.path().filename().string();
+      save = save || name == "vornula2.sav";
+      const bool leftover = name.size() > 17 && name.starts_with("vornula2.sav.") && name.ends_with(".tmp");
+      if (name != "vornula2.sav" && !leftover) return false;
+    }
+    return save;
+  }
   std::string path;
 };
 
@@ -153,7 +168,7 @@ TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewSave) {
     ::waitpid(child, &status, 0);
     const std::string now = contents(path);
     ASSERT_TRUE(now == kOld || now == kNew) << "trial " << trial << ": " << now.size() << " bytes";
-    ASSERT_TRUE(dir.only_the_save() || fs::exists(path + ".tmp"));
+    ASSERT_TRUE(dir.the_save_and_leftovers());
     (now == kOld ? old_seen : new_seen) += 1;
   }
   // The kills came at moments that left either save.
@@ -161,6 +176,109 @@ TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewSave) {
   EXPECT_GT(new_seen, 0);
   SavedGame loaded;
   EXPECT_EQ(read_save_file(path.c_str(), loaded), SaveFileResult::ok);
+}
+
+// The save as a user who is not the superuser: the superuser's tests run
+// the save in a child process as "nobody", in a directory of nobody's.
+struct Player {
+  bool found = false;
+  bool other = false;  // nobody, for the superuser
+  uid_t uid = 0;
+  gid_t gid = 0;
+};
+
+Player player() {
+  Player p{true, false, ::geteuid(), ::getegid()};
+  if (p.uid != 0) return p;
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) return {};
+  return {true, true, nobody->pw_uid, nobody->pw_gid};
+}
+
+// Saves `bytes` at `path` in a child process as `p`, with a umask of 022.
+int save_as(const Player& p, const std::string& path, const std::string& bytes) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::umask(022);
+    if (p.other && (::setgroups(0, nullptr) != 0 || ::setresgid(p.gid, p.gid, p.gid) != 0 ||
+                    ::setresuid(p.uid, p.uid, p.uid) != 0))
+      ::_exit(99);
+    ::_exit(static_cast<int>(save(path, bytes)));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A save the player may not write is refused and left as it is; a replaced
+// save keeps the old one's permission bits; a first one gets the umask's.
+TEST(SaveFaults, ASaveKeepsItsPermissionsAndAReadOnlyOneIsRefused) {
+  const Player p = player();
+  if (!p.found) GTEST_SKIP() << "no user but the superuser to save as";
+  struct Case {
+    const char* what;
+    int mode;  // the old save's; -1: none
+    SaveFileResult result;
+    mode_t after;
+    mode_t directory = 0700;
+  };
+  const Case cases[] = {
+      {"a read-only save", 0444, SaveFileResult::unwritable, 0444},
+      {"a save only its owner may read", 0400, SaveFileResult::unwritable, 0400},
+      {"a private save", 0600, SaveFileResult::ok, 0600},
+      {"a save others may read", 0644, SaveFileResult::ok, 0644},
+      {"a save others may write", 0666, SaveFileResult::ok, 0666},
+      {"no save yet", -1, SaveFileResult::ok, 0644},
+      {"a save in a directory the player may not write", 0644, SaveFileResult::unwritable, 0644, 0555},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    ASSERT_EQ(::chown(dir.path.c_str(), p.uid, p.gid), 0);
+    ASSERT_EQ(::chmod(dir.path.c_str(), c.directory), 0);
+    const std::string path = dir.file("vornula2.sav");
+    if (c.mode >= 0) {
+      ASSERT_EQ(save(path, kOld), SaveFileResult::ok);
+      ASSERT_EQ(::chown(path.c_str(), p.uid, p.gid), 0);
+      ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.mode)), 0);
+    }
+    const int result = save_as(p, path, kNew);
+    ASSERT_NE(result, 99) << "could not become " << p.uid;
+    EXPECT_EQ(result, static_cast<int>(c.result)) << c.what;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0) << c.what;
+    EXPECT_EQ(st.st_mode & 07777, c.after) << c.what;
+    EXPECT_EQ(st.st_uid, p.uid) << c.what;
+    EXPECT_EQ(contents(path), c.result == SaveFileResult::ok ? kNew : kOld) << c.what;
+    EXPECT_TRUE(dir.only_the_save()) << c.what;
+  }
+}
+
+// The superuser's save of another user's file leaves it theirs; another
+// user's save in the player's directory, which the player may write but
+// not take over, becomes the player's with the same permission bits.
+TEST(SaveFaults, AReplacedSaveKeepsItsOwnerWhereTheSaverMaySetIt) {
+  const Player p = player();
+  if (!p.other) GTEST_SKIP() << "only the superuser can give a file to another user";
+  ScratchDir dir;
+  ASSERT_EQ(::chown(dir.path.c_str(), p.uid, p.gid), 0);
+  const std::string path = dir.file("vornula2.sav");
+  ASSERT_EQ(save(path, kOld), SaveFileResult::ok);
+  ASSERT_EQ(::chown(path.c_str(), p.uid, p.gid), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  EXPECT_EQ(save(path, kNew), SaveFileResult::ok);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, p.uid);
+  EXPECT_EQ(st.st_gid, p.gid);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  ASSERT_EQ(::chown(path.c_str(), 0, 0), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  EXPECT_EQ(save_as(p, path, kOld), static_cast<int>(SaveFileResult::ok));
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, p.uid);
+  EXPECT_EQ(st.st_mode & 07777, 0666u);
+  EXPECT_EQ(contents(path), kOld);
 }
 
 }  // namespace

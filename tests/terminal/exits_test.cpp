@@ -1,6 +1,6 @@
 // Both games in a pseudo-terminal, ended every way a game can end: quit,
 // each death, the goal, Ctrl-C, the terminating signals, an input that goes
-// away and a loaded location that no place has. Each way gives the
+// away, and a quit after a damaged save was refused. Each way gives the
 // terminal back exactly as it was: its modes, the normal screen, a visible
 // cursor and plain colours.
 #include <gtest/gtest.h>
@@ -103,10 +103,10 @@ const Exit kExits[] = {
      "Mitä sitten tapahtuu, ei liene tarpeen kertoa.", Way::keys, "\n", 0, 0, kFarewell, nullptr},
     {"second_goal", SECOND_GAME, kTwoStart + all_but_last(two::kChain), "Olet päässyt pelin läpi!", Way::keys,
      "\n", 0, 0, kFarewell, nullptr},
-    // The location 0 read from the file ends the game at the next pass,
-    // silently: the panel just drawn stays.
-    {"second_location_out_of_range_loaded", SECOND_GAME, kTwoStart, kTwoPanel, Way::keys, "ly\n", 0, 0,
-     "PAIKAN NUMERO : 0", "0\n"},
+    // A damaged save (cut short, its location 0) is refused and the game
+    // goes on until the player quits.
+    {"second_damaged_save_refused", SECOND_GAME, kTwoStart + "ly",
+     "Lataus epäonnistui: tallennus on viallinen - PAINA ENTER", Way::keys, "\nq", 0, 0, kFarewell, "0\n"},
     {"second_ctrl_c_at_a_turn", SECOND_GAME, kTwoStart, kTwoPanel, Way::keys, "\x03", 0, 130, kTwoPanel, nullptr},
     {"second_sigterm_during_the_title", SECOND_GAME, "", nullptr, Way::signal, "", SIGTERM, 143, nullptr, nullptr},
     {"second_sighup_at_a_turn", SECOND_GAME, kTwoStart, kTwoPanel, Way::signal, "", SIGHUP, 129, nullptr, nullptr},
