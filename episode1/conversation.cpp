@@ -10,8 +10,8 @@ namespace ep1 {
 
 namespace {
 
-constexpr int kPlayerColour = 3;
-constexpr int kPauliColour = 2;
+constexpr int kPlayerColour = colour::cyan;
+constexpr int kPauliColour = colour::green;
 
 using Lines = std::initializer_list<std::string_view>;
 
@@ -33,13 +33,13 @@ void continued(Game& g, Lines lines) {
 
 void end_of_topic(Game& g) {
   g.con.end_line();
-  g.con.text_colour(6);
+  g.con.text_colour(colour::brown);
   g.con.write_line("PAINA ENTER");
   wait_for_key(g);
 }
 
 bool computer_topic_offered(const World& w) {
-  return w.heard_of_password == 1 && w.water_bottle != 2;
+  return w.heard_of_password == 1 && w.water_bottle != state::water_given;
 }
 
 void topic_pauli_himself(Game& g) {
@@ -108,13 +108,13 @@ void topic_computer(Game& g) {
 void talk_to_pauli(Game& g) {
   World& w = g.world;
   g.con.clear();
-  g.con.text_colour(6);
+  g.con.text_colour(colour::brown);
   g.con.write_lines({"Mistäs asioista haluaisit puhua paulin kanssa?",
                      "(puhe-tekstin väri keskusteluissa on sinulla sininen ja paulilla vihreä)",
                      "(painele enteriä keskustelussa viedäksesi sitä eteenpäin)", "",
                      "A) pauli itse", "B) talo", "C) vornula", "D) Maa, aika ja paikka"});
   if (computer_topic_offered(w)) g.con.write_line("E) tietokone autiossa talossa");
-  g.con.text_colour(3);
+  g.con.text_colour(colour::cyan);
   w.item_key = g.con.read_key();
   if (w.item_key == 'a') topic_pauli_himself(g);
   if (w.item_key == 'b') topic_house(g);

@@ -49,10 +49,10 @@ constexpr std::string_view kStory[] = {
 
 void show_title(Game& g) {
   vornula::Console& con = g.con;
-  con.text_colour(14);
+  con.text_colour(colour::yellow);
   con.clear();
   con.write_line("                            HARMO SOFTWARE esittää:");
-  con.text_colour(12);
+  con.text_colour(colour::light_red);
   con.tone_on(530);
   con.delay(3500);
   con.write_line("                               VORNULA");
@@ -67,7 +67,7 @@ void show_title(Game& g) {
 // banner and the title scroll away as it is written.
 void show_rules(Game& g) {
   vornula::Console& con = g.con;
-  con.text_colour(7);
+  con.text_colour(colour::light_grey);
   for (std::string_view line : kRules) con.write_line(line);
   con.end_line();
   con.write_line(kAuthorCredit);
@@ -86,15 +86,15 @@ void enter_name(Game& g) {
   vornula::Console& con = g.con;
   con.clear();
   con.tone(150, 300);
-  con.text_colour(15);
+  con.text_colour(colour::white);
   con.write("Kirjoitapas nimesi: >");
-  con.text_colour(13);
+  con.text_colour(colour::light_magenta);
   con.read_line(g.world.player_name);
   // Only an empty line takes the default: blanks are a name too.
   if (g.world.player_name.empty()) g.world.player_name.assign_utf8(kDefaultName);
   con.clear();
   con.tone(500, 300);
-  con.text_colour(3);
+  con.text_colour(colour::cyan);
 }
 
 }  // namespace ep1

@@ -14,30 +14,39 @@ struct Carried {
 
 // In the order listed and called.
 constexpr Carried kItems[] = {
-    {"Disketti    (käytä: \"G\" )", [](const World& w) { return w.disk == 1; }, disk_menu},
-    {"Marjoja     (käytä: \"H\" )", [](const World& w) { return w.berries == 1; }, berries_menu},
-    {"Mikropiiri  (käytä: \"I\" )", [](const World& w) { return w.microchip == 1; },
+    {"Disketti    (käytä: \"G\" )", [](const World& w) { return w.disk == state::carried; },
+     disk_menu},
+    {"Marjoja     (käytä: \"H\" )", [](const World& w) { return w.berries == state::carried; },
+     berries_menu},
+    {"Mikropiiri  (käytä: \"I\" )", [](const World& w) { return w.microchip == state::carried; },
      microchip_menu},
-    {"Liemipullo  (käytä: \"J\" )", [](const World& w) { return w.broth_bottle == 1; },
+    {"Liemipullo  (käytä: \"J\" )", [](const World& w) { return w.broth_bottle == state::carried; },
      broth_bottle_menu},
-    {"Tyhjä pullo (käytä: \"K\" )", [](const World& w) { return w.empty_bottle == 1; },
+    {"Tyhjä pullo (käytä: \"K\" )", [](const World& w) { return w.empty_bottle == state::carried; },
      empty_bottle_menu},
-    {"Varusteet   (käytä: \"L\" )", [](const World& w) { return w.gear == 1 || w.gear == 2; },
+    {"Varusteet   (käytä: \"L\" )",
+     [](const World& w) { return w.gear == state::carried || w.gear == state::gear_worn; },
      gear_menu},
     {"Oksaa       (käytä: \"M\" )",
-     [](const World& w) { return w.branch == 1 || w.branch == 2; }, branch_menu},
-    {"Lapio       (käytä: \"N\" )", [](const World& w) { return w.spade == 1 || w.spade == 2; },
+     [](const World& w) { return w.branch == state::carried || w.branch == state::branch_dried; },
+     branch_menu},
+    {"Lapio       (käytä: \"N\" )",
+     [](const World& w) { return w.spade == state::carried || w.spade == state::used; },
      spade_menu},
-    {"Rahaa       (käytä: \"O\" )", [](const World& w) { return w.money == 1; }, money_menu},
-    {"Pii-kivi    (käytä: \"S\" )", [](const World& w) { return w.flint == 1 || w.flint == 2; },
+    {"Rahaa       (käytä: \"O\" )", [](const World& w) { return w.money == state::carried; },
+     money_menu},
+    {"Pii-kivi    (käytä: \"S\" )",
+     [](const World& w) { return w.flint == state::carried || w.flint == state::torch_lit; },
      flint_menu},
-    {"Virveli     (käytä: \"T\" )", [](const World& w) { return w.rod == 1 || w.rod == 2; },
+    {"Virveli     (käytä: \"T\" )",
+     [](const World& w) { return w.rod == state::carried || w.rod == state::rod_fished; },
      rod_menu},
-    {"Metallia    (käytä: \"R\" )", [](const World& w) { return w.scrap_metal == 1; },
+    {"Metallia    (käytä: \"R\" )", [](const World& w) { return w.scrap_metal == state::carried; },
      scrap_metal_menu},
-    {"Avain       (käytä: \"U\" )", [](const World& w) { return w.key == 1 || w.key == 2; },
+    {"Avain       (käytä: \"U\" )",
+     [](const World& w) { return w.key == state::carried || w.key == state::door_unlocked; },
      key_menu},
-    {"Vesipullo   (käytä: \"V\" )", [](const World& w) { return w.water_bottle == 1; },
+    {"Vesipullo   (käytä: \"V\" )", [](const World& w) { return w.water_bottle == state::carried; },
      water_bottle_menu},
 };
 
@@ -46,13 +55,13 @@ constexpr Carried kItems[] = {
 void inventory_command(Game& g) {
   if (g.command_key != 'i') return;
   vornula::Console& con = g.con;
-  con.text_colour(0);
+  con.text_colour(colour::black);
   con.clear();
-  con.text_colour(10);
+  con.text_colour(colour::light_green);
   con.move(1, 1);
   con.write_line("Tässä ovat tavarasi:");
   con.end_line();
-  con.text_colour(12);
+  con.text_colour(colour::light_red);
   for (const Carried& item : kItems)
     if (item.listed(g.world)) con.write_line(item.line);
   g.world.inventory_key = con.read_key();

@@ -3,10 +3,10 @@
 namespace ep1 {
 
 namespace {
-constexpr int kHeadingColour = 10;
-constexpr int kChoiceColour = 3;
-constexpr int kWaitColour = 12;
-constexpr int kListColour = 15;
+constexpr int kHeadingColour = colour::light_green;
+constexpr int kChoiceColour = colour::cyan;
+constexpr int kWaitColour = colour::light_red;
+constexpr int kListColour = colour::white;
 }  // namespace
 
 bool menu_opens(Game& g, std::uint8_t letter) {

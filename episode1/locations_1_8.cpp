@@ -25,11 +25,11 @@ void location_1(Game& g) {
     say(g, {"Talo seisoo keskellä metsää. Se ei ole kovin suuri, ehkä noin 15 metriä",
             "pitkä. Ikkunassa palaa valo, mutta verhot estävät näkemästä sisälle.",
             "Mitään kerättävää et huomaa."});
-  if (g.command_key == 'b' && w.key != 2)
+  if (g.command_key == 'b' && w.key != state::door_unlocked)
     say(g, {"Ovi on lukossa, eikä ilman avainta pääse sisälle. Vaikka kuinka koputat,",
             "kukaan ei tule avaamaan."});
-  if (g.command_key == 'b' && w.key == 2) w.location = 17;
-  if (g.command_key == 'c') w.location = 2;
+  if (g.command_key == 'b' && w.key == state::door_unlocked) w.location = place::paulis_house;
+  if (g.command_key == 'c') w.location = place::forest_fork;
 }
 
 // Forest fork
@@ -47,9 +47,9 @@ void location_2(Game& g) {
     w.seen_long_branch = 1;
     vornula::pause(g);
   }
-  if (g.command_key == 'b') w.location = 3;
-  if (g.command_key == 'c') w.location = 4;
-  if (g.command_key == 'd') w.location = 1;
+  if (g.command_key == 'b') w.location = place::foot_of_rock;
+  if (g.command_key == 'c') w.location = place::dark_forest;
+  if (g.command_key == 'd') w.location = place::house_yard;
 }
 
 // Foot of the rock
@@ -63,25 +63,26 @@ void location_3(Game& g) {
   if (g.command_key == 'a') {
     message_lines(g, {"Kallio on korkea ja jyrkkä, ja kiipeäminen näyttää täysin toivottomalta."});
     g.con.write("Kallion alaosassa on pienehkö kolo");
-    if (w.disk == 0) {
+    if (w.disk == state::not_found) {
       g.con.write(" jossa on heitteillejätetty disketti.");
       w.seen_disk = 1;
     }
-    if (w.disk == 1 || w.disk == 2) g.con.write(". Tarpeellista kerättävää ei ole.");
-    g.con.text_colour(12);
+    if (w.disk == state::carried || w.disk == state::used)
+      g.con.write(". Tarpeellista kerättävää ei ole.");
+    g.con.text_colour(colour::light_red);
     g.con.end_line();
     // The key that ends the look becomes the turn's key: "b" climbs and
     // "c" walks back at once.
     g.command_key = vornula::pause(g, vornula::LineEnd::without);
   }
-  if (g.command_key == 'b' && w.gear != 2)
+  if (g.command_key == 'b' && w.gear != state::gear_worn)
     say(g, {"Kuten aikaisemmin jo mainitsin, kiipeäminen on TÄYSIN toivotonta."});
-  if (g.command_key == 'b' && w.gear == 2) {
+  if (g.command_key == 'b' && w.gear == state::gear_worn) {
     message_lines(g, {"No niin! Alat hitaasti kiivetä... ja tulet lopulta huipulle!"});
     g.con.read_key();
-    w.location = 10;
+    w.location = place::rock_top;
   }
-  if (g.command_key == 'c') w.location = 2;
+  if (g.command_key == 'c') w.location = place::forest_fork;
 }
 
 // Dark forest
@@ -99,21 +100,22 @@ void location_4(Game& g) {
   if (g.command_key == 'a')
     say(g, {"Metsä on jo melkein pimeä, ja salaperäinen ääni on lähinnä outoa piipitystä.",
             "Edessä näkyy aukio. Mitään kerättävää ei ole."});
-  if (g.command_key == 'b') w.location = 5;
-  if (g.command_key == 'c') w.location = 2;
+  if (g.command_key == 'b') w.location = place::berry_clearing;
+  if (g.command_key == 'c') w.location = place::forest_fork;
   // The first look at the sound finds the teleporter and says only that:
   // the cases that use it are tested before it is found.
-  if (g.command_key == 'd' && w.seen_teleporter == 1 && (w.microchip == 0 || w.microchip == 1))
+  if (g.command_key == 'd' && w.seen_teleporter == 1 &&
+      (w.microchip == state::not_found || w.microchip == state::carried))
     say(g, {"Teleportti on laite, joka koostuu noin tietokoneen kokoisesta laatikosta",
             "ja kahdesta johdosta. Sen pitäisi toimia, kun tarttuu kumpaankin johtoon",
             "yhtä aikaa ja painaa nappia. Mutta nyt jo varmasti uskot, että se",
             "tarvitsee sen mikropiirin."});
-  if (g.command_key == 'd' && w.seen_teleporter == 1 && w.microchip == 2) {
+  if (g.command_key == 'd' && w.seen_teleporter == 1 && w.microchip == state::microchip_fitted) {
     g.con.end_line();
     g.con.end_line();
     g.con.write_line("Käynnistät teleportin ja sitten...");
     g.con.read_key();
-    w.location = 8;
+    w.location = place::rock_cave;
   }
   if (g.command_key == 'd' && w.seen_teleporter == 0) {
     message_lines(g, {"Siellä metsässä, mistä ääni kuuluu, näkyy pieniä monivärisiä vilkkuvia valoja.",
@@ -137,21 +139,22 @@ void location_5(Game& g) {
   if (g.command_key == 'a') {
     message_lines(g, {"On niin pimeää, että kuu ja tähdet näkyvät, ja aukio näyttää oudolta.",
                       "Pensaiden marjat ovat keltaisia, etkä tunnista niiden lajia."});
-    if (w.money != 0) g.con.write_line("Näet kuopan siinä mistä kaivoit ja löysit rahat.");
+    if (w.money != state::not_found)
+      g.con.write_line("Näet kuopan siinä mistä kaivoit ja löysit rahat.");
     vornula::pause(g);
   }
   if (g.command_key == 'b') {
     // No pause after the second line: with sounds off it vanishes at once.
     g.con.end_line();
-    g.con.text_colour(3);
+    g.con.text_colour(colour::cyan);
     g.con.write_line("Tunnet polttavaa kuumuutta koko kehossasi...");
     g.con.read_key();
-    g.con.text_colour(3);
+    g.con.text_colour(colour::cyan);
     g.con.write_line("...sitten alkaa huimata, ja kaadut kuolleena maahan.");
     vornula::end_game(g);
   }
-  if (g.command_key == 'c') w.location = 4;
-  if (g.command_key == 'd') w.location = 6;
+  if (g.command_key == 'c') w.location = place::dark_forest;
+  if (g.command_key == 'd') w.location = place::abandoned_yard;
 }
 
 // Abandoned house yard
@@ -166,8 +169,8 @@ void location_6(Game& g) {
     say(g, {"Tämä talo näyttää vielä pienemmältä kuin se toinen talo.",
             "Siinä on selvästi yhä sähköt, vaikka se onkin hylätty.",
             "Mitään kerättävää et näe."});
-  if (g.command_key == 'b') w.location = 7;
-  if (g.command_key == 'c') w.location = 5;
+  if (g.command_key == 'b') w.location = place::abandoned_house;
+  if (g.command_key == 'c') w.location = place::berry_clearing;
 }
 
 namespace {
@@ -192,11 +195,12 @@ void look_around_house(Game& g) {
 
 void force_storeroom_door(Game& g) {
   World& w = g.world;
-  if ((w.broth_bottle == 0 || w.broth_bottle == 1) && w.storeroom_open == 0)
+  if ((w.broth_bottle == state::not_found || w.broth_bottle == state::carried) &&
+      w.storeroom_open == 0)
     say(g, {"Valitan: Et ole tarpeeksi voimakas murtamaan ovea."});
-  if (w.broth_bottle == 2 && w.storeroom_open == 1)
+  if (w.broth_bottle == state::broth_drunk && w.storeroom_open == 1)
     say(g, {"Äh, etkö sinä mitään tajua? Ovihan on jo auki!"});
-  if (w.broth_bottle == 2 && w.storeroom_open == 0) {
+  if (w.broth_bottle == state::broth_drunk && w.storeroom_open == 0) {
     message_lines(g, {"No nyt se ovi avautuu! Hyvä, sillä voimajuoman vaikutus loppuu.."});
     w.storeroom_open = 1;
     vornula::pause(g);
@@ -232,10 +236,11 @@ void location_7(Game& g) {
   if (w.storeroom_open == 1) option(g, "E) Mene varastohuoneeseen");
   vornula::read_command(g);
   if (g.command_key == 'a') look_around_house(g);
-  if (g.command_key == 'b') w.location = 6;
+  if (g.command_key == 'b') w.location = place::abandoned_yard;
   if (g.command_key == 'c' && w.seen_computer == 1) force_storeroom_door(g);
   if (g.command_key == 'd' && w.seen_computer == 1) try_computer(g);
-  if (g.command_key == 'e' && w.broth_bottle == 2 && w.storeroom_open == 1) w.location = 9;
+  if (g.command_key == 'e' && w.broth_bottle == state::broth_drunk && w.storeroom_open == 1)
+    w.location = place::storeroom;
 }
 
 // Rock cave: only the teleporter leads here and back.
@@ -248,22 +253,23 @@ void location_8(Game& g) {
   vornula::read_command(g);
   if (g.command_key == 'a') {
     message_lines(g, {"Luola on melko pieni, ja valoa tulee sisään katossa olevasta raosta."});
-    if (w.broth_bottle == 0) {
+    if (w.broth_bottle == state::not_found) {
       g.con.write("Maassa on pullo jossa outoa lientä.");
       w.seen_broth_bottle = 1;
     }
-    if (w.broth_bottle == 1 || w.broth_bottle == 2) g.con.write("Tarpeellista kerättävää ei ole.");
-    g.con.text_colour(12);
+    if (w.broth_bottle == state::carried || w.broth_bottle == state::broth_drunk)
+      g.con.write("Tarpeellista kerättävää ei ole.");
+    g.con.text_colour(colour::light_red);
     g.con.end_line();
     vornula::pause(g, vornula::LineEnd::without);
   }
   if (g.command_key == 'b') {
     message_lines(g, {"Kuinka voisit jaksaa siirtää 5000 kg painavan kiven?"});
-    if (w.broth_bottle == 2 && w.storeroom_open == 0)
+    if (w.broth_bottle == state::broth_drunk && w.storeroom_open == 0)
       g.con.write_line("( Voimajuomasta huolimatta. )");
     vornula::pause(g);
   }
-  if (g.command_key == 'c') w.location = 4;
+  if (g.command_key == 'c') w.location = place::dark_forest;
 }
 
 }  // namespace ep1

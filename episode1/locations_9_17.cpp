@@ -24,14 +24,16 @@ void location_9(Game& g) {
   vornula::read_command(g);
   if (g.command_key == 'a') {
     message_lines(g, {"Varastohuone on aika pieni ja täynnä kaikenlaista romua."});
-    if (w.gear == 0) g.con.write("Ainoa käyttökelpoinen esine on vuorikiipeilijän varusteet.");
-    if (w.gear == 1 || w.gear == 2) g.con.write("Tarpeellista kerättävää ei ole.");
+    if (w.gear == state::not_found)
+      g.con.write("Ainoa käyttökelpoinen esine on vuorikiipeilijän varusteet.");
+    if (w.gear == state::carried || w.gear == state::gear_worn)
+      g.con.write("Tarpeellista kerättävää ei ole.");
     w.seen_gear = 1;
-    g.con.text_colour(12);
+    g.con.text_colour(colour::light_red);
     g.con.end_line();
     vornula::pause(g, kWithoutLineEnd);
   }
-  if (g.command_key == 'b') w.location = 7;
+  if (g.command_key == 'b') w.location = place::abandoned_house;
 }
 
 // Rock top
@@ -46,8 +48,8 @@ void location_10(Game& g) {
     say(g, {"Olet todella korkealla kalliolla. Edessäsi on rotko, jonka yli menee",
             "puinen silta, ja pohjalla, ainakin 60 metriä alempana, virtaa joki.",
             "Mitään kerättävää et näe, mutta tie jatkuu sillan toisella puolella."});
-  if (g.command_key == 'b') w.location = 11;
-  if (g.command_key == 'c') w.location = 3;
+  if (g.command_key == 'b') w.location = place::beyond_bridge;
+  if (g.command_key == 'c') w.location = place::foot_of_rock;
 }
 
 // Beyond the bridge: the cave needs the torch.
@@ -61,21 +63,22 @@ void location_11(Game& g) {
   vornula::read_command(g);
   if (g.command_key == 'a') {
     message_lines(g, {"Luola näyttää pimeältä, ja tie jatkuu myös sen ohi."});
-    if (w.spade == 0) g.con.write_line("Ainoa kerättävä on vanha lapio.");
-    if (w.spade == 1 || w.spade == 2) g.con.write_line("Ja kerättäväähän ei ole.");
+    if (w.spade == state::not_found) g.con.write_line("Ainoa kerättävä on vanha lapio.");
+    if (w.spade == state::carried || w.spade == state::used)
+      g.con.write_line("Ja kerättäväähän ei ole.");
     w.seen_spade = 1;
     vornula::pause(g, kWithoutLineEnd);
   }
-  if (g.command_key == 'b' && (w.flint == 0 || w.flint == 1))
+  if (g.command_key == 'b' && (w.flint == state::not_found || w.flint == state::carried))
     message(g, {"Luolassa on valitettavasti liian pimeä että siellä voisi mitään tehdä."},
             vornula::LineEnd::with);
-  if (g.command_key == 'b' && w.flint == 2) {
+  if (g.command_key == 'b' && w.flint == state::torch_lit) {
     message(g, {"Onneksi sinulla on soihtu joka antaa valoa. Muuten olisi luolassa liian pimeä."},
             vornula::LineEnd::with);
-    w.location = 16;
+    w.location = place::small_cave;
   }
-  if (g.command_key == 'c') w.location = 12;
-  if (g.command_key == 'd') w.location = 10;
+  if (g.command_key == 'c') w.location = place::village;
+  if (g.command_key == 'd') w.location = place::rock_top;
 }
 
 // Village. Its prompt fills the whole first row and wraps by itself, so
@@ -94,10 +97,10 @@ void location_12(Game& g) {
     say(g, {"Kylä ei todellakaan ole suuri, eikä kaduilla näy yhtään asukasta.",
             "Kaupoissa tuskin on kovin suuria valikoimia, ja yleinen vessa näyttää",
             "ihan tavalliselta. Mitään kerättävää ei ole."});
-  if (g.command_key == 'b') w.location = 13;
-  if (g.command_key == 'c') w.location = 14;
-  if (g.command_key == 'd') w.location = 15;
-  if (g.command_key == 'e') w.location = 11;
+  if (g.command_key == 'b') w.location = place::tackle_shop;
+  if (g.command_key == 'c') w.location = place::scrap_metal_shop;
+  if (g.command_key == 'd') w.location = place::public_toilet;
+  if (g.command_key == 'e') w.location = place::beyond_bridge;
 }
 
 // Fishing-tackle shop: the rod is bought with the money's menu.
@@ -114,7 +117,7 @@ void location_13(Game& g) {
             "kalastus- tai onkimisvälineitä."});
   if (g.command_key == 'b') say(g, {"Virvelit maksavat 60 mk kappale."});
   if (g.command_key == 'c') ask_whether_to_hit_pauli(g, kSadEnd, false);
-  if (g.command_key == 'd') w.location = 12;
+  if (g.command_key == 'd') w.location = place::village;
 }
 
 // Scrap-metal shop: the metal is bought with the money's menu.
@@ -130,7 +133,7 @@ void location_14(Game& g) {
     say(g, {"Tässä kaupassa myydään tietenkin metalliromua, ja se on halpaa."});
   if (g.command_key == 'b') say(g, {"Metalliromu maksaa 40 mk kilo."});
   if (g.command_key == 'c') ask_whether_to_hit_pauli(g, kSadEnd, false);
-  if (g.command_key == 'd') w.location = 12;
+  if (g.command_key == 'd') w.location = place::village;
 }
 
 // Public toilet
@@ -149,7 +152,7 @@ void location_15(Game& g) {
     w.seen_hand_dryer = 1;
     vornula::pause(g, kWithoutLineEnd);
   }
-  if (g.command_key == 'b') w.location = 12;
+  if (g.command_key == 'b') w.location = place::village;
 }
 
 // Small rock cave
@@ -162,12 +165,12 @@ void location_16(Game& g) {
   if (g.command_key == 'a') {
     message_lines(g, {"Tämä kallioluola on aika pieni. Katto on noin 2 metrin korkeudella, ja",
                       "luola on ehkä 5 metriä pitkä."});
-    if (w.key == 0) g.con.write_line("Näet maassa avaimen.");
-    if (w.key != 0) g.con.write_line("Et näe tarpeellista kerättävää.");
+    if (w.key == state::not_found) g.con.write_line("Näet maassa avaimen.");
+    if (w.key != state::not_found) g.con.write_line("Et näe tarpeellista kerättävää.");
     w.seen_key = 1;
     vornula::pause(g, kWithoutLineEnd);
   }
-  if (g.command_key == 'b') w.location = 11;
+  if (g.command_key == 'b') w.location = place::beyond_bridge;
 }
 
 // Pauli's house. The keys of the question's pauses become the turn's key,
@@ -186,7 +189,7 @@ void location_17(Game& g) {
     say(g, {"Talossa asutaan, ja asukkaita on vain yksi pauli. Tavaroita on paljon,",
             "mutta paulilta varastaminen on maan lain mukaan kiellettyä, joten et",
             "koske mihinkään."});
-  if (g.command_key == 'd') w.location = 1;
+  if (g.command_key == 'd') w.location = place::house_yard;
 }
 
 }  // namespace ep1

@@ -15,10 +15,10 @@ void winning_sequence(Game& g);
 // A deadly choice: two lines, each ended by a key, then the ending.
 [[noreturn]] void die(Game& g, std::string_view first, std::string_view second) {
   message_start(g);
-  g.con.text_colour(3);
+  g.con.text_colour(colour::cyan);
   g.con.write_line(first);
   g.con.read_key();
-  g.con.text_colour(3);
+  g.con.text_colour(colour::cyan);
   g.con.write_line(second);
   g.con.read_key();
   vornula::end_game(g);
@@ -26,15 +26,15 @@ void winning_sequence(Game& g);
 
 // The status panel's bands under the last view of the abandoned house.
 void closing_panel(Game& g) {
-  g.con.text_colour(4);
+  g.con.text_colour(colour::red);
   g.con.move(1, 14);
   g.con.put('-', 79);
   g.con.end_line();
-  g.con.text_colour(12);
-  g.con.background(1);
+  g.con.text_colour(colour::light_red);
+  g.con.background(colour::blue);
   g.con.write_line("(P) =Poimi tavara  (S) =Äänet  (I) =Inventaario  (Q) =Lopeta (quit)            ");
-  g.con.background(0);
-  g.con.text_colour(6);
+  g.con.background(colour::black);
+  g.con.text_colour(colour::brown);
   g.con.end_line();
   constexpr std::uint8_t kBands[] = {176, 177, 178, 219, 178, 177, 176};
   for (std::uint8_t band : kBands) {
@@ -42,15 +42,15 @@ void closing_panel(Game& g) {
     g.con.end_line();
   }
   g.con.move(1, 25);
-  g.con.text_colour(1);
-  g.con.background(4);
+  g.con.text_colour(colour::blue);
+  g.con.background(colour::red);
   g.con.write("Vornula - seikkailutekstipeli v1.0                      (c) HARMO SOFTWARE 1997");
 }
 
 // The abandoned house as it was when the soda was found.
 void closing_house(Game& g) {
-  g.con.background(0);
-  g.con.text_colour(3);
+  g.con.background(colour::black);
+  g.con.text_colour(colour::cyan);
   g.con.move(1, 1);
   g.con.write_lines({"Olet nyt sitten siellä talossa.",
                      "",
@@ -67,8 +67,8 @@ void closing_picture(Game& g) {
   closing_panel(g);
   closing_house(g);
   g.con.move(1, 20);
-  g.con.text_colour(14);
-  g.con.background(6);
+  g.con.text_colour(colour::yellow);
+  g.con.background(colour::brown);
   g.con.write("KIITOS PELISTÄ! PELAA TAAS JOSKUS!!!!!!!!!!");
 }
 
@@ -112,15 +112,15 @@ void disk_menu(Game& g) {
     message(g, {"Disketti on selvästikin 1,44 megatavun HD-korppu, ja sen tarrassa lukee:",
                 "\"Tämän disketin ohjelma avaa salaisen oven.\""});
   if (chose(g, 'b')) {
-    if (w.location != 7)
+    if (w.location != place::abandoned_house)
       message(g, {"Tässä ruudussa ei ole tietokonetta johon diskettiä käyttää voisi."});
-    if (w.location == 7 && w.seen_computer == 0 && w.knows_password == 0)
+    if (w.location == place::abandoned_house && w.seen_computer == 0 && w.knows_password == 0)
       message(g, {"Et ole huomannut talossa tietokonetta tms."});
-    if (w.location == 7 && w.seen_computer == 1 && w.knows_password == 0) {
+    if (w.location == place::abandoned_house && w.seen_computer == 1 && w.knows_password == 0) {
       w.heard_of_password = 1;
       message(g, {"Koska tietokoneen käynnistyksessä on salasana et pääse edes kokeilemaan."});
     }
-    if (w.location == 7 && w.knows_password == 1) winning_sequence(g);
+    if (w.location == place::abandoned_house && w.knows_password == 1) winning_sequence(g);
   }
 }
 
@@ -132,17 +132,20 @@ void branch_menu(Game& g) {
   if (chose(g, 'a')) {
     message_start(g);
     g.con.write_lines({"Oksanpätkä on noin metrin mittainen.", "Puu on luultavasti mäntyä."});
-    if (w.flint == 2) g.con.write_line("Oksa palaa parhaillaan soihtuna, koska sytytit sen.");
+    if (w.flint == state::torch_lit)
+      g.con.write_line("Oksa palaa parhaillaan soihtuna, koska sytytit sen.");
     wait(g);
   }
   if (chose(g, 'b')) {
-    if (w.location != 15)
+    if (w.location != place::public_toilet)
       message(g, {"Tässä ruudussa et näe mitään johon oksaa käyttää voisi."});
-    if (w.location == 15 && w.seen_hand_dryer == 0)
+    if (w.location == place::public_toilet && w.seen_hand_dryer == 0)
       message(g, {"Tässä ruudussa et näe mitään johon oksaa käyttää voisi."});
-    if (w.location == 15 && w.branch == 2) message(g, {"Miksi sinä nyt ENÄÄ sitä oksaa kuivaisit?"});
-    if (w.location == 15 && w.seen_hand_dryer == 1 && w.branch == 1) {
-      w.branch = 2;
+    if (w.location == place::public_toilet && w.branch == state::branch_dried)
+      message(g, {"Miksi sinä nyt ENÄÄ sitä oksaa kuivaisit?"});
+    if (w.location == place::public_toilet && w.seen_hand_dryer == 1 &&
+        w.branch == state::carried) {
+      w.branch = state::branch_dried;
       message(g, {"Hyvä keksintö! Kuivaat oksan käsienkuivauslaitteella!"});
     }
   }
@@ -153,17 +156,17 @@ namespace {
 // Chewing finds the microchip in one berry, once; the pauses are silent.
 void chew_berries(Game& g) {
   World& w = g.world;
-  if (w.microchip != 0)
+  if (w.microchip != state::not_found)
     message(g, {"Jäljellä olevien marjojen sisällä ei näytä olevan mitään. Päätät säästää",
                 "loput marjat, koska saatat vielä tarvita niitä johonkin, etkä pureskele niitä."});
-  if (w.microchip == 0) {
+  if (w.microchip == state::not_found) {
     message_start(g);
     g.con.write_line("Pureskelet marjoja...");
     g.con.delay(2000);
     g.con.write_line("..JA YHDESTÄ MARJASTA LÖYDÄT HYVIN PIENEN MIKROPIIRIN! ....");
     g.con.delay(2000);
     g.con.write_line("...sinulla on nyt jäljellä 7 marjaa.");
-    w.microchip = 1;
+    w.microchip = state::carried;
     wait(g);
   }
 }
@@ -176,19 +179,20 @@ void berries_menu(Game& g) {
   g.con.write_lines({"Haluatko tutkia marjoja vai käyttää niitä mahdollisuuksien mukaan johonkin?",
                      "Vai haluatko ehkä syödä niitä? Vai haluatko vain pureskella niitä syömättä?", "",
                      "A) tutki", "B) käytä", "C) syö", "D) pureskele"});
-  if (w.broth_bottle == 1) g.con.write_line("E) laita marjat pulloon");
+  if (w.broth_bottle == state::carried) g.con.write_line("E) laita marjat pulloon");
   read_choice(g);
   if (chose(g, 'a'))
-    message(g, {w.microchip == 0 ? "Sinulla on 10 keltaista marjaa, jotka löysit aukion pensaista."
-                                 : "Sinulla on 7 keltaista marjaa, jotka löysit aukion pensaista.",
+    message(g, {w.microchip == state::not_found
+                    ? "Sinulla on 10 keltaista marjaa, jotka löysit aukion pensaista."
+                    : "Sinulla on 7 keltaista marjaa, jotka löysit aukion pensaista.",
                 "Tällaisia marjoja et ole koskaan ennen nähnyt."});
   if (chose(g, 'b')) message(g, {"Tässä ruudussa et keksi marjoille mitään käyttöä."});
   if (chose(g, 'c'))
     die(g, "Tunnet polttavaa kuumuutta koko kehossasi...",
         "...sitten sinua alkaa huimata ja kaadut kuolleena maahan.");
   if (chose(g, 'd')) chew_berries(g);
-  if (chose(g, 'e') && w.broth_bottle == 1) {
-    w.berries = 2;
+  if (chose(g, 'e') && w.broth_bottle == state::carried) {
+    w.berries = state::berries_in_bottle;
     message(g, {"Laitat marjat pulloon ja liemen väri muuttuu. Samoin kuplinta lakkaa."});
   }
 }
@@ -203,17 +207,17 @@ void microchip_menu(Game& g) {
     message(g, {"Mikropiiri on selvästi kuulunut johonkin laitteeseen, josta se on irronnut.",
                 "Se on hyvin pieni, ja siksi se mahtui marjan sisään."});
   if (chose(g, 'b')) {
-    if (w.location != 4 && w.location != 7)
+    if (w.location != place::dark_forest && w.location != place::abandoned_house)
       message(g, {"Tässä ruudussa ei ole laitetta tai muuta mihin käyttää mikropiiriä."});
-    if (w.location == 7 && w.seen_computer == 1)
+    if (w.location == place::abandoned_house && w.seen_computer == 1)
       message(g, {"Tietokone on tosiaan laite, jossa on paljon mikropiirejä...",
                   "...mutta niistä ei puutu ainuttakaan."});
-    if (w.location == 7 && w.seen_computer == 0)
+    if (w.location == place::abandoned_house && w.seen_computer == 0)
       message(g, {"Et ole huomannut talossa mitään johon mikropiiriä voisi käyttää."});
-    if (w.location == 4 && w.seen_teleporter == 0)
+    if (w.location == place::dark_forest && w.seen_teleporter == 0)
       message(g, {"Eipä näy täällä mitään mihin voisit käyttää mikropiiriä."});
-    if (w.location == 4 && w.seen_teleporter == 1) {
-      w.microchip = 2;
+    if (w.location == place::dark_forest && w.seen_teleporter == 1) {
+      w.microchip = state::microchip_fitted;
       message(g, {"Hyvä! Asennat mikropiirin teleporttilaitteeseen. Nyt se on käyttövalmis!"});
     }
   }
@@ -226,19 +230,19 @@ void broth_bottle_menu(Game& g) {
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a')) {
-    if (w.berries == 0 || w.berries == 1)
+    if (w.berries == state::not_found || w.berries == state::carried)
       message(g, {"Pullossa oleva liemi on väritöntä, ja koska se kuplii, se näyttää",
                   "joltakin taikajuomalta."});
-    if (w.berries == 2)
+    if (w.berries == state::berries_in_bottle)
       message(g, {"Pullossa oleva liemi on nyt violettia.", "Kuplinta on selvästi lakannut."});
   }
   if (chose(g, 'b')) message(g, {"Tässä ruudussa et keksi käyttöä pullolle."});
   if (chose(g, 'c')) {
-    if (w.berries == 0 || w.berries == 1)
+    if (w.berries == state::not_found || w.berries == state::carried)
       die(g, "Maailma sumenee silmiesi edessä...", "...ja kaadut kuolleena maahan!");
-    if (w.berries == 2) {
-      w.broth_bottle = 2;
-      w.empty_bottle = 1;
+    if (w.berries == state::berries_in_bottle) {
+      w.broth_bottle = state::broth_drunk;
+      w.empty_bottle = state::carried;
       message(g, {"Tunnet voimiesi kasvavan kun juot juoman!"});
     }
   }
@@ -249,18 +253,18 @@ void gear_menu(Game& g) {
   World& w = g.world;
   g.con.write_lines({"Mitä haluaisitkaan tehdä vuorikiipeilijän varusteille?", "", "A) tutki",
                      "B) käytä"});
-  if (w.gear == 1) g.con.write_line("C) pue ne päälle");
+  if (w.gear == state::carried) g.con.write_line("C) pue ne päälle");
   read_choice(g);
   if (chose(g, 'a')) {
     message_start(g);
     g.con.write_lines({"Vuorikiipeilijän varusteet ovat juuri sinun kokoasi. Niihin kuuluu köysi,",
                        "jäähakku ja valjaat, joihin köysi on kiinnitetty."});
-    if (w.gear == 2) g.con.write_line("Varusteet ovat päälläsi.");
+    if (w.gear == state::gear_worn) g.con.write_line("Varusteet ovat päälläsi.");
     wait(g);
   }
   if (chose(g, 'b')) message(g, {"Tässä ruudussa et keksi varusteille mitään käyttöä."});
-  if (chose(g, 'c') && w.gear == 1) {
-    w.gear = 2;
+  if (chose(g, 'c') && w.gear == state::carried) {
+    w.gear = state::gear_worn;
     message(g, {"Nyt varusteet ovat päälläsi."});
   }
 }
@@ -272,15 +276,18 @@ void spade_menu(Game& g) {
   World& w = g.world;
   if (chose(g, 'a')) message(g, {"Lapion varsi on puuta ja muut osat ovat (tietenkin) metallia."});
   if (chose(g, 'b')) {
-    if (w.location == 5 && w.money != 0) message(g, {"Ei, ei täällä enää kannata kaivaa."});
-    if (w.location == 5 && w.money == 0) {
-      w.money = 1;
+    if (w.location == place::berry_clearing && w.money != state::not_found)
+      message(g, {"Ei, ei täällä enää kannata kaivaa."});
+    if (w.location == place::berry_clearing && w.money == state::not_found) {
+      w.money = state::carried;
       message(g, {"Hyvä! Kaivat yhden marjapensaan ylös ja mitä löydätkään!", "- RAHAA!"});
     }
-    if (w.location != 1 && w.location != 5) message(g, {"Tästä ei auta kaivaa."});
-    if (w.location == 1 && w.flint != 0) message(g, {"Ei, ei täällä enää kannata kaivaa."});
-    if (w.location == 1 && w.flint == 0) {
-      w.flint = 1;
+    if (w.location != place::house_yard && w.location != place::berry_clearing)
+      message(g, {"Tästä ei auta kaivaa."});
+    if (w.location == place::house_yard && w.flint != state::not_found)
+      message(g, {"Ei, ei täällä enää kannata kaivaa."});
+    if (w.location == place::house_yard && w.flint == state::not_found) {
+      w.flint = state::carried;
       message(g, {"Hyvä! Kaivat maata hieman ja löydät pii-kiven."});
     }
   }

@@ -13,17 +13,19 @@ namespace {
 // the two prices add up to what the player has.
 void buy(Game& g) {
   World& w = g.world;
-  if (w.location == 13 && w.rod != 0)
+  if (w.location == place::tackle_shop && w.rod != state::not_found)
     message(g, {"Ei sinulla enää ole tarpeeksi rahaa toiseen virveliin."});
-  if (w.location == 13 && w.rod == 0) {
-    w.rod = 1;
+  if (w.location == place::tackle_shop && w.rod == state::not_found) {
+    w.rod = state::carried;
     w.money_amount -= 60;
     message(g, {"Hyvä idea. Ostat virvelin! Se maksaa 60 markkaa."});
   }
-  if (w.location != 13 && w.location != 14) message(g, {"Ei ole ketään keneltä ostaa jotain."});
-  if (w.location == 14 && w.scrap_metal != 0) message(g, {"Et sinä enää metalliromua tarvitse."});
-  if (w.location == 14 && w.scrap_metal == 0) {
-    w.scrap_metal = 1;
+  if (w.location != place::tackle_shop && w.location != place::scrap_metal_shop)
+    message(g, {"Ei ole ketään keneltä ostaa jotain."});
+  if (w.location == place::scrap_metal_shop && w.scrap_metal != state::not_found)
+    message(g, {"Et sinä enää metalliromua tarvitse."});
+  if (w.location == place::scrap_metal_shop && w.scrap_metal == state::not_found) {
+    w.scrap_metal = state::carried;
     w.money_amount -= 40;
     message(g, {"Selvä on. Ostat metalliromua 40 markalla."});
   }
@@ -43,7 +45,7 @@ void money_menu(Game& g) {
   if (chose(g, 'b')) buy(g);
   // Spent only while the rod is still unused: metal bought after the
   // fishing leaves the money listed, at 0 markkaa.
-  if (w.rod == 1 && w.scrap_metal == 1) w.money = 2;
+  if (w.rod == state::carried && w.scrap_metal == state::carried) w.money = state::money_spent;
 }
 
 namespace {
@@ -52,31 +54,32 @@ namespace {
 void spark_stage(Game& g) {
   World& w = g.world;
   g.con.clear();
-  g.con.text_colour(10);
+  g.con.text_colour(colour::light_green);
   g.con.write_line("Hyvä! Metalli on tarpeeksi kovaa! Entä mihin suuntaat kipinät?");
   g.con.end_line();
-  g.con.text_colour(15);
+  g.con.text_colour(colour::white);
   write_entries(g, {{true, "x) Mahdollisuuksien mukaan johonkin kohtaan ruudussa"},
-                    {w.disk == 1, "a) Disketti"},
-                    {w.empty_bottle == 1, "b) Tyhjä pullo"},
+                    {w.disk == state::carried, "a) Disketti"},
+                    {w.empty_bottle == state::carried, "b) Tyhjä pullo"},
                     {true, "c) Varusteet"},
-                    {w.branch != 0, "d) Oksaa"},
-                    {w.spade != 0, "e) Lapio"},
-                    {w.money == 1, "f) Rahaa"},
-                    {w.rod != 0, "g) Virveli"},
-                    {w.key != 0, "h) Avain"},
-                    {w.water_bottle == 1, "i) Vesipullo"}});
+                    {w.branch != state::not_found, "d) Oksaa"},
+                    {w.spade != state::not_found, "e) Lapio"},
+                    {w.money == state::carried, "f) Rahaa"},
+                    {w.rod != state::not_found, "g) Virveli"},
+                    {w.key != state::not_found, "h) Avain"},
+                    {w.water_bottle == state::carried, "i) Vesipullo"}});
   std::uint8_t& spark = w.spark_key;
   spark = g.con.read_key();
   g.con.end_line();
   if (one_of(spark, "abcefghix")) stage_reply(g, spark, {"Mitä hyötyä tuosta olisi."});
-  if (spark == 'd' && w.branch == 0) stage_reply(g, spark, {"Eihän tuo tavara ole sopiva siihen!"});
-  if (spark == 'd' && w.branch == 2 && w.flint == 2)
+  if (spark == 'd' && w.branch == state::not_found)
+    stage_reply(g, spark, {"Eihän tuo tavara ole sopiva siihen!"});
+  if (spark == 'd' && w.branch == state::branch_dried && w.flint == state::torch_lit)
     stage_reply(g, spark, {"Oksahan palaa jo soihtuna."});
-  if (spark == 'd' && w.branch == 1 && w.flint == 1)
+  if (spark == 'd' && w.branch == state::carried && w.flint == state::carried)
     stage_reply(g, spark, {"Oksasta saisimuuten hyvän soihdun, mutta se on liian kostea siihen!"});
-  if (spark == 'd' && w.branch == 2 && w.flint == 1) {
-    w.flint = 2;
+  if (spark == 'd' && w.branch == state::branch_dried && w.flint == state::carried) {
+    w.flint = state::torch_lit;
     stage_reply(g, spark, {"Mainiota! Nyt oksa syttyy soihduksi."});
   }
 }
@@ -85,24 +88,24 @@ void spark_stage(Game& g) {
 void strike_stage(Game& g) {
   World& w = g.world;
   target_question(g, "Mitä tavaraasi vasten lyöt piikiveä?");
-  write_entries(g, {{w.disk == 1, "a) Disketti"},
-                    {w.empty_bottle == 1, "b) Tyhjä pullo"},
+  write_entries(g, {{w.disk == state::carried, "a) Disketti"},
+                    {w.empty_bottle == state::carried, "b) Tyhjä pullo"},
                     {true, "c) Varusteet"},
-                    {w.branch != 0, "d) Oksaa"},
-                    {w.spade != 0, "e) Lapio"},
-                    {w.money == 1, "f) Rahaa"},
-                    {w.rod != 0, "g) Virveli"},
-                    {w.scrap_metal == 1, "h) Metallia"},
-                    {w.key != 0, "i) Avain"},
-                    {w.water_bottle == 1, "j) Vesipullo"}});
+                    {w.branch != state::not_found, "d) Oksaa"},
+                    {w.spade != state::not_found, "e) Lapio"},
+                    {w.money == state::carried, "f) Rahaa"},
+                    {w.rod != state::not_found, "g) Virveli"},
+                    {w.scrap_metal == state::carried, "h) Metallia"},
+                    {w.key != state::not_found, "i) Avain"},
+                    {w.water_bottle == state::carried, "j) Vesipullo"}});
   std::uint8_t& strike = w.strike_key;
   strike = g.con.read_key();
-  if (strike == 'h' && w.scrap_metal == 1) spark_stage(g);
+  if (strike == 'h' && w.scrap_metal == state::carried) spark_stage(g);
   if (one_of(strike, "abcdefgij"))
     stage_reply(g, strike, {"Eihän tuo tavara ole sopiva siihen!"});
-  if (strike == 'h' && w.scrap_metal == 0)
+  if (strike == 'h' && w.scrap_metal == state::not_found)
     stage_reply(g, strike, {"Eihän tuo tavara ole sopiva siihen!"});
-  g.con.text_colour(3);
+  g.con.text_colour(colour::cyan);
 }
 
 }  // namespace
@@ -136,12 +139,14 @@ void key_menu(Game& g) {
   World& w = g.world;
   if (chose(g, 'a')) message(g, {"Avain on noin 5 cm pitkä ja tehty kuparista."});
   if (chose(g, 'b')) {
-    if (w.location == 1 && w.key == 2) message(g, {"Ovi on jo auki."});
-    if (w.location == 1 && w.key == 1) {
-      w.key = 2;
+    if (w.location == place::house_yard && w.key == state::door_unlocked)
+      message(g, {"Ovi on jo auki."});
+    if (w.location == place::house_yard && w.key == state::carried) {
+      w.key = state::door_unlocked;
       message(g, {"Hienoa. Avaat oven avaimella."});
     }
-    if (w.location != 1) message(g, {"Ei tässä ruudussa ole mitään käyttöä avaimelle."});
+    if (w.location != place::house_yard)
+      message(g, {"Ei tässä ruudussa ole mitään käyttöä avaimelle."});
   }
 }
 
@@ -159,16 +164,18 @@ namespace {
 // Fishing in the ravine fills the bottle tied to the hook.
 void fish(Game& g) {
   World& w = g.world;
-  if (w.location != 10) message(g, {"Et keksi tässä ruudussa käyttöä virvelille."});
-  if (w.location == 10 && w.rod == 2) message(g, {"Ei tässä enää kannata onkia."});
-  if (w.location == 10 && w.empty_bottle == 2 && w.rod == 1) {
-    w.rod = 2;
-    w.water_bottle = 1;
+  if (w.location != place::rock_top) message(g, {"Et keksi tässä ruudussa käyttöä virvelille."});
+  if (w.location == place::rock_top && w.rod == state::rod_fished)
+    message(g, {"Ei tässä enää kannata onkia."});
+  if (w.location == place::rock_top && w.empty_bottle == state::bottle_on_hook &&
+      w.rod == state::carried) {
+    w.rod = state::rod_fished;
+    w.water_bottle = state::carried;
     message(g, {"Lasket siimaa rotkoon, kunnes koukku ja pullo osuvat veteen.",
                 "Näet, kuinka pullo täyttyy vedellä.",
                 "Sitten kelaat siiman ylös ja irrotat vesipullon koukusta."});
   }
-  if (w.location == 10 && w.empty_bottle == 1 && w.rod == 1)
+  if (w.location == place::rock_top && w.empty_bottle == state::carried && w.rod == state::carried)
     message(g, {"Eihän ongen koukussa ole mitään kiinni, jotta voisit kalastaa!"});
 }
 
@@ -176,29 +183,29 @@ void fish(Game& g) {
 void hook_stage(Game& g) {
   World& w = g.world;
   target_question(g, "Minkä tavaran kiinnität hienon kalastusvälineesi koukkuun?");
-  write_entries(g, {{w.disk == 1, "a) Disketti"},
-                    {w.empty_bottle == 1, "b) Tyhjä pullo"},
+  write_entries(g, {{w.disk == state::carried, "a) Disketti"},
+                    {w.empty_bottle == state::carried, "b) Tyhjä pullo"},
                     {true, "c) Varusteet"},
-                    {w.branch != 0, "d) Oksaa"},
-                    {w.spade != 0, "e) Lapio"},
-                    {w.money == 1, "f) Rahaa"},
-                    {w.flint != 0, "g) Pii-kivi"},
-                    {w.scrap_metal == 1, "h) Metallia"},
-                    {w.key != 0, "i) Avain"},
-                    {w.water_bottle == 1, "j) Vesipullo "}});
+                    {w.branch != state::not_found, "d) Oksaa"},
+                    {w.spade != state::not_found, "e) Lapio"},
+                    {w.money == state::carried, "f) Rahaa"},
+                    {w.flint != state::not_found, "g) Pii-kivi"},
+                    {w.scrap_metal == state::carried, "h) Metallia"},
+                    {w.key != state::not_found, "i) Avain"},
+                    {w.water_bottle == state::carried, "j) Vesipullo "}});
   std::uint8_t& hook = w.hook_key;
   hook = g.con.read_key();
-  if (hook == 'b' && w.empty_bottle == 1 && w.rod == 1) {
-    w.empty_bottle = 2;
+  if (hook == 'b' && w.empty_bottle == state::carried && w.rod == state::carried) {
+    w.empty_bottle = state::bottle_on_hook;
     stage_reply(g, hook, {"No, tässäpä on jotain, mitä voi kiinnittää, joten sidot pullon virveliin.",
                           "Mutta onkohan siitä myöhemmin mitään hyötyä?"});
   }
   if (one_of(hook, "acdefghi")) stage_reply(g, hook, {"Eihän tuo tavara ole kannattava siihen!"});
-  if (hook == 'b' && w.empty_bottle == 0)
+  if (hook == 'b' && w.empty_bottle == state::not_found)
     stage_reply(g, hook, {"Eihän tuo tavara ole kannattava siihen!"});
-  if (hook == 'j' && w.water_bottle == 1)
+  if (hook == 'j' && w.water_bottle == state::carried)
     stage_reply(g, hook, {"Ei vettä täynnä oleva pullo ole kelvollinen kiinnitettäväksi."});
-  g.con.text_colour(3);
+  g.con.text_colour(colour::cyan);
 }
 
 }  // namespace
@@ -222,24 +229,24 @@ namespace {
 void hand_over_water(Game& g) {
   World& w = g.world;
   g.con.clear();
-  g.con.text_colour(3);
+  g.con.text_colour(colour::cyan);
   g.con.write_line("Tässä sinulle vähän vettä, pauli!");
   g.con.read_key();
-  g.con.text_colour(2);
+  g.con.text_colour(colour::green);
   g.con.write_lines({"", "KIITOS AIVAN VALTAVASTI!!!!!!!!!!"});
   g.con.read_key();
-  g.con.text_colour(2);
+  g.con.text_colour(colour::green);
   g.con.write_lines({"", "Nyt kerron sinulle salasanan: se on \"SOPU\"."});
   g.con.read_key();
-  g.con.text_colour(3);
+  g.con.text_colour(colour::cyan);
   g.con.write_lines({"", "Kiitos."});
   g.con.read_key();
-  g.con.text_colour(2);
+  g.con.text_colour(colour::green);
   g.con.write_lines({"", "Mutta nyt minä juon sen veden!"});
   g.con.read_key();
   w.knows_password = 1;
-  w.water_bottle = 2;
-  w.item_key = vornula::pause_in(g, 6);
+  w.water_bottle = state::water_given;
+  w.item_key = vornula::pause_in(g, colour::brown);
 }
 
 }  // namespace
@@ -253,9 +260,9 @@ void water_bottle_menu(Game& g) {
     message(g, {"Tämä on tosiaan sama pullo, jossa oli kerran voimajuomaa.",
                 "Nyt se on täynnä vettä, eikä siitä ole sen enempää sanottavaa."});
   if (chose(g, 'b')) {
-    if (w.location != 17 || w.pauli_wants_water == 0)
+    if (w.location != place::paulis_house || w.pauli_wants_water == 0)
       message(g, {"Et keksi tässä ruudussa käyttöä vesipullolle."});
-    if (w.location == 17 && w.pauli_wants_water == 1) hand_over_water(g);
+    if (w.location == place::paulis_house && w.pauli_wants_water == 1) hand_over_water(g);
   }
 }
 

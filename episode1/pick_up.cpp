@@ -24,7 +24,16 @@ void dismiss(Game& g) { g.command_key = vornula::pause(g); }
 
 bool nothing_to_pick(std::int16_t location) {
   switch (location) {
-    case 1: case 4: case 6: case 7: case 10: case 12: case 13: case 14: case 15: case 17:
+    case place::house_yard:
+    case place::dark_forest:
+    case place::abandoned_yard:
+    case place::abandoned_house:
+    case place::rock_top:
+    case place::village:
+    case place::tackle_shop:
+    case place::scrap_metal_shop:
+    case place::public_toilet:
+    case place::paulis_house:
       return true;
     default:
       return false;
@@ -41,91 +50,94 @@ void pick_up_command(Game& g) {
     say(g, kNotNoticed);
     dismiss(g);
   }
-  if (w.location == 3 && w.disk != 0) {
+  if (w.location == place::foot_of_rock && w.disk != state::not_found) {
     say(g, kNothingLeft);
     dismiss(g);
   }
-  if (w.location == 3 && w.disk == 0 && w.seen_disk == 0) {
+  if (w.location == place::foot_of_rock && w.disk == state::not_found && w.seen_disk == 0) {
     say(g, kNotNoticed);
     dismiss(g);
   }
-  if (w.location == 3 && w.disk == 0 && w.seen_disk == 1) {
+  if (w.location == place::foot_of_rock && w.disk == state::not_found && w.seen_disk == 1) {
     say(g, "Otetaan sitten se disketti.");
-    w.disk = 1;
+    w.disk = state::carried;
     dismiss(g);
   }
-  if (w.location == 5 && (w.berries == 1 || w.berries == 2)) {
+  if (w.location == place::berry_clearing &&
+      (w.berries == state::carried || w.berries == state::berries_in_bottle)) {
     say(g, "Et tarvitse enää marjoja.");
     dismiss(g);
   }
-  if (w.location == 5 && w.berries == 0) {
+  if (w.location == place::berry_clearing && w.berries == state::not_found) {
     say(g, "Nyhdät muutamia marjoja irti pensaista.");
-    w.berries = 1;
+    w.berries = state::carried;
     dismiss(g);
   }
-  if (w.location == 8 && w.broth_bottle != 0) {
+  if (w.location == place::rock_cave && w.broth_bottle != state::not_found) {
     say(g, kNothingLeft);
     dismiss(g);
   }
-  if (w.location == 8 && w.broth_bottle == 0 && w.seen_broth_bottle == 0) {
+  if (w.location == place::rock_cave && w.broth_bottle == state::not_found &&
+      w.seen_broth_bottle == 0) {
     say(g, kNotNoticedByMe);
     dismiss(g);
   }
-  if (w.location == 8 && w.broth_bottle == 0 && w.seen_broth_bottle == 1) {
+  if (w.location == place::rock_cave && w.broth_bottle == state::not_found &&
+      w.seen_broth_bottle == 1) {
     say(g, "Otetaan sitten se pullo sitä lientä.");
-    w.broth_bottle = 1;
+    w.broth_bottle = state::carried;
     dismiss(g);
   }
-  if (w.location == 9 && w.gear != 0) {
+  if (w.location == place::storeroom && w.gear != state::not_found) {
     say(g, kNothingLeft);
     dismiss(g);
   }
-  if (w.location == 9 && w.gear == 0 && w.seen_gear == 0) {
+  if (w.location == place::storeroom && w.gear == state::not_found && w.seen_gear == 0) {
     say(g, kNotNoticed);
     dismiss(g);
   }
-  if (w.location == 9 && w.gear == 0 && w.seen_gear == 1) {
+  if (w.location == place::storeroom && w.gear == state::not_found && w.seen_gear == 1) {
     say(g, "Otetaan ihmeessä ne vuorikiipeilijän varusteet.");
-    w.gear = 1;
+    w.gear = state::carried;
     dismiss(g);
   }
-  if (w.location == 2 && w.branch != 0) {
+  if (w.location == place::forest_fork && w.branch != state::not_found) {
     say(g, "Et halua enää katkoa oksaa.");
     dismiss(g);
   }
-  if (w.location == 2 && w.branch == 0 && w.seen_long_branch == 0) {
+  if (w.location == place::forest_fork && w.branch == state::not_found && w.seen_long_branch == 0) {
     say(g, kNotNoticedByMe);
     dismiss(g);
   }
-  if (w.location == 2 && w.branch == 0 && w.seen_long_branch == 1) {
+  if (w.location == place::forest_fork && w.branch == state::not_found && w.seen_long_branch == 1) {
     say(g, "Katkaiset pätkän oksaa.");
-    w.branch = 1;
+    w.branch = state::carried;
     dismiss(g);
   }
-  if (w.location == 11 && w.spade != 0) {
+  if (w.location == place::beyond_bridge && w.spade != state::not_found) {
     say(g, "Eihän täällä ENÄÄ ole kerättävää.");
     dismiss(g);
   }
-  if (w.location == 11 && w.spade == 0 && w.seen_spade == 0) {
+  if (w.location == place::beyond_bridge && w.spade == state::not_found && w.seen_spade == 0) {
     say(g, kNotNoticedByMe);
     dismiss(g);
   }
-  if (w.location == 11 && w.spade == 0 && w.seen_spade == 1) {
+  if (w.location == place::beyond_bridge && w.spade == state::not_found && w.seen_spade == 1) {
     say(g, "Yksinkertainen juttu: Otat lapion!");
-    w.spade = 1;
+    w.spade = state::carried;
     dismiss(g);
   }
-  if (w.location == 16 && w.key != 0) {
+  if (w.location == place::small_cave && w.key != state::not_found) {
     say(g, "Ei täällä enää mitään ole.");
     dismiss(g);
   }
-  if (w.location == 16 && w.key == 0 && w.seen_key == 0) {
+  if (w.location == place::small_cave && w.key == state::not_found && w.seen_key == 0) {
     say(g, kNotNoticedByMe);
     dismiss(g);
   }
-  if (w.location == 16 && w.key == 0 && w.seen_key == 1) {
+  if (w.location == place::small_cave && w.key == state::not_found && w.seen_key == 1) {
     say(g, "Otat avaimen.");
-    w.key = 1;
+    w.key = state::carried;
     dismiss(g);
   }
 }

@@ -16,17 +16,28 @@ struct InventoryItem {
 };
 
 constexpr InventoryItem kItems[] = {
-    {&World::stone_piece, 1, 1, "* SUURI KIVENKAPPALE  *  (käytä: K)", stone_piece_menu},
-    {&World::rope, 1, 1, "* KÖYSI               *  (käytä: L)", rope_menu},
-    {&World::box, 1, 2, "* LAATIKKO            *  (käytä: M)", box_menu},
-    {&World::salt, 1, 1, "* SUOLAA              *  (käytä: N)", salt_menu},
-    {&World::magic_stone, 1, 3, "* HEHKUVA TAIKAKIVI   *  (käytä: O)", magic_stone_menu},
-    {&World::pistol, 1, 2, "* PISTOOLI            *  (käytä: P)", pistol_menu},
-    {&World::binoculars, 1, 2, "* KIIKARIT            *  (käytä: Q)", binoculars_menu},
-    {&World::dynamite, 1, 1, "* DYNAMITTIA          *  (käytä: R)", dynamite_menu},
-    {&World::drill_bit, 1, 2, "* PORANTERÄ           *  (käytä: S)", drill_bit_menu},
-    {&World::honey, 1, 1, "* HUNAJAA             *  (käytä: T)", honey_menu},
-    {&World::stinking_liquid, 1, 1, "* LÖYHKÄÄVÄÄ NESTETTÄ *  (käytä: U)", stinking_liquid_menu},
+    {&World::stone_piece, state::carried, state::carried, "* SUURI KIVENKAPPALE  *  (käytä: K)",
+     stone_piece_menu},
+    {&World::rope, state::carried, state::carried, "* KÖYSI               *  (käytä: L)",
+     rope_menu},
+    {&World::box, state::carried, state::bees_caught, "* LAATIKKO            *  (käytä: M)",
+     box_menu},
+    {&World::salt, state::carried, state::carried, "* SUOLAA              *  (käytä: N)",
+     salt_menu},
+    {&World::magic_stone, state::carried, state::mine_lit, "* HEHKUVA TAIKAKIVI   *  (käytä: O)",
+     magic_stone_menu},
+    {&World::pistol, state::carried, state::pistol_fired, "* PISTOOLI            *  (käytä: P)",
+     pistol_menu},
+    {&World::binoculars, state::carried, state::summit_seen, "* KIIKARIT            *  (käytä: Q)",
+     binoculars_menu},
+    {&World::dynamite, state::carried, state::carried, "* DYNAMITTIA          *  (käytä: R)",
+     dynamite_menu},
+    {&World::drill_bit, state::carried, state::hole_drilled, "* PORANTERÄ           *  (käytä: S)",
+     drill_bit_menu},
+    {&World::honey, state::carried, state::carried, "* HUNAJAA             *  (käytä: T)",
+     honey_menu},
+    {&World::stinking_liquid, state::carried, state::carried, "* LÖYHKÄÄVÄÄ NESTETTÄ *  (käytä: U)",
+     stinking_liquid_menu},
 };
 
 bool listed(const World& w, const InventoryItem& item) {
@@ -38,13 +49,13 @@ bool listed(const World& w, const InventoryItem& item) {
 
 void inventory_command(Game& g) {
   if (g.command_key != 'i') return;
-  g.con.text_colour(0);
+  g.con.text_colour(colour::black);
   g.con.clear();
-  g.con.text_colour(11);
+  g.con.text_colour(colour::light_cyan);
   g.con.move(1, 1);
   g.con.write_line("Tässä ovat tavarasi:");
   g.con.end_line();
-  g.con.text_colour(9);
+  g.con.text_colour(colour::light_blue);
   for (const InventoryItem& item : kItems)
     if (listed(g.world, item)) g.con.write_line(item.line);
   g.world.inventory_key = g.con.read_key();

@@ -18,9 +18,9 @@ void location_1(Game& g) {
              "Jäävuorille on matkaa noin 2 kilometriä ja halkeamalle noin 100 metriä.",
              "Kävely syvässä lumessa on raskasta.",
              "Yksityiskohtia näkyy vähän, eikä kerättävää ole missään."});
-  if (g.command_key == 'b') g.world.location = 2;
-  if (g.command_key == 'c') g.world.location = 3;
-  if (g.command_key == 'd') g.world.location = 4;
+  if (g.command_key == 'b') g.world.location = place::foot_of_ice_mountains;
+  if (g.command_key == 'c') g.world.location = place::great_crack;
+  if (g.command_key == 'd') g.world.location = place::empty_glacier;
 }
 
 // What is seen on the summit depends on the binoculars and the pistol.
@@ -34,13 +34,14 @@ void location_2(Game& g) {
   read_turn(g);
   if (g.command_key == 'a') {
     begin_text(g);
-    if (w.binoculars == 0 || w.binoculars == 1)
+    if (w.binoculars == state::not_found || w.binoculars == state::carried)
       g.con.write_lines({"Vuoret ovat satoja metrejä korkeita. Yhdellä huipulla näkyy jotain,",
                          "mutta näin kaukaa et pysty erottamaan, mitä se on."});
-    if (w.binoculars == 2 && (w.pistol == 0 || w.pistol == 1))
+    if (w.binoculars == state::summit_seen &&
+        (w.pistol == state::not_found || w.pistol == state::carried))
       g.con.write_lines({"Vuoret ovat satoja metrejä korkeita. Kiikareilla katsottuasi tiedät,",
                          "että huipulla on moottorikelkkansa kanssa jäätynyt pauli."});
-    if (w.pistol > 1)
+    if (w.pistol > state::carried)
       g.con.write_lines({"Vuoret ovat satoja metrejä korkeita. Jäätynyt pauli makaa nyt maassa,",
                          "eikä huipulla näy enää mitään."});
     g.con.write_lines({"Jäinen luola on niin suuri, että sen sisällä voi kävellä, ja se näyttää",
@@ -48,8 +49,8 @@ void location_2(Game& g) {
     w.seen_summit_object = 1;
     end_text(g);
   }
-  if (g.command_key == 'b') w.location = 5;
-  if (g.command_key == 'c') w.location = 1;
+  if (g.command_key == 'b') w.location = place::ice_cave;
+  if (g.command_key == 'c') w.location = place::glacier_centre;
 }
 
 // The stone bridge (D) and the rope (E) appear once they are in place.
@@ -59,8 +60,9 @@ void location_3(Game& g) {
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) hyppäät halkeamaan");
   option(g, "C) lähdet pois");
-  if (w.stone_piece == 2) option(g, "D) kävelet asettamaasi kivenkappaletta pitkin halkeaman yli");
-  if (w.rope == 2) option(g, "E) laskeudut halkeamaan köyttä pitkin");
+  if (w.stone_piece == state::bridge_laid)
+    option(g, "D) kävelet asettamaasi kivenkappaletta pitkin halkeaman yli");
+  if (w.rope == state::rope_tied) option(g, "E) laskeudut halkeamaan köyttä pitkin");
   read_turn(g);
   if (g.command_key == 'a') {
     begin_text(g);
@@ -78,9 +80,9 @@ void location_3(Game& g) {
     tell(g, {"VOI EI! LIISKANNUIT SURKEASTI JA MAKAAT KUOLLEENA HALKEAMAN POHJALLA!"});
     vornula::end_game(g);
   }
-  if (g.command_key == 'c') w.location = 1;
-  if (g.command_key == 'd' && w.stone_piece == 2) w.location = 7;
-  if (g.command_key == 'e' && w.rope == 2) w.location = 8;
+  if (g.command_key == 'c') w.location = place::glacier_centre;
+  if (g.command_key == 'd' && w.stone_piece == state::bridge_laid) w.location = place::snowman;
+  if (g.command_key == 'e' && w.rope == state::rope_tied) w.location = place::crack_bottom;
 }
 
 // The snowmobile waits here once the pistol's bullet is spent: its line
@@ -90,16 +92,16 @@ void location_4(Game& g) {
   prompt(g, {"Olet keskellä täysin autiota jäätikköä. Missään ei näy mitään."});
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) lähdet pois");
-  if (w.pistol == 2) option(g, "C) lähdet moottorikelkkamatkalle jään yli");
+  if (w.pistol == state::pistol_fired) option(g, "C) lähdet moottorikelkkamatkalle jään yli");
   read_turn(g);
   if (g.command_key == 'a')
     tell(g, {"Tällaisesta paikasta ei ole paljon kerrottavaa.",
              "Silmänkantamattomiin näkyy vain jäätä ja leijailevaa lunta.",
              "Kerättävää ei ole."});
-  if (g.command_key == 'b') w.location = 1;
-  if (g.command_key == 'c' && w.pistol > 1) {
+  if (g.command_key == 'b') w.location = place::glacier_centre;
+  if (g.command_key == 'c' && w.pistol > state::carried) {
     tell(g, {"Lähdet ajamaan moottorikelkalla jään yli. Saavut viimein lämpimille alueille."});
-    w.location = 9;
+    w.location = place::rocky_area;
   }
 }
 
@@ -123,13 +125,13 @@ void location_5(Game& g) {
                        "joukossa on nuolia, jotka kaikki osoittavat samaan kohtaan lattiassa,",
                        "siihen, missä seinä ja lattia kohtaavat. Lisäksi merkeissä on kyljelleen",
                        "käännetty L-kirjaimen muotoinen kuvio, josta ei saa kunnolla selvää."});
-    if (w.salt == 2)
+    if (w.salt == state::salt_poured)
       g.con.write_lines({"Merkkien osoittamassa kohdassa on kätkö, jonka löysit sulattamalla jään."});
     w.seen_marks = 1;
     end_text(g);
   }
-  if (g.command_key == 'c') w.location = 6;
-  if (g.command_key == 'd') w.location = 2;
+  if (g.command_key == 'c') w.location = place::ice_cave_end;
+  if (g.command_key == 'd') w.location = place::foot_of_ice_mountains;
 }
 
 // Looking around here is what lets the stone piece be taken.
@@ -149,14 +151,15 @@ void location_6(Game& g) {
                          "ettet näe, mitä siinä on ollut. Kuopan tyhjentäminen olisi aivan",
                          "ylivoimainen urakka."});
     if (w.pit_blasted == 1) g.con.write_lines({"Maassa on myös suuri, tyhjä kuoppa."});
-    if (w.stone_piece == 0) {
+    if (w.stone_piece == state::not_found) {
       g.con.write_lines({"Yksi kivenkappale on pitkä ja ohut."});
       w.seen_stone = 1;
     }
-    if (w.stone_piece != 0) g.con.write_lines({"Tarpeellista kerättävää et enää näe."});
+    if (w.stone_piece != state::not_found)
+      g.con.write_lines({"Tarpeellista kerättävää et enää näe."});
     end_text(g);
   }
-  if (g.command_key == 'b') w.location = 5;
+  if (g.command_key == 'b') w.location = place::ice_cave;
 }
 
 // The rope is dug out of the snowman; after the blast there is nothing left
@@ -184,15 +187,16 @@ void location_7(Game& g) {
   }
   if (g.command_key == 'b' && w.snowman_blasted == 0) {
     begin_text(g);
-    if (w.rope != 0) g.con.write_lines({"Vaikka kuinka tongit lumiukkoa, et löydä enää mitään."});
-    if (w.rope == 0) {
+    if (w.rope != state::not_found)
+      g.con.write_lines({"Vaikka kuinka tongit lumiukkoa, et löydä enää mitään."});
+    if (w.rope == state::not_found) {
       g.con.write_lines({"Tongittuasi lumiukkoa jonkunaikaa, löydät köyden jonka otat."});
       find_tone(g);
-      w.rope = 1;
+      w.rope = state::carried;
     }
     end_text(g);
   }
-  if (g.command_key == 'c') w.location = 3;
+  if (g.command_key == 'c') w.location = place::great_crack;
 }
 
 }  // namespace ep2

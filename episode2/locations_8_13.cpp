@@ -23,15 +23,15 @@ void location_8(Game& g) {
     if (w.crack_blasted == 1)
       g.con.write_lines({"Räjäytyksesi jälkeen halkeaman pohjaa pitkin pääsee nyt kävelemään",
                          "toiseen suuntaan."});
-    if (w.box == 0) {
+    if (w.box == state::not_found) {
       g.con.write_lines({"Näet maassa laatikon."});
       w.seen_box = 1;
     }
-    if (w.box != 0) g.con.write_lines({"Kerättävää et enää näe."});
+    if (w.box != state::not_found) g.con.write_lines({"Kerättävää et enää näe."});
     end_text(g);
   }
-  if (g.command_key == 'b') w.location = 3;
-  if (g.command_key == 'c' && w.crack_blasted == 1) w.location = 12;
+  if (g.command_key == 'b') w.location = place::great_crack;
+  if (g.command_key == 'c' && w.crack_blasted == 1) w.location = place::pauli_in_crack;
 }
 
 void location_9(Game& g) {
@@ -47,12 +47,12 @@ void location_9(Game& g) {
              "lämpötila on silti pakkasen puolella. Kaivos näyttää hylätyltä",
              "hiilikaivokselta, jossa kukaan ei ole käynyt vuosiin. Tie jatkuu vielä",
              "eteenpäin. Kerättävää ei ole."});
-  if (g.command_key == 'b') w.location = 10;
-  if (g.command_key == 'c') w.location = 11;
+  if (g.command_key == 'b') w.location = place::old_mine;
+  if (g.command_key == 'c') w.location = place::stony_road;
   if (g.command_key == 'd') {
     tell(g, {"Kävelet jäätikön reunalle ja lähdet ajamaan moottorikelkalla. Saavut",
              "viimein siihen kohtaan jäätikköä, josta moottorikelkan löysit."});
-    w.location = 4;
+    w.location = place::empty_glacier;
   }
 }
 
@@ -68,11 +68,13 @@ void location_10(Game& g) {
     g.con.write_lines({"Tämä on vanha hiilikaivos, jossa kukaan ei ole käynyt vuosiin.",
                        "Lattialla lojuu vanhoja, ruostuneita ja käyttökelvottomia työkaluja.",
                        "Täällä on melko hämärää ja ilma on tunkkaista."});
-    if (w.magic_stone >= 3) g.con.write_lines({"Tarpeellista kerättävää ei enää täällä ole."});
-    if (w.magic_stone < 3) g.con.write_lines({"Tarpeellista kerättävää et ole huomannut."});
+    if (w.magic_stone >= state::mine_lit)
+      g.con.write_lines({"Tarpeellista kerättävää ei enää täällä ole."});
+    if (w.magic_stone < state::mine_lit)
+      g.con.write_lines({"Tarpeellista kerättävää et ole huomannut."});
     end_text(g);
   }
-  if (g.command_key == 'b') w.location = 9;
+  if (g.command_key == 'b') w.location = place::rocky_area;
 }
 
 // Looking around notices the drill bit every time, taken or not.
@@ -88,12 +90,14 @@ void location_11(Game& g) {
     g.con.write_lines({"Kalliot kohoavat korkealle ympärilläsi, ja tie vie korkeimmalle huipulle.",
                        "Maisemassa on vähän yksityiskohtia."});
     w.seen_drill_bit = 1;
-    if (w.drill_bit == 0) g.con.write_lines({"Näet maassa vanhan, mutta hyvin pitkän poranterän."});
-    if (w.drill_bit != 0) g.con.write_lines({"Tarpeellista kerättävää ei enää täällä ole."});
+    if (w.drill_bit == state::not_found)
+      g.con.write_lines({"Näet maassa vanhan, mutta hyvin pitkän poranterän."});
+    if (w.drill_bit != state::not_found)
+      g.con.write_lines({"Tarpeellista kerättävää ei enää täällä ole."});
     end_text(g);
   }
-  if (g.command_key == 'b') w.location = 13;
-  if (g.command_key == 'c') w.location = 9;
+  if (g.command_key == 'b') w.location = place::highest_summit;
+  if (g.command_key == 'c') w.location = place::rocky_area;
 }
 
 // Here A is talking and B looking around; either one has met the pauli.
@@ -108,7 +112,7 @@ void location_12(Game& g) {
     begin_text(g);
     g.con.write_lines({"Tämä pauli ei ole lainkaan puhetuulella. Hän on vihainen eikä päästä",
                        "sinua ohitseen ottamaan takanaan olevaa limsapulloa."});
-    if (w.stinking_liquid == 2)
+    if (w.stinking_liquid == state::liquid_poured)
       g.con.write_lines({"Häntä ei myöskään yhtään haittaa, että haiset aivan kamalalta."});
     g.con.write_lines({"Sinun on keksittävä jotain muuta."});
     w.met_pauli = 1;
@@ -123,7 +127,7 @@ void location_12(Game& g) {
     w.met_pauli = 1;
     end_text(g);
   }
-  if (g.command_key == 'c') w.location = 8;
+  if (g.command_key == 'c') w.location = place::crack_bottom;
 }
 
 // The bees: running into the swarm kills unless the player stinks.
@@ -132,27 +136,27 @@ void location_13(Game& g) {
   prompt(g, {"Olet korkeimmalla huipulla kalliolla."});
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) lähdet pois");
-  if (w.seen_bee_nest == 1 && w.box == 1) option(g, "C) juokset mehiläisparveen");
+  if (w.seen_bee_nest == 1 && w.box == state::carried) option(g, "C) juokset mehiläisparveen");
   read_turn(g);
   if (g.command_key == 'a') {
     begin_text(g);
     g.con.write_lines({"Kalliolta on hyvä näköala joka suuntaan, ja paikka on niin korkealla,",
                        "että näet kilometrien päähän. Lähellä kasvaa suuri puu, jossa on iso",
                        "mehiläispesä."});
-    if (w.box == 1) g.con.write_lines({"Pesän ympärillä pörrää suuri mehiläisparvi."});
+    if (w.box == state::carried) g.con.write_lines({"Pesän ympärillä pörrää suuri mehiläisparvi."});
     g.con.write_lines({"Tarpeellista kerättävää ei ole."});
     w.seen_bee_nest = 1;
     end_text(g);
   }
-  if (g.command_key == 'b') w.location = 11;
-  if (g.command_key == 'c' && w.seen_bee_nest == 1 && w.box == 1) {
-    if (w.stinking_liquid != 2) {
+  if (g.command_key == 'b') w.location = place::stony_road;
+  if (g.command_key == 'c' && w.seen_bee_nest == 1 && w.box == state::carried) {
+    if (w.stinking_liquid != state::liquid_poured) {
       tell(g, {"Juokset suoraan mehiläisparven keskelle, ja kaikki mehiläiset hyökkäävät",
                "kimppuusi. Tämä mehiläislaji sattuu olemaan koko maan vaarallisin.",
                "Mitä sitten tapahtuu, ei liene tarpeen kertoa."});
       vornula::end_game(g);
     }
-    if (w.stinking_liquid == 2)
+    if (w.stinking_liquid == state::liquid_poured)
       tell(g, {"Koska olet kaatanut päällesi pullollisen kamalasti haisevaa mönjää,",
                "mehiläiset pysyvät loitolla. Mitään erikoista ei tapahdu."});
   }

@@ -22,17 +22,17 @@ void drill_bit_menu(Game& g) {
                      "hieman ruostunut ja noin 5 senttiä leveä."});
   }
   if (w.item_key == 'b') {
-    if (w.location != 6) {
+    if (w.location != place::ice_cave_end) {
       item_message(g, {"Tässä ruudussa et ole vielä nähnyt mitään mihin poranterää käyttää voisi.",
                        "Et näe porattavaakaan."});
     }
-    if (w.location == 6 && w.drill_bit == 2)
+    if (w.location == place::ice_cave_end && w.drill_bit == state::hole_drilled)
       item_message(g, {"Olet jo porannut täällä sen mitä tarvitsitkin."});
-    if (w.location == 6 && w.drill_bit == 1) {
+    if (w.location == place::ice_cave_end && w.drill_bit == state::carried) {
       item_message(g,
                    {"Aloitat työlään urakkasi ja poraat poranterällä reiän luolan kattoon, jotta",
                     "sisään pääsisi hieman auringonvaloa. Saat työn valmiiksi tunnissa."});
-      w.drill_bit = 2;
+      w.drill_bit = state::hole_drilled;
     }
   }
 }
@@ -51,9 +51,9 @@ void honey_menu(Game& g) {
   if (w.item_key == 'b') {
     constexpr std::string_view kNothing =
         "Tässä ruudussa et vielä ole nähnyt mitään mihin hunajaa käyttää voisi.";
-    if (w.location != 13) item_message(g, {kNothing});
-    if (w.location == 13 && w.seen_bee_nest == 0) item_message(g, {kNothing});
-    if (w.location == 13 && w.seen_bee_nest == 1) {
+    if (w.location != place::highest_summit) item_message(g, {kNothing});
+    if (w.location == place::highest_summit && w.seen_bee_nest == 0) item_message(g, {kNothing});
+    if (w.location == place::highest_summit && w.seen_bee_nest == 1) {
       item_message(g, {"Et halua uhrata hunajaasi mehiläisille ainakaan tällätavalla."});
     }
   }
@@ -75,7 +75,7 @@ void stinking_liquid_menu(Game& g) {
   if (w.item_key == 'c') {
     item_message(g, {"Kaadat koko pullollisen pahanhajuista nestettä päällesi. Jos sokea nyt",
                      "tapaisi sinut, hän tuskin erottaisi sinua haisunäädästä."});
-    w.stinking_liquid = 2;
+    w.stinking_liquid = state::liquid_poured;
   }
 }
 

@@ -16,25 +16,28 @@ constexpr std::string_view kNobodyToShoot2 =
 void shot_refused(Game& g, Lines lines) {
   empty_lines(g, 2);
   g.con.write_lines(lines);
-  if (g.world.pistol == 2) g.con.write_line(kOutOfBullets);
+  if (g.world.pistol == state::pistol_fired) g.con.write_line(kOutOfBullets);
   item_pause(g);
 }
 
 void pistol_shoot(Game& g) {
   World& w = g.world;
-  if (w.location != 2 && w.location != 12) shot_refused(g, {kNobodyToShoot1, kNobodyToShoot2});
-  if (w.location == 12) {
+  if (w.location != place::foot_of_ice_mountains && w.location != place::pauli_in_crack)
+    shot_refused(g, {kNobodyToShoot1, kNobodyToShoot2});
+  if (w.location == place::pauli_in_crack) {
     shot_refused(g, {"Valitettavasti et saa ampua paulia, sillä se olisi liian suuri rikos."});
   }
   // Tested before the shot, so the shot shows only its own text.
-  if (w.location == 2 && w.pistol > 1) {
+  if (w.location == place::foot_of_ice_mountains && w.pistol > state::carried) {
     shot_refused(g,
                  {"Mitä sinä nyt turhaan paulin ruumista ammuskelisit, paulihan on jo kuollut."});
   }
-  if (w.location == 2 && w.binoculars < 2 && w.pistol == 1) {
+  if (w.location == place::foot_of_ice_mountains && w.binoculars < state::summit_seen &&
+      w.pistol == state::carried) {
     item_message(g, {kNobodyToShoot1, kNobodyToShoot2});
   }
-  if (w.location == 2 && w.binoculars > 1 && w.pistol == 1) {
+  if (w.location == place::foot_of_ice_mountains && w.binoculars > state::carried &&
+      w.pistol == state::carried) {
     item_message(g, {"Hyvä idea! Ammut aseellasi jään rikki jäätyneen paulin moottorikelkan alta",
                      "jäävuoren huipulla. Pauli ja hänen moottorikelkkansa putoavat eteesi",
                      "hirveällä ryminällä. Huomaat pian, että pauli on kuollut kylmyyteen jo",
@@ -42,25 +45,28 @@ void pistol_shoot(Game& g) {
                      "Moottorikelkka sen sijaan on säilynyt erittäin hyvin, ja sen tankki on",
                      "melkein täynnä polttoainetta. Koska pauli on kuollut, julistat kelkan",
                      "löytäjänsä eli sinun omaksesi."});
-    w.pistol = 2;
+    w.pistol = state::pistol_fired;
   }
 }
 
 void binoculars_look_far(Game& g) {
   World& w = g.world;
-  if (w.location != 2) item_message(g, {"Täällä et näe kiikareilla mitään mielenkiintoista."});
+  if (w.location != place::foot_of_ice_mountains)
+    item_message(g, {"Täällä et näe kiikareilla mitään mielenkiintoista."});
   // Tested before the discovery, so the discovery shows only its own text.
-  if (w.location == 2 && w.binoculars == 2)
+  if (w.location == place::foot_of_ice_mountains && w.binoculars == state::summit_seen)
     item_message(g, {"Et enää tarvitse kiikareita tällä paikalla."});
-  if (w.location == 2 && w.binoculars == 1 && w.seen_summit_object == 0) {
+  if (w.location == place::foot_of_ice_mountains && w.binoculars == state::carried &&
+      w.seen_summit_object == 0) {
     item_message(g, {"Et vielä tiedä mitään erikoista havaittavaa tällä paikalla."});
   }
-  if (w.location == 2 && w.binoculars == 1 && w.seen_summit_object == 1) {
+  if (w.location == place::foot_of_ice_mountains && w.binoculars == state::carried &&
+      w.seen_summit_object == 1) {
     item_message(g, {"Katsoessasi kiikareilla vuoren huipulla olevaa outoa asiaa erotat, mitä se",
                      "on: moottorikelkkaansa jäätynyt pauli! Ainoa selitys sille, miten hän on",
                      "päätynyt sinne, on se, että jäätiköllä riehunut kova lumimyrsky on",
                      "heittänyt paulin moottorikelkkoineen jäävuoren huipulle."});
-    w.binoculars = 2;
+    w.binoculars = state::summit_seen;
   }
 }
 
@@ -78,8 +84,9 @@ void pistol_menu(Game& g) {
     empty_lines(g, 2);
     g.con.write_lines({"Piilokätköstä löytämäsi ase on tavallisen kokoinen metallinen revolveri.",
                        "Sen luoti kantaa kilometrien päähän."});
-    if (w.pistol == 1) g.con.write_line("Sinulla on toistaiseksi vain yksi ammus.");
-    if (w.pistol == 2) g.con.write_line("Sinulla ei ole toistaiseksi yhtään ammusta.");
+    if (w.pistol == state::carried) g.con.write_line("Sinulla on toistaiseksi vain yksi ammus.");
+    if (w.pistol == state::pistol_fired)
+      g.con.write_line("Sinulla ei ole toistaiseksi yhtään ammusta.");
     item_pause(g);
   }
   if (w.item_key == 'b')

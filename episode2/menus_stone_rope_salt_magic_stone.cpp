@@ -18,11 +18,11 @@ void stone_piece_menu(Game& g) {
                      "näyttäisi olevan graniittia."});
   }
   if (w.item_key == 'b') {
-    if (w.location != 3)
+    if (w.location != place::great_crack)
       item_message(g, {"Tässä ruudussa et näe mitään mihin kiveä käyttää voisi."});
-    if (w.location == 3 && w.stone_piece == 1) {
+    if (w.location == place::great_crack && w.stone_piece == state::carried) {
       item_message(g, {"Hienoa! Asetat kiven sillaksi jäähalkeaman yli!"});
-      w.stone_piece = 2;
+      w.stone_piece = state::bridge_laid;
     }
   }
 }
@@ -36,12 +36,12 @@ void rope_menu(Game& g) {
                      "Köysi on noin 5 senttiä paksu, joten se kestää painosi helposti."});
   }
   if (w.item_key == 'b') {
-    if (w.location != 3)
+    if (w.location != place::great_crack)
       item_message(g, {"Tässä ruudussa et näe mitään mihin köyttä käyttää voisi."});
     // The rope lies beyond the bridge, so the stone is always in place here.
-    if (w.location == 3 && w.rope == 1) {
+    if (w.location == place::great_crack && w.rope == state::carried) {
       item_message(g, {"Sidot köyden halkeaman yli asettamaasi kiveen."});
-      w.rope = 2;
+      w.rope = state::rope_tied;
     }
   }
 }
@@ -57,15 +57,15 @@ void salt_menu(Game& g) {
   if (w.item_key == 'b') {
     constexpr std::string_view kNothing =
         "Tässä ruudussa et ole vielä nähnyt mitään mihin suolaa käyttää voisi.";
-    if (w.location != 5) item_message(g, {kNothing});
-    if (w.location == 5 && w.seen_marks == 0) item_message(g, {kNothing});
-    if (w.location == 5 && w.seen_marks == 1) {
+    if (w.location != place::ice_cave) item_message(g, {kNothing});
+    if (w.location == place::ice_cave && w.seen_marks == 0) item_message(g, {kNothing});
+    if (w.location == place::ice_cave && w.seen_marks == 1) {
       empty_lines(g, 2);
       g.con.write_lines({"Kaadat suolaa merkkien osoittamaan kohtaan. Kuten jo tiedät, suola sulattaa",
                          "jäätä. Lattian alta paljastuu salainen kätkö, josta löydät pistoolin."});
       find_tone(g);
-      w.salt = 2;
-      w.pistol = 1;
+      w.salt = state::salt_poured;
+      w.pistol = state::carried;
       item_pause(g);
     }
   }
@@ -80,35 +80,36 @@ void magic_stone_menu(Game& g) {
                      "kirkas kuin taskulampun."});
   }
   if (w.item_key == 'b') {
-    if (w.location != 6 && w.location != 10) {
+    if (w.location != place::ice_cave_end && w.location != place::old_mine) {
       item_message(g,
                    {"Tässä ruudussa et ole vielä nähnyt mitään mihin taikakiveä käyttää voisi."});
     }
-    if (w.location == 6 && (w.magic_stone == 2 || w.magic_stone == 3)) {
+    if (w.location == place::ice_cave_end &&
+        (w.magic_stone == state::cave_lit || w.magic_stone == state::mine_lit)) {
       item_message(g, {"Huoneessa ei enää näy mitään erikoista vaikka kuinka sitä valaiset."});
     }
-    if (w.location == 6 && w.magic_stone == 1) {
+    if (w.location == place::ice_cave_end && w.magic_stone == state::carried) {
       empty_lines(g, 2);
       g.con.write_lines({"Kun valaiset pimeää luolaa taikakivellä paremmin, huomaat jotain, mitä et",
                          "ollut aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
                          "poimit ne heti mukaasi."});
       find_tone(g);
-      w.magic_stone = 2;
-      w.binoculars = 1;
+      w.magic_stone = state::cave_lit;
+      w.binoculars = state::carried;
       item_pause(g);
     }
-    if (w.location == 10 && w.magic_stone == 3) {
+    if (w.location == place::old_mine && w.magic_stone == state::mine_lit) {
       item_message(g, {"Kaivoksessa ei enää näy mitään erikoista vaikka kuinka sitä valaiset."});
     }
     // In state 1 the mine stays dark: no case answers.
-    if (w.location == 10 && w.magic_stone == 2) {
+    if (w.location == place::old_mine && w.magic_stone == state::cave_lit) {
       empty_lines(g, 2);
       g.con.write_lines({"Kun valaiset pimeää kaivosta taikakivellä paremmin, huomaat jotain, mitä et",
               "ollut aiemmin huomannut:",
               "3 dynamiittipötköä. Poimit räjähteet heti mukaasi."});
       find_tone(g);
-      w.magic_stone = 3;
-      w.dynamite = 1;
+      w.magic_stone = state::mine_lit;
+      w.dynamite = state::carried;
       item_pause(g);
     }
   }

@@ -23,13 +23,14 @@ void pick_up_text(Game& g, std::string_view line) {
 void pick_up_stone_piece(Game& g) {
   World& w = g.world;
   if (w.seen_stone == 0) nothing_here_message(g);
-  if (w.stone_piece != 0) pick_up_text(g, "Et tarvitse muita havaitsemiasi tämän huoneen esineitä.");
-  if (w.seen_stone == 1 && w.stone_piece == 0) {
+  if (w.stone_piece != state::not_found)
+    pick_up_text(g, "Et tarvitse muita havaitsemiasi tämän huoneen esineitä.");
+  if (w.seen_stone == 1 && w.stone_piece == state::not_found) {
     begin_pick_up_text(g);
     g.con.write_line("Nostat suuren kivenkappaleen maasta ja laitat sen reppuusi.");
     find_tone(g);
     vornula::pause(g);
-    w.stone_piece = 1;
+    w.stone_piece = state::carried;
   }
 }
 
@@ -37,34 +38,36 @@ void pick_up_stone_piece(Game& g) {
 void pick_up_box(Game& g) {
   World& w = g.world;
   if (w.seen_box == 0) nothing_here_message(g);
-  if (w.box != 0) pick_up_text(g, "Et löydä enää kerättävää täältä.");
-  if (w.seen_box == 1 && w.box == 0) {
+  if (w.box != state::not_found) pick_up_text(g, "Et löydä enää kerättävää täältä.");
+  if (w.seen_box == 1 && w.box == state::not_found) {
     begin_pick_up_text(g);
     g.con.write_line("Otat laatikon ja kun avaat sen, löydät sen sisältä");
     g.con.write_line("suolaa sekä taikakiven joka hehkuu kokoajan valoa.");
     find_tone(g);
     vornula::pause(g);
-    w.box = 1;
-    w.salt = 1;
-    w.magic_stone = 1;
+    w.box = state::carried;
+    w.salt = state::carried;
+    w.magic_stone = state::carried;
   }
 }
 
 void pick_up_drill_bit(Game& g) {
   World& w = g.world;
   if (w.seen_drill_bit == 0) nothing_here_message(g);
-  if (w.drill_bit != 0) pick_up_text(g, "Et löydä enää kerättävää täältä.");
-  if (w.seen_drill_bit == 1 && w.drill_bit == 0) {
+  if (w.drill_bit != state::not_found) pick_up_text(g, "Et löydä enää kerättävää täältä.");
+  if (w.seen_drill_bit == 1 && w.drill_bit == state::not_found) {
     begin_pick_up_text(g);
     g.con.write_line("Poimit poranterän.");
     find_tone(g);
     vornula::pause(g);
-    w.drill_bit = 1;
+    w.drill_bit = state::carried;
   }
 }
 
 bool has_nothing_to_take(std::int16_t location) {
-  return location != 6 && location != 8 && location != 11 && location >= 1 && location <= 13;
+  return location != place::ice_cave_end && location != place::crack_bottom &&
+         location != place::stony_road && location >= place::glacier_centre &&
+         location <= place::highest_summit;
 }
 
 }  // namespace
@@ -79,9 +82,9 @@ void pick_up_command(Game& g) {
   if (g.command_key != 'p') return;
   g.sound(300, 40);
   if (has_nothing_to_take(g.world.location)) nothing_here_message(g);
-  if (g.world.location == 6) pick_up_stone_piece(g);
-  if (g.world.location == 8) pick_up_box(g);
-  if (g.world.location == 11) pick_up_drill_bit(g);
+  if (g.world.location == place::ice_cave_end) pick_up_stone_piece(g);
+  if (g.world.location == place::crack_bottom) pick_up_box(g);
+  if (g.world.location == place::stony_road) pick_up_drill_bit(g);
 }
 
 }  // namespace ep2

@@ -16,7 +16,7 @@ void initial_state(Game& g) {
   g.sound_off = 0;
   g.sound_just_on = 0;
   for (StateVariable variable : kSavedVariables) g.world.*variable = 0;
-  g.world.location = 1;
+  g.world.location = place::glacier_centre;
   g.world.dynamite_sticks = 3;
 }
 

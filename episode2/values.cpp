@@ -16,10 +16,10 @@ constexpr vornula::GlobalCommand kGlobalCommands[] = {
 }  // namespace
 
 const vornula::EpisodeValues kValues = {
-    .base_colour = 11,
-    .after_divider_colour = 3,
-    .pause_colour = 14,
-    .sound_message_colour = 2,
+    .base_colour = vornula::colour::light_cyan,
+    .after_divider_colour = vornula::colour::cyan,
+    .pause_colour = vornula::colour::yellow,
+    .sound_message_colour = vornula::colour::green,
     .quit_tone = {450, 500},
     .ending_tone = {40, 500},
     .click = {250, 50},
