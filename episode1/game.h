@@ -36,6 +36,15 @@ void location_15(Game& g);  // Public toilet
 void location_16(Game& g);  // Small rock cave
 void location_17(Game& g);  // Pauli's house
 
+// The places' turns by their numbers, and the panel under them: the main
+// loop's table, and the tests'.
+inline constexpr vornula::LocationHandler<Game> kPlaceHandlers[] = {
+    location_1,  location_2,  location_3,  location_4,  location_5,  location_6,
+    location_7,  location_8,  location_9,  location_10, location_11, location_12,
+    location_13, location_14, location_15, location_16, location_17,
+};
+inline constexpr vornula::Places<Game> kPlaces = {kPlaceHandlers, draw_status_panel};
+
 // The conversation with Pauli at location 17.
 void talk_to_pauli(Game& g);
 

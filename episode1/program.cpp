@@ -7,12 +7,6 @@ namespace ep1 {
 
 namespace {
 
-constexpr vornula::LocationHandler<Game> kLocations[] = {
-    location_1,  location_2,  location_3,  location_4,  location_5,  location_6,
-    location_7,  location_8,  location_9,  location_10, location_11, location_12,
-    location_13, location_14, location_15, location_16, location_17,
-};
-
 // Sounds on, location 1, 100 markkaa, every flag and item 0; the name
 // just typed is kept.
 void set_initial_state(Game& g) {
@@ -32,7 +26,7 @@ void play(vornula::Console& con) {
   show_story(g);
   enter_name(g);
   set_initial_state(g);
-  vornula::main_loop(g, g.world.location, draw_status_panel, kLocations);
+  vornula::main_loop(g, g.world.location, kPlaces);
 }
 
 }  // namespace ep1

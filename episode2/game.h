@@ -36,6 +36,14 @@ void location_11(Game& g);  // Stony road
 void location_12(Game& g);  // Pauli in the crack
 void location_13(Game& g);  // Highest summit
 
+// The places' turns by their numbers, and the panel under them: the main
+// loop's table, and the tests'.
+inline constexpr vornula::LocationHandler<Game> kPlaceHandlers[] = {
+    location_1, location_2,  location_3,  location_4,  location_5,  location_6, location_7,
+    location_8, location_9,  location_10, location_11, location_12, location_13,
+};
+inline constexpr vornula::Places<Game> kPlaces = {kPlaceHandlers, draw_status_panel};
+
 // The item menus, in the inventory's order; each acts only when
 // `inventory_key` is its letter.
 void stone_piece_menu(Game& g);      // k

@@ -6,11 +6,6 @@ namespace ep2 {
 
 namespace {
 
-constexpr vornula::LocationHandler<Game> kLocations[] = {
-    location_1, location_2,  location_3,  location_4,  location_5,  location_6, location_7,
-    location_8, location_9,  location_10, location_11, location_12, location_13,
-};
-
 // Set after the name is read: nothing of it depends on the introduction.
 void initial_state(Game& g) {
   g.sound_off = 0;
@@ -27,7 +22,7 @@ void play_game(Game& g) {
   initial_state(g);
   // A location outside 1–13 (only a loaded one can be) ends the program,
   // after its panel is drawn.
-  vornula::main_loop(g, g.world.location, draw_status_panel, kLocations);
+  vornula::main_loop(g, g.world.location, kPlaces);
 }
 
 void play(vornula::Console& con) {

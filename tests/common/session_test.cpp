@@ -61,7 +61,7 @@ struct TinyRun {
   explicit TinyRun(std::string_view keys) : vc(keys) {
     outcome = run_game(vc, [](Console& con) {
       TinyGame g(con);
-      main_loop(g, g.location, panel, kPlaces);
+      main_loop(g, g.location, Places<TinyGame>{kPlaces, panel});
     });
   }
   VirtualConsole vc;
