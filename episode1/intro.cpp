@@ -82,19 +82,4 @@ void show_story(Game& g) {
   g.con.read_key();
 }
 
-void enter_name(Game& g) {
-  vornula::Console& con = g.con;
-  con.clear();
-  con.tone(150, 300);
-  con.text_colour(colour::white);
-  con.write("Kirjoitapas nimesi: >");
-  con.text_colour(colour::light_magenta);
-  con.read_line(g.world.player_name);
-  // Only an empty line takes the default: blanks are a name too.
-  if (g.world.player_name.empty()) g.world.player_name.assign_utf8(kDefaultName);
-  con.clear();
-  con.tone(500, 300);
-  con.text_colour(colour::cyan);
-}
-
 }  // namespace ep1

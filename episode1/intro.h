@@ -9,9 +9,5 @@ namespace ep1 {
 void show_title(Game& g);
 void show_rules(Game& g);
 void show_story(Game& g);
-void enter_name(Game& g);
-
-// The name taken when Enter alone is pressed at the name prompt.
-inline constexpr std::string_view kDefaultName = "Doomin pelaaja";
 
 }  // namespace ep1

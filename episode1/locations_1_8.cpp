@@ -5,14 +5,6 @@
 
 namespace ep1 {
 
-namespace {
-
-constexpr auto kWithLineEnd = vornula::LineEnd::with;
-
-void say(Game& g, Lines lines) { message(g, lines, kWithLineEnd); }
-
-}  // namespace
-
 // House yard
 void location_1(Game& g) {
   World& w = g.world;
@@ -22,12 +14,12 @@ void location_1(Game& g) {
   option(g, "C) lähdet pois");
   vornula::read_command(g);
   if (g.command_key == 'a')
-    say(g, {"Talo seisoo keskellä metsää. Se ei ole kovin suuri, ehkä noin 15 metriä",
-            "pitkä. Ikkunassa palaa valo, mutta verhot estävät näkemästä sisälle.",
-            "Mitään kerättävää et huomaa."});
+    vornula::tell(g, {"Talo seisoo keskellä metsää. Se ei ole kovin suuri, ehkä noin 15 metriä",
+                      "pitkä. Ikkunassa palaa valo, mutta verhot estävät näkemästä sisälle.",
+                      "Mitään kerättävää et huomaa."});
   if (g.command_key == 'b' && w.key != state::door_unlocked)
-    say(g, {"Ovi on lukossa, eikä ilman avainta pääse sisälle. Vaikka kuinka koputat,",
-            "kukaan ei tule avaamaan."});
+    vornula::tell(g, {"Ovi on lukossa, eikä ilman avainta pääse sisälle. Vaikka kuinka koputat,",
+                      "kukaan ei tule avaamaan."});
   if (g.command_key == 'b' && w.key == state::door_unlocked) w.location = place::paulis_house;
   if (g.command_key == 'c') w.location = place::forest_fork;
 }
@@ -42,8 +34,9 @@ void location_2(Game& g) {
   option(g, "D) kävelet talon luokse (sinne mistä peli alkoi)");
   vornula::read_command(g);
   if (g.command_key == 'a') {
-    message_lines(g, {"Tiet vievät eri suuntiin: vasen näyttää vievän kallion juurelle ja oikea",
-                      "syvemmälle metsään. Yhdessä puussa on valtavan pitkä oksa."});
+    vornula::write_under_divider(
+        g, {"Tiet vievät eri suuntiin: vasen näyttää vievän kallion juurelle ja oikea",
+            "syvemmälle metsään. Yhdessä puussa on valtavan pitkä oksa."});
     w.seen_long_branch = 1;
     vornula::pause(g);
   }
@@ -61,7 +54,8 @@ void location_3(Game& g) {
   option(g, "C) kävelet takaisin tienhaaraan");
   vornula::read_command(g);
   if (g.command_key == 'a') {
-    message_lines(g, {"Kallio on korkea ja jyrkkä, ja kiipeäminen näyttää täysin toivottomalta."});
+    vornula::write_under_divider(
+        g, {"Kallio on korkea ja jyrkkä, ja kiipeäminen näyttää täysin toivottomalta."});
     g.con.write("Kallion alaosassa on pienehkö kolo");
     if (w.disk == state::not_found) {
       g.con.write(" jossa on heitteillejätetty disketti.");
@@ -71,14 +65,14 @@ void location_3(Game& g) {
       g.con.write(". Tarpeellista kerättävää ei ole.");
     g.con.text_colour(colour::light_red);
     g.con.end_line();
-    // The key that ends the look becomes the turn's key: "b" climbs and
-    // "c" walks back at once.
-    g.command_key = vornula::pause(g, vornula::LineEnd::without);
+    // "b" typed at the look's pause climbs and "c" walks back at once.
+    vornula::pause_for_turn_key(g, vornula::LineEnd::without);
   }
   if (g.command_key == 'b' && w.gear != state::gear_worn)
-    say(g, {"Kuten aikaisemmin jo mainitsin, kiipeäminen on TÄYSIN toivotonta."});
+    vornula::tell(g, {"Kuten aikaisemmin jo mainitsin, kiipeäminen on TÄYSIN toivotonta."});
   if (g.command_key == 'b' && w.gear == state::gear_worn) {
-    message_lines(g, {"No niin! Alat hitaasti kiivetä... ja tulet lopulta huipulle!"});
+    vornula::write_under_divider(g,
+                                 {"No niin! Alat hitaasti kiivetä... ja tulet lopulta huipulle!"});
     g.con.read_key();
     w.location = place::rock_top;
   }
@@ -90,7 +84,7 @@ void location_4(Game& g) {
   World& w = g.world;
   g.con.write("Metsä muuttuu yhä pimeämmäksi.");
   if (w.seen_teleporter == 0) g.con.write(" Kuulet tien vasemmalta puolelta outoa ääntä.");
-  end_prompt(g);
+  vornula::leave_empty_row(g);
   option(g, "A) katselet ympäristöä");
   option(g, "B) jatkat matkaa eteenpäin");
   option(g, "C) kävelet takaisin tienhaaraan");
@@ -98,30 +92,31 @@ void location_4(Game& g) {
   if (w.seen_teleporter == 1) option(g, "D) tutkit (yrität käyttää) teleporttia");
   vornula::read_command(g);
   if (g.command_key == 'a')
-    say(g, {"Metsä on jo melkein pimeä, ja salaperäinen ääni on lähinnä outoa piipitystä.",
-            "Edessä näkyy aukio. Mitään kerättävää ei ole."});
+    vornula::tell(g,
+                  {"Metsä on jo melkein pimeä, ja salaperäinen ääni on lähinnä outoa piipitystä.",
+                   "Edessä näkyy aukio. Mitään kerättävää ei ole."});
   if (g.command_key == 'b') w.location = place::berry_clearing;
   if (g.command_key == 'c') w.location = place::forest_fork;
   // The first look at the sound finds the teleporter and says only that:
   // the cases that use it are tested before it is found.
   if (g.command_key == 'd' && w.seen_teleporter == 1 &&
       (w.microchip == state::not_found || w.microchip == state::carried))
-    say(g, {"Teleportti on laite, joka koostuu noin tietokoneen kokoisesta laatikosta",
-            "ja kahdesta johdosta. Sen pitäisi toimia, kun tarttuu kumpaankin johtoon",
-            "yhtä aikaa ja painaa nappia. Mutta nyt jo varmasti uskot, että se",
-            "tarvitsee sen mikropiirin."});
+    vornula::tell(g, {"Teleportti on laite, joka koostuu noin tietokoneen kokoisesta laatikosta",
+                      "ja kahdesta johdosta. Sen pitäisi toimia, kun tarttuu kumpaankin johtoon",
+                      "yhtä aikaa ja painaa nappia. Mutta nyt jo varmasti uskot, että se",
+                      "tarvitsee sen mikropiirin."});
   if (g.command_key == 'd' && w.seen_teleporter == 1 && w.microchip == state::microchip_fitted) {
-    g.con.end_line();
-    g.con.end_line();
+    vornula::leave_empty_row(g);
     g.con.write_line("Käynnistät teleportin ja sitten...");
     g.con.read_key();
     w.location = place::rock_cave;
   }
   if (g.command_key == 'd' && w.seen_teleporter == 0) {
-    message_lines(g, {"Siellä metsässä, mistä ääni kuuluu, näkyy pieniä monivärisiä vilkkuvia valoja.",
-                      "Kun katsot tarkemmin, huomaat, että äänet tulevat metsässä lojuvasta",
-                      "niin sanotusta \"teleporttikoneesta\", joka ei vielä toimi, koska",
-                      "siitä puuttuu eräs mikropiiri."});
+    vornula::write_under_divider(
+        g, {"Siellä metsässä, mistä ääni kuuluu, näkyy pieniä monivärisiä vilkkuvia valoja.",
+            "Kun katsot tarkemmin, huomaat, että äänet tulevat metsässä lojuvasta",
+            "niin sanotusta \"teleporttikoneesta\", joka ei vielä toimi, koska",
+            "siitä puuttuu eräs mikropiiri."});
     w.seen_teleporter = 1;
     vornula::pause(g);
   }
@@ -137,8 +132,9 @@ void location_5(Game& g) {
   option(g, "D) kävelet vielä eteenpäin");
   vornula::read_command(g);
   if (g.command_key == 'a') {
-    message_lines(g, {"On niin pimeää, että kuu ja tähdet näkyvät, ja aukio näyttää oudolta.",
-                      "Pensaiden marjat ovat keltaisia, etkä tunnista niiden lajia."});
+    vornula::write_under_divider(
+        g, {"On niin pimeää, että kuu ja tähdet näkyvät, ja aukio näyttää oudolta.",
+            "Pensaiden marjat ovat keltaisia, etkä tunnista niiden lajia."});
     if (w.money != state::not_found)
       g.con.write_line("Näet kuopan siinä mistä kaivoit ja löysit rahat.");
     vornula::pause(g);
@@ -166,9 +162,9 @@ void location_6(Game& g) {
   option(g, "C) kävelet takaisin aukiolle");
   vornula::read_command(g);
   if (g.command_key == 'a')
-    say(g, {"Tämä talo näyttää vielä pienemmältä kuin se toinen talo.",
-            "Siinä on selvästi yhä sähköt, vaikka se onkin hylätty.",
-            "Mitään kerättävää et näe."});
+    vornula::tell(
+        g, {"Tämä talo näyttää vielä pienemmältä kuin se toinen talo.",
+            "Siinä on selvästi yhä sähköt, vaikka se onkin hylätty.", "Mitään kerättävää et näe."});
   if (g.command_key == 'b') w.location = place::abandoned_house;
   if (g.command_key == 'c') w.location = place::berry_clearing;
 }
@@ -178,17 +174,17 @@ namespace {
 void look_around_house(Game& g) {
   World& w = g.world;
   if (w.storeroom_open == 0)
-    message_lines(g,
-                  {"Talossa on vain kaksi huonetta: tämä ja varastohuone. Varastohuoneen ovi on",
-                   "lukossa, mutta se on niin laho, että voimakas ihminen saattaisi saada sen",
-                   "auki. Tämä huone on melkein tyhjä, nurkassa on vain vanha tietokone.",
-                   "Mitään kerättävää ei ole."});
+    vornula::write_under_divider(
+        g, {"Talossa on vain kaksi huonetta: tämä ja varastohuone. Varastohuoneen ovi on",
+            "lukossa, mutta se on niin laho, että voimakas ihminen saattaisi saada sen",
+            "auki. Tämä huone on melkein tyhjä, nurkassa on vain vanha tietokone.",
+            "Mitään kerättävää ei ole."});
   if (w.storeroom_open == 1)
-    message_lines(g,
-                  {"Talossa on vain kaksi huonetta: tämä ja varastohuone. Varastohuoneen ovi on",
-                   "nyt auki, koska mursit sen itse.",
-                   "Tämä huone on melkein tyhjä, nurkassa on vain vanha tietokone.",
-                   "Mitään kerättävää ei ole."});
+    vornula::write_under_divider(
+        g, {"Talossa on vain kaksi huonetta: tämä ja varastohuone. Varastohuoneen ovi on",
+            "nyt auki, koska mursit sen itse.",
+            "Tämä huone on melkein tyhjä, nurkassa on vain vanha tietokone.",
+            "Mitään kerättävää ei ole."});
   w.seen_computer = 1;
   vornula::pause(g);
 }
@@ -197,11 +193,12 @@ void force_storeroom_door(Game& g) {
   World& w = g.world;
   if ((w.broth_bottle == state::not_found || w.broth_bottle == state::carried) &&
       w.storeroom_open == 0)
-    say(g, {"Valitan: Et ole tarpeeksi voimakas murtamaan ovea."});
+    vornula::tell(g, {"Valitan: Et ole tarpeeksi voimakas murtamaan ovea."});
   if (w.broth_bottle == state::broth_drunk && w.storeroom_open == 1)
-    say(g, {"Äh, etkö sinä mitään tajua? Ovihan on jo auki!"});
+    vornula::tell(g, {"Äh, etkö sinä mitään tajua? Ovihan on jo auki!"});
   if (w.broth_bottle == state::broth_drunk && w.storeroom_open == 0) {
-    message_lines(g, {"No nyt se ovi avautuu! Hyvä, sillä voimajuoman vaikutus loppuu.."});
+    vornula::write_under_divider(
+        g, {"No nyt se ovi avautuu! Hyvä, sillä voimajuoman vaikutus loppuu.."});
     w.storeroom_open = 1;
     vornula::pause(g);
   }
@@ -210,14 +207,15 @@ void force_storeroom_door(Game& g) {
 void try_computer(Game& g) {
   World& w = g.world;
   if (w.knows_password == 0) {
-    message_lines(g, {"Yrität käyttää tietokonetta, mutta käynnistyessään se kysyy salasanaa,",
-                      "jota et tiedä."});
+    vornula::write_under_divider(
+        g, {"Yrität käyttää tietokonetta, mutta käynnistyessään se kysyy salasanaa,",
+            "jota et tiedä."});
     w.heard_of_password = 1;
     vornula::pause(g);
   }
   if (w.knows_password == 1)
-    say(g, {"Nyt tietokonetta voi käyttää, mutta siinä ei vielä ole yhtään ohjelmaa,",
-            "josta olisi sinulle apua."});
+    vornula::tell(g, {"Nyt tietokonetta voi käyttää, mutta siinä ei vielä ole yhtään ohjelmaa,",
+                      "josta olisi sinulle apua."});
 }
 
 }  // namespace
@@ -252,7 +250,8 @@ void location_8(Game& g) {
   option(g, "C) menet teleportilla takaisin");
   vornula::read_command(g);
   if (g.command_key == 'a') {
-    message_lines(g, {"Luola on melko pieni, ja valoa tulee sisään katossa olevasta raosta."});
+    vornula::write_under_divider(
+        g, {"Luola on melko pieni, ja valoa tulee sisään katossa olevasta raosta."});
     if (w.broth_bottle == state::not_found) {
       g.con.write("Maassa on pullo jossa outoa lientä.");
       w.seen_broth_bottle = 1;
@@ -264,7 +263,7 @@ void location_8(Game& g) {
     vornula::pause(g, vornula::LineEnd::without);
   }
   if (g.command_key == 'b') {
-    message_lines(g, {"Kuinka voisit jaksaa siirtää 5000 kg painavan kiven?"});
+    vornula::write_under_divider(g, {"Kuinka voisit jaksaa siirtää 5000 kg painavan kiven?"});
     if (w.broth_bottle == state::broth_drunk && w.storeroom_open == 0)
       g.con.write_line("( Voimajuomasta huolimatta. )");
     vornula::pause(g);

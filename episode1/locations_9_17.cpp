@@ -9,8 +9,6 @@ namespace {
 
 constexpr auto kWithoutLineEnd = vornula::LineEnd::without;
 
-void say(Game& g, Lines lines) { message(g, lines, kWithoutLineEnd); }
-
 constexpr std::string_view kSadEnd = "Seikkailusi loppui surullisesti.";
 
 }  // namespace
@@ -23,7 +21,7 @@ void location_9(Game& g) {
   option(g, "B) menet ulos");
   vornula::read_command(g);
   if (g.command_key == 'a') {
-    message_lines(g, {"Varastohuone on aika pieni ja täynnä kaikenlaista romua."});
+    vornula::write_under_divider(g, {"Varastohuone on aika pieni ja täynnä kaikenlaista romua."});
     if (w.gear == state::not_found)
       g.con.write("Ainoa käyttökelpoinen esine on vuorikiipeilijän varusteet.");
     if (w.gear == state::carried || w.gear == state::gear_worn)
@@ -45,9 +43,11 @@ void location_10(Game& g) {
   option(g, "C) kiipeät alas (takaisin)");
   vornula::read_command(g);
   if (g.command_key == 'a')
-    say(g, {"Olet todella korkealla kalliolla. Edessäsi on rotko, jonka yli menee",
-            "puinen silta, ja pohjalla, ainakin 60 metriä alempana, virtaa joki.",
-            "Mitään kerättävää et näe, mutta tie jatkuu sillan toisella puolella."});
+    vornula::tell(g,
+                  {"Olet todella korkealla kalliolla. Edessäsi on rotko, jonka yli menee",
+                   "puinen silta, ja pohjalla, ainakin 60 metriä alempana, virtaa joki.",
+                   "Mitään kerättävää et näe, mutta tie jatkuu sillan toisella puolella."},
+                  kWithoutLineEnd);
   if (g.command_key == 'b') w.location = place::beyond_bridge;
   if (g.command_key == 'c') w.location = place::foot_of_rock;
 }
@@ -62,7 +62,7 @@ void location_11(Game& g) {
   option(g, "D) menet takaisin sillan yli");
   vornula::read_command(g);
   if (g.command_key == 'a') {
-    message_lines(g, {"Luola näyttää pimeältä, ja tie jatkuu myös sen ohi."});
+    vornula::write_under_divider(g, {"Luola näyttää pimeältä, ja tie jatkuu myös sen ohi."});
     if (w.spade == state::not_found) g.con.write_line("Ainoa kerättävä on vanha lapio.");
     if (w.spade == state::carried || w.spade == state::used)
       g.con.write_line("Ja kerättäväähän ei ole.");
@@ -70,11 +70,12 @@ void location_11(Game& g) {
     vornula::pause(g, kWithoutLineEnd);
   }
   if (g.command_key == 'b' && (w.flint == state::not_found || w.flint == state::carried))
-    message(g, {"Luolassa on valitettavasti liian pimeä että siellä voisi mitään tehdä."},
-            vornula::LineEnd::with);
+    vornula::tell(g, {"Luolassa on valitettavasti liian pimeä että siellä voisi mitään tehdä."},
+                  vornula::LineEnd::with);
   if (g.command_key == 'b' && w.flint == state::torch_lit) {
-    message(g, {"Onneksi sinulla on soihtu joka antaa valoa. Muuten olisi luolassa liian pimeä."},
-            vornula::LineEnd::with);
+    vornula::tell(
+        g, {"Onneksi sinulla on soihtu joka antaa valoa. Muuten olisi luolassa liian pimeä."},
+        vornula::LineEnd::with);
     w.location = place::small_cave;
   }
   if (g.command_key == 'c') w.location = place::village;
@@ -94,9 +95,11 @@ void location_12(Game& g) {
   option(g, "E) lähdet kylästä pois");
   vornula::read_command(g);
   if (g.command_key == 'a')
-    say(g, {"Kylä ei todellakaan ole suuri, eikä kaduilla näy yhtään asukasta.",
-            "Kaupoissa tuskin on kovin suuria valikoimia, ja yleinen vessa näyttää",
-            "ihan tavalliselta. Mitään kerättävää ei ole."});
+    vornula::tell(g,
+                  {"Kylä ei todellakaan ole suuri, eikä kaduilla näy yhtään asukasta.",
+                   "Kaupoissa tuskin on kovin suuria valikoimia, ja yleinen vessa näyttää",
+                   "ihan tavalliselta. Mitään kerättävää ei ole."},
+                  kWithoutLineEnd);
   if (g.command_key == 'b') w.location = place::tackle_shop;
   if (g.command_key == 'c') w.location = place::scrap_metal_shop;
   if (g.command_key == 'd') w.location = place::public_toilet;
@@ -113,9 +116,11 @@ void location_13(Game& g) {
   option(g, "D) lähdet pois");
   vornula::read_command(g);
   if (g.command_key == 'a')
-    say(g, {"Kaupassa myydään vain tavallisia virveleitä, ei mitään hienompia",
-            "kalastus- tai onkimisvälineitä."});
-  if (g.command_key == 'b') say(g, {"Virvelit maksavat 60 mk kappale."});
+    vornula::tell(g,
+                  {"Kaupassa myydään vain tavallisia virveleitä, ei mitään hienompia",
+                   "kalastus- tai onkimisvälineitä."},
+                  kWithoutLineEnd);
+  if (g.command_key == 'b') vornula::tell(g, {"Virvelit maksavat 60 mk kappale."}, kWithoutLineEnd);
   if (g.command_key == 'c') ask_whether_to_hit_pauli(g, kSadEnd, false);
   if (g.command_key == 'd') w.location = place::village;
 }
@@ -130,8 +135,9 @@ void location_14(Game& g) {
   option(g, "D) lähdet pois");
   vornula::read_command(g);
   if (g.command_key == 'a')
-    say(g, {"Tässä kaupassa myydään tietenkin metalliromua, ja se on halpaa."});
-  if (g.command_key == 'b') say(g, {"Metalliromu maksaa 40 mk kilo."});
+    vornula::tell(g, {"Tässä kaupassa myydään tietenkin metalliromua, ja se on halpaa."},
+                  kWithoutLineEnd);
+  if (g.command_key == 'b') vornula::tell(g, {"Metalliromu maksaa 40 mk kilo."}, kWithoutLineEnd);
   if (g.command_key == 'c') ask_whether_to_hit_pauli(g, kSadEnd, false);
   if (g.command_key == 'd') w.location = place::village;
 }
@@ -144,11 +150,11 @@ void location_15(Game& g) {
   option(g, "B) lähdet pois");
   vornula::read_command(g);
   if (g.command_key == 'a') {
-    message_lines(g,
-                  {"Rakennusta ei ole käytetty eikä korjattu ehkä viiteen vuoteen, joten sekä",
-                   "vessanpönttö että pesuallas ovat rikki.",
-                   "Ainoa ehjä esine on kuumalla ilmalla toimiva käsienkuivain.",
-                   "Mitään kerättävää ei ole."});
+    vornula::write_under_divider(
+        g, {"Rakennusta ei ole käytetty eikä korjattu ehkä viiteen vuoteen, joten sekä",
+            "vessanpönttö että pesuallas ovat rikki.",
+            "Ainoa ehjä esine on kuumalla ilmalla toimiva käsienkuivain.",
+            "Mitään kerättävää ei ole."});
     w.seen_hand_dryer = 1;
     vornula::pause(g, kWithoutLineEnd);
   }
@@ -163,8 +169,9 @@ void location_16(Game& g) {
   option(g, "B) lähdet pois");
   vornula::read_command(g);
   if (g.command_key == 'a') {
-    message_lines(g, {"Tämä kallioluola on aika pieni. Katto on noin 2 metrin korkeudella, ja",
-                      "luola on ehkä 5 metriä pitkä."});
+    vornula::write_under_divider(
+        g, {"Tämä kallioluola on aika pieni. Katto on noin 2 metrin korkeudella, ja",
+            "luola on ehkä 5 metriä pitkä."});
     if (w.key == state::not_found) g.con.write_line("Näet maassa avaimen.");
     if (w.key != state::not_found) g.con.write_line("Et näe tarpeellista kerättävää.");
     w.seen_key = 1;
@@ -186,9 +193,11 @@ void location_17(Game& g) {
   if (g.command_key == 'a') ask_whether_to_hit_pauli(g, "Seikkailusi loppui lyhyeen.", true);
   if (g.command_key == 'b') talk_to_pauli(g);
   if (g.command_key == 'c')
-    say(g, {"Talossa asutaan, ja asukkaita on vain yksi pauli. Tavaroita on paljon,",
-            "mutta paulilta varastaminen on maan lain mukaan kiellettyä, joten et",
-            "koske mihinkään."});
+    vornula::tell(g,
+                  {"Talossa asutaan, ja asukkaita on vain yksi pauli. Tavaroita on paljon,",
+                   "mutta paulilta varastaminen on maan lain mukaan kiellettyä, joten et",
+                   "koske mihinkään."},
+                  kWithoutLineEnd);
   if (g.command_key == 'd') w.location = place::house_yard;
 }
 

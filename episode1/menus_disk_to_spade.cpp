@@ -14,7 +14,7 @@ void winning_sequence(Game& g);
 
 // A deadly choice: two lines, each ended by a key, then the ending.
 [[noreturn]] void die(Game& g, std::string_view first, std::string_view second) {
-  message_start(g);
+  vornula::leave_empty_row(g);
   g.con.text_colour(colour::cyan);
   g.con.write_line(first);
   g.con.read_key();
@@ -73,7 +73,7 @@ void closing_picture(Game& g) {
 }
 
 void winning_sequence(Game& g) {
-  message_start(g);
+  vornula::leave_empty_row(g);
   g.con.write_lines({"Hyvä, nyt kun tiedät salasanan (SOPU), voit käyttää disketin ohjelmaa. Kun",
                      "ajat ohjelman, talon seinään aukeaa salainen ovi, ja kun katsot sinne..."});
   g.con.read_key();
@@ -109,16 +109,16 @@ void disk_menu(Game& g) {
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a'))
-    message(g, {"Disketti on selvästikin 1,44 megatavun HD-korppu, ja sen tarrassa lukee:",
-                "\"Tämän disketin ohjelma avaa salaisen oven.\""});
+    item_message(g, {"Disketti on selvästikin 1,44 megatavun HD-korppu, ja sen tarrassa lukee:",
+                     "\"Tämän disketin ohjelma avaa salaisen oven.\""});
   if (chose(g, 'b')) {
     if (w.location != place::abandoned_house)
-      message(g, {"Tässä ruudussa ei ole tietokonetta johon diskettiä käyttää voisi."});
+      item_message(g, {"Tässä ruudussa ei ole tietokonetta johon diskettiä käyttää voisi."});
     if (w.location == place::abandoned_house && w.seen_computer == 0 && w.knows_password == 0)
-      message(g, {"Et ole huomannut talossa tietokonetta tms."});
+      item_message(g, {"Et ole huomannut talossa tietokonetta tms."});
     if (w.location == place::abandoned_house && w.seen_computer == 1 && w.knows_password == 0) {
       w.heard_of_password = 1;
-      message(g, {"Koska tietokoneen käynnistyksessä on salasana et pääse edes kokeilemaan."});
+      item_message(g, {"Koska tietokoneen käynnistyksessä on salasana et pääse edes kokeilemaan."});
     }
     if (w.location == place::abandoned_house && w.knows_password == 1) winning_sequence(g);
   }
@@ -130,7 +130,7 @@ void branch_menu(Game& g) {
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a')) {
-    message_start(g);
+    vornula::leave_empty_row(g);
     g.con.write_lines({"Oksanpätkä on noin metrin mittainen.", "Puu on luultavasti mäntyä."});
     if (w.flint == state::torch_lit)
       g.con.write_line("Oksa palaa parhaillaan soihtuna, koska sytytit sen.");
@@ -138,15 +138,15 @@ void branch_menu(Game& g) {
   }
   if (chose(g, 'b')) {
     if (w.location != place::public_toilet)
-      message(g, {"Tässä ruudussa et näe mitään johon oksaa käyttää voisi."});
+      item_message(g, {"Tässä ruudussa et näe mitään johon oksaa käyttää voisi."});
     if (w.location == place::public_toilet && w.seen_hand_dryer == 0)
-      message(g, {"Tässä ruudussa et näe mitään johon oksaa käyttää voisi."});
+      item_message(g, {"Tässä ruudussa et näe mitään johon oksaa käyttää voisi."});
     if (w.location == place::public_toilet && w.branch == state::branch_dried)
-      message(g, {"Miksi sinä nyt ENÄÄ sitä oksaa kuivaisit?"});
+      item_message(g, {"Miksi sinä nyt ENÄÄ sitä oksaa kuivaisit?"});
     if (w.location == place::public_toilet && w.seen_hand_dryer == 1 &&
         w.branch == state::carried) {
       w.branch = state::branch_dried;
-      message(g, {"Hyvä keksintö! Kuivaat oksan käsienkuivauslaitteella!"});
+      item_message(g, {"Hyvä keksintö! Kuivaat oksan käsienkuivauslaitteella!"});
     }
   }
 }
@@ -157,10 +157,11 @@ namespace {
 void chew_berries(Game& g) {
   World& w = g.world;
   if (w.microchip != state::not_found)
-    message(g, {"Jäljellä olevien marjojen sisällä ei näytä olevan mitään. Päätät säästää",
-                "loput marjat, koska saatat vielä tarvita niitä johonkin, etkä pureskele niitä."});
+    item_message(
+        g, {"Jäljellä olevien marjojen sisällä ei näytä olevan mitään. Päätät säästää",
+            "loput marjat, koska saatat vielä tarvita niitä johonkin, etkä pureskele niitä."});
   if (w.microchip == state::not_found) {
-    message_start(g);
+    vornula::leave_empty_row(g);
     g.con.write_line("Pureskelet marjoja...");
     g.con.delay(2000);
     g.con.write_line("..JA YHDESTÄ MARJASTA LÖYDÄT HYVIN PIENEN MIKROPIIRIN! ....");
@@ -182,18 +183,18 @@ void berries_menu(Game& g) {
   if (w.broth_bottle == state::carried) g.con.write_line("E) laita marjat pulloon");
   read_choice(g);
   if (chose(g, 'a'))
-    message(g, {w.microchip == state::not_found
-                    ? "Sinulla on 10 keltaista marjaa, jotka löysit aukion pensaista."
-                    : "Sinulla on 7 keltaista marjaa, jotka löysit aukion pensaista.",
-                "Tällaisia marjoja et ole koskaan ennen nähnyt."});
-  if (chose(g, 'b')) message(g, {"Tässä ruudussa et keksi marjoille mitään käyttöä."});
+    item_message(g, {w.microchip == state::not_found
+                         ? "Sinulla on 10 keltaista marjaa, jotka löysit aukion pensaista."
+                         : "Sinulla on 7 keltaista marjaa, jotka löysit aukion pensaista.",
+                     "Tällaisia marjoja et ole koskaan ennen nähnyt."});
+  if (chose(g, 'b')) item_message(g, {"Tässä ruudussa et keksi marjoille mitään käyttöä."});
   if (chose(g, 'c'))
     die(g, "Tunnet polttavaa kuumuutta koko kehossasi...",
         "...sitten sinua alkaa huimata ja kaadut kuolleena maahan.");
   if (chose(g, 'd')) chew_berries(g);
   if (chose(g, 'e') && w.broth_bottle == state::carried) {
     w.berries = state::berries_in_bottle;
-    message(g, {"Laitat marjat pulloon ja liemen väri muuttuu. Samoin kuplinta lakkaa."});
+    item_message(g, {"Laitat marjat pulloon ja liemen väri muuttuu. Samoin kuplinta lakkaa."});
   }
 }
 
@@ -204,21 +205,21 @@ void microchip_menu(Game& g) {
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a'))
-    message(g, {"Mikropiiri on selvästi kuulunut johonkin laitteeseen, josta se on irronnut.",
-                "Se on hyvin pieni, ja siksi se mahtui marjan sisään."});
+    item_message(g, {"Mikropiiri on selvästi kuulunut johonkin laitteeseen, josta se on irronnut.",
+                     "Se on hyvin pieni, ja siksi se mahtui marjan sisään."});
   if (chose(g, 'b')) {
     if (w.location != place::dark_forest && w.location != place::abandoned_house)
-      message(g, {"Tässä ruudussa ei ole laitetta tai muuta mihin käyttää mikropiiriä."});
+      item_message(g, {"Tässä ruudussa ei ole laitetta tai muuta mihin käyttää mikropiiriä."});
     if (w.location == place::abandoned_house && w.seen_computer == 1)
-      message(g, {"Tietokone on tosiaan laite, jossa on paljon mikropiirejä...",
-                  "...mutta niistä ei puutu ainuttakaan."});
+      item_message(g, {"Tietokone on tosiaan laite, jossa on paljon mikropiirejä...",
+                       "...mutta niistä ei puutu ainuttakaan."});
     if (w.location == place::abandoned_house && w.seen_computer == 0)
-      message(g, {"Et ole huomannut talossa mitään johon mikropiiriä voisi käyttää."});
+      item_message(g, {"Et ole huomannut talossa mitään johon mikropiiriä voisi käyttää."});
     if (w.location == place::dark_forest && w.seen_teleporter == 0)
-      message(g, {"Eipä näy täällä mitään mihin voisit käyttää mikropiiriä."});
+      item_message(g, {"Eipä näy täällä mitään mihin voisit käyttää mikropiiriä."});
     if (w.location == place::dark_forest && w.seen_teleporter == 1) {
       w.microchip = state::microchip_fitted;
-      message(g, {"Hyvä! Asennat mikropiirin teleporttilaitteeseen. Nyt se on käyttövalmis!"});
+      item_message(g, {"Hyvä! Asennat mikropiirin teleporttilaitteeseen. Nyt se on käyttövalmis!"});
     }
   }
 }
@@ -231,19 +232,19 @@ void broth_bottle_menu(Game& g) {
   World& w = g.world;
   if (chose(g, 'a')) {
     if (w.berries == state::not_found || w.berries == state::carried)
-      message(g, {"Pullossa oleva liemi on väritöntä, ja koska se kuplii, se näyttää",
-                  "joltakin taikajuomalta."});
+      item_message(g, {"Pullossa oleva liemi on väritöntä, ja koska se kuplii, se näyttää",
+                       "joltakin taikajuomalta."});
     if (w.berries == state::berries_in_bottle)
-      message(g, {"Pullossa oleva liemi on nyt violettia.", "Kuplinta on selvästi lakannut."});
+      item_message(g, {"Pullossa oleva liemi on nyt violettia.", "Kuplinta on selvästi lakannut."});
   }
-  if (chose(g, 'b')) message(g, {"Tässä ruudussa et keksi käyttöä pullolle."});
+  if (chose(g, 'b')) item_message(g, {"Tässä ruudussa et keksi käyttöä pullolle."});
   if (chose(g, 'c')) {
     if (w.berries == state::not_found || w.berries == state::carried)
       die(g, "Maailma sumenee silmiesi edessä...", "...ja kaadut kuolleena maahan!");
     if (w.berries == state::berries_in_bottle) {
       w.broth_bottle = state::broth_drunk;
       w.empty_bottle = state::carried;
-      message(g, {"Tunnet voimiesi kasvavan kun juot juoman!"});
+      item_message(g, {"Tunnet voimiesi kasvavan kun juot juoman!"});
     }
   }
 }
@@ -256,16 +257,16 @@ void gear_menu(Game& g) {
   if (w.gear == state::carried) g.con.write_line("C) pue ne päälle");
   read_choice(g);
   if (chose(g, 'a')) {
-    message_start(g);
+    vornula::leave_empty_row(g);
     g.con.write_lines({"Vuorikiipeilijän varusteet ovat juuri sinun kokoasi. Niihin kuuluu köysi,",
                        "jäähakku ja valjaat, joihin köysi on kiinnitetty."});
     if (w.gear == state::gear_worn) g.con.write_line("Varusteet ovat päälläsi.");
     wait(g);
   }
-  if (chose(g, 'b')) message(g, {"Tässä ruudussa et keksi varusteille mitään käyttöä."});
+  if (chose(g, 'b')) item_message(g, {"Tässä ruudussa et keksi varusteille mitään käyttöä."});
   if (chose(g, 'c') && w.gear == state::carried) {
     w.gear = state::gear_worn;
-    message(g, {"Nyt varusteet ovat päälläsi."});
+    item_message(g, {"Nyt varusteet ovat päälläsi."});
   }
 }
 
@@ -274,21 +275,22 @@ void spade_menu(Game& g) {
   g.con.write_lines({"Ja mitäs lapiolla?", "", "A) tutki", "B) käytä (kaiva)"});
   read_choice(g);
   World& w = g.world;
-  if (chose(g, 'a')) message(g, {"Lapion varsi on puuta ja muut osat ovat (tietenkin) metallia."});
+  if (chose(g, 'a'))
+    item_message(g, {"Lapion varsi on puuta ja muut osat ovat (tietenkin) metallia."});
   if (chose(g, 'b')) {
     if (w.location == place::berry_clearing && w.money != state::not_found)
-      message(g, {"Ei, ei täällä enää kannata kaivaa."});
+      item_message(g, {"Ei, ei täällä enää kannata kaivaa."});
     if (w.location == place::berry_clearing && w.money == state::not_found) {
       w.money = state::carried;
-      message(g, {"Hyvä! Kaivat yhden marjapensaan ylös ja mitä löydätkään!", "- RAHAA!"});
+      item_message(g, {"Hyvä! Kaivat yhden marjapensaan ylös ja mitä löydätkään!", "- RAHAA!"});
     }
     if (w.location != place::house_yard && w.location != place::berry_clearing)
-      message(g, {"Tästä ei auta kaivaa."});
+      item_message(g, {"Tästä ei auta kaivaa."});
     if (w.location == place::house_yard && w.flint != state::not_found)
-      message(g, {"Ei, ei täällä enää kannata kaivaa."});
+      item_message(g, {"Ei, ei täällä enää kannata kaivaa."});
     if (w.location == place::house_yard && w.flint == state::not_found) {
       w.flint = state::carried;
-      message(g, {"Hyvä! Kaivat maata hieman ja löydät pii-kiven."});
+      item_message(g, {"Hyvä! Kaivat maata hieman ja löydät pii-kiven."});
     }
   }
 }

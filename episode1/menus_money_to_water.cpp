@@ -14,20 +14,20 @@ namespace {
 void buy(Game& g) {
   World& w = g.world;
   if (w.location == place::tackle_shop && w.rod != state::not_found)
-    message(g, {"Ei sinulla enää ole tarpeeksi rahaa toiseen virveliin."});
+    item_message(g, {"Ei sinulla enää ole tarpeeksi rahaa toiseen virveliin."});
   if (w.location == place::tackle_shop && w.rod == state::not_found) {
     w.rod = state::carried;
     w.money_amount -= 60;
-    message(g, {"Hyvä idea. Ostat virvelin! Se maksaa 60 markkaa."});
+    item_message(g, {"Hyvä idea. Ostat virvelin! Se maksaa 60 markkaa."});
   }
   if (w.location != place::tackle_shop && w.location != place::scrap_metal_shop)
-    message(g, {"Ei ole ketään keneltä ostaa jotain."});
+    item_message(g, {"Ei ole ketään keneltä ostaa jotain."});
   if (w.location == place::scrap_metal_shop && w.scrap_metal != state::not_found)
-    message(g, {"Et sinä enää metalliromua tarvitse."});
+    item_message(g, {"Et sinä enää metalliromua tarvitse."});
   if (w.location == place::scrap_metal_shop && w.scrap_metal == state::not_found) {
     w.scrap_metal = state::carried;
     w.money_amount -= 40;
-    message(g, {"Selvä on. Ostat metalliromua 40 markalla."});
+    item_message(g, {"Selvä on. Ostat metalliromua 40 markalla."});
   }
 }
 
@@ -41,7 +41,7 @@ void money_menu(Game& g) {
   g.con.write_line(" markkaa.");
   g.con.write_lines({"", "A) käytä", "B) osta"});
   read_choice(g);
-  if (chose(g, 'a')) message(g, {"Et voi käyttää rahaa tässä!"});
+  if (chose(g, 'a')) item_message(g, {"Et voi käyttää rahaa tässä!"});
   if (chose(g, 'b')) buy(g);
   // Spent only while the rod is still unused: metal bought after the
   // fishing leaves the money listed, at 0 markkaa.
@@ -116,9 +116,9 @@ void flint_menu(Game& g) {
                      "C) tee kipinöitä"});
   read_choice(g);
   if (chose(g, 'a'))
-    message(g, {"Sinulla on yksi musta pii-kivi. Tiedät varmaan, että siitä saa kipinöitä,",
-                "kun lyöt sitä johonkin kovaan."});
-  if (chose(g, 'b')) message(g, {"Et keksi tässä ruudussa mitään käyttöä piikivelle."});
+    item_message(g, {"Sinulla on yksi musta pii-kivi. Tiedät varmaan, että siitä saa kipinöitä,",
+                     "kun lyöt sitä johonkin kovaan."});
+  if (chose(g, 'b')) item_message(g, {"Et keksi tässä ruudussa mitään käyttöä piikivelle."});
   if (chose(g, 'c')) strike_stage(g);
 }
 
@@ -127,9 +127,9 @@ void scrap_metal_menu(Game& g) {
   g.con.write_lines({"Mitäs metalliromulla?", "", "A) tutki", "B) käytä"});
   read_choice(g);
   if (chose(g, 'a'))
-    message(g, {"Tästä metalliromusta ei näytä olevan mitään hyötyä missään.",
-                "Ei ihme, että se oli niin halpaa."});
-  if (chose(g, 'b')) message(g, {"Et keksi tässä ruudussa mitään käyttöä metallille."});
+    item_message(g, {"Tästä metalliromusta ei näytä olevan mitään hyötyä missään.",
+                     "Ei ihme, että se oli niin halpaa."});
+  if (chose(g, 'b')) item_message(g, {"Et keksi tässä ruudussa mitään käyttöä metallille."});
 }
 
 void key_menu(Game& g) {
@@ -137,16 +137,16 @@ void key_menu(Game& g) {
   g.con.write_lines({"Mitäs teet avaimelle?", "", "A) tutki", "B) käytä"});
   read_choice(g);
   World& w = g.world;
-  if (chose(g, 'a')) message(g, {"Avain on noin 5 cm pitkä ja tehty kuparista."});
+  if (chose(g, 'a')) item_message(g, {"Avain on noin 5 cm pitkä ja tehty kuparista."});
   if (chose(g, 'b')) {
     if (w.location == place::house_yard && w.key == state::door_unlocked)
-      message(g, {"Ovi on jo auki."});
+      item_message(g, {"Ovi on jo auki."});
     if (w.location == place::house_yard && w.key == state::carried) {
       w.key = state::door_unlocked;
-      message(g, {"Hienoa. Avaat oven avaimella."});
+      item_message(g, {"Hienoa. Avaat oven avaimella."});
     }
     if (w.location != place::house_yard)
-      message(g, {"Ei tässä ruudussa ole mitään käyttöä avaimelle."});
+      item_message(g, {"Ei tässä ruudussa ole mitään käyttöä avaimelle."});
   }
 }
 
@@ -155,8 +155,8 @@ void empty_bottle_menu(Game& g) {
   g.con.write_lines({"Pullo on nyt tyhjä. Mitä teet?", "", "A) tutki", "B) käytä"});
   read_choice(g);
   if (chose(g, 'a'))
-    message(g, {"Pullo on todellakin tyhjä.", "Siitä ei ole sen enempää sanottavaa."});
-  if (chose(g, 'b')) message(g, {"Et keksi tässä ruudussa käyttöä tyhjälle pullolle."});
+    item_message(g, {"Pullo on todellakin tyhjä.", "Siitä ei ole sen enempää sanottavaa."});
+  if (chose(g, 'b')) item_message(g, {"Et keksi tässä ruudussa käyttöä tyhjälle pullolle."});
 }
 
 namespace {
@@ -164,19 +164,20 @@ namespace {
 // Fishing in the ravine fills the bottle tied to the hook.
 void fish(Game& g) {
   World& w = g.world;
-  if (w.location != place::rock_top) message(g, {"Et keksi tässä ruudussa käyttöä virvelille."});
+  if (w.location != place::rock_top)
+    item_message(g, {"Et keksi tässä ruudussa käyttöä virvelille."});
   if (w.location == place::rock_top && w.rod == state::rod_fished)
-    message(g, {"Ei tässä enää kannata onkia."});
+    item_message(g, {"Ei tässä enää kannata onkia."});
   if (w.location == place::rock_top && w.empty_bottle == state::bottle_on_hook &&
       w.rod == state::carried) {
     w.rod = state::rod_fished;
     w.water_bottle = state::carried;
-    message(g, {"Lasket siimaa rotkoon, kunnes koukku ja pullo osuvat veteen.",
-                "Näet, kuinka pullo täyttyy vedellä.",
-                "Sitten kelaat siiman ylös ja irrotat vesipullon koukusta."});
+    item_message(g, {"Lasket siimaa rotkoon, kunnes koukku ja pullo osuvat veteen.",
+                     "Näet, kuinka pullo täyttyy vedellä.",
+                     "Sitten kelaat siiman ylös ja irrotat vesipullon koukusta."});
   }
   if (w.location == place::rock_top && w.empty_bottle == state::carried && w.rod == state::carried)
-    message(g, {"Eihän ongen koukussa ole mitään kiinni, jotta voisit kalastaa!"});
+    item_message(g, {"Eihän ongen koukussa ole mitään kiinni, jotta voisit kalastaa!"});
 }
 
 // What is tied to the hook: only the empty bottle will do.
@@ -216,8 +217,8 @@ void rod_menu(Game& g) {
                      "C) kiinnitä joku tavara koukkuun"});
   read_choice(g);
   if (chose(g, 'a'))
-    message(g, {"Kuten tiedät, virvelillä pyydetään kalaa. Siima on tosi pitkä, ainakin",
-                "62 metriä. Virvelin muut osat ovat puuta ja muovia."});
+    item_message(g, {"Kuten tiedät, virvelillä pyydetään kalaa. Siima on tosi pitkä, ainakin",
+                     "62 metriä. Virvelin muut osat ovat puuta ja muovia."});
   if (chose(g, 'b')) fish(g);
   if (chose(g, 'c')) hook_stage(g);
 }
@@ -257,11 +258,11 @@ void water_bottle_menu(Game& g) {
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a'))
-    message(g, {"Tämä on tosiaan sama pullo, jossa oli kerran voimajuomaa.",
-                "Nyt se on täynnä vettä, eikä siitä ole sen enempää sanottavaa."});
+    item_message(g, {"Tämä on tosiaan sama pullo, jossa oli kerran voimajuomaa.",
+                     "Nyt se on täynnä vettä, eikä siitä ole sen enempää sanottavaa."});
   if (chose(g, 'b')) {
     if (w.location != place::paulis_house || w.pauli_wants_water == 0)
-      message(g, {"Et keksi tässä ruudussa käyttöä vesipullolle."});
+      item_message(g, {"Et keksi tässä ruudussa käyttöä vesipullolle."});
     if (w.location == place::paulis_house && w.pauli_wants_water == 1) hand_over_water(g);
   }
 }

@@ -12,15 +12,13 @@ constexpr std::string_view kNotNoticed = "Et ole huomannut täällä mitään ke
 constexpr std::string_view kNotNoticedByMe = "En ole huomannut täällä mitään kerättävää.";
 constexpr std::string_view kNothingLeft = "Täällä ei todellakaan ole enää mitään kerättävää.";
 
-// The key that dismisses the message becomes the turn's key, so "i" opens
-// the inventory and an option's letter runs that option in the same turn.
-void say(Game& g, std::string_view text) {
-  g.con.end_line();
-  g.con.end_line();
+// The text of a pick-up, an empty row under the divider.
+void write_pick_up_text(Game& g, std::string_view text) {
+  vornula::leave_empty_row(g);
   g.con.write_line(text);
 }
 
-void dismiss(Game& g) { g.command_key = vornula::pause(g); }
+void dismiss(Game& g) { vornula::pause_for_turn_key(g); }
 
 bool nothing_to_pick(std::int16_t location) {
   switch (location) {
@@ -47,96 +45,96 @@ void pick_up_command(Game& g) {
   g.sound(500, 40);
   World& w = g.world;
   if (nothing_to_pick(w.location)) {
-    say(g, kNotNoticed);
+    write_pick_up_text(g, kNotNoticed);
     dismiss(g);
   }
   if (w.location == place::foot_of_rock && w.disk != state::not_found) {
-    say(g, kNothingLeft);
+    write_pick_up_text(g, kNothingLeft);
     dismiss(g);
   }
   if (w.location == place::foot_of_rock && w.disk == state::not_found && w.seen_disk == 0) {
-    say(g, kNotNoticed);
+    write_pick_up_text(g, kNotNoticed);
     dismiss(g);
   }
   if (w.location == place::foot_of_rock && w.disk == state::not_found && w.seen_disk == 1) {
-    say(g, "Otetaan sitten se disketti.");
+    write_pick_up_text(g, "Otetaan sitten se disketti.");
     w.disk = state::carried;
     dismiss(g);
   }
   if (w.location == place::berry_clearing &&
       (w.berries == state::carried || w.berries == state::berries_in_bottle)) {
-    say(g, "Et tarvitse enää marjoja.");
+    write_pick_up_text(g, "Et tarvitse enää marjoja.");
     dismiss(g);
   }
   if (w.location == place::berry_clearing && w.berries == state::not_found) {
-    say(g, "Nyhdät muutamia marjoja irti pensaista.");
+    write_pick_up_text(g, "Nyhdät muutamia marjoja irti pensaista.");
     w.berries = state::carried;
     dismiss(g);
   }
   if (w.location == place::rock_cave && w.broth_bottle != state::not_found) {
-    say(g, kNothingLeft);
+    write_pick_up_text(g, kNothingLeft);
     dismiss(g);
   }
   if (w.location == place::rock_cave && w.broth_bottle == state::not_found &&
       w.seen_broth_bottle == 0) {
-    say(g, kNotNoticedByMe);
+    write_pick_up_text(g, kNotNoticedByMe);
     dismiss(g);
   }
   if (w.location == place::rock_cave && w.broth_bottle == state::not_found &&
       w.seen_broth_bottle == 1) {
-    say(g, "Otetaan sitten se pullo sitä lientä.");
+    write_pick_up_text(g, "Otetaan sitten se pullo sitä lientä.");
     w.broth_bottle = state::carried;
     dismiss(g);
   }
   if (w.location == place::storeroom && w.gear != state::not_found) {
-    say(g, kNothingLeft);
+    write_pick_up_text(g, kNothingLeft);
     dismiss(g);
   }
   if (w.location == place::storeroom && w.gear == state::not_found && w.seen_gear == 0) {
-    say(g, kNotNoticed);
+    write_pick_up_text(g, kNotNoticed);
     dismiss(g);
   }
   if (w.location == place::storeroom && w.gear == state::not_found && w.seen_gear == 1) {
-    say(g, "Otetaan ihmeessä ne vuorikiipeilijän varusteet.");
+    write_pick_up_text(g, "Otetaan ihmeessä ne vuorikiipeilijän varusteet.");
     w.gear = state::carried;
     dismiss(g);
   }
   if (w.location == place::forest_fork && w.branch != state::not_found) {
-    say(g, "Et halua enää katkoa oksaa.");
+    write_pick_up_text(g, "Et halua enää katkoa oksaa.");
     dismiss(g);
   }
   if (w.location == place::forest_fork && w.branch == state::not_found && w.seen_long_branch == 0) {
-    say(g, kNotNoticedByMe);
+    write_pick_up_text(g, kNotNoticedByMe);
     dismiss(g);
   }
   if (w.location == place::forest_fork && w.branch == state::not_found && w.seen_long_branch == 1) {
-    say(g, "Katkaiset pätkän oksaa.");
+    write_pick_up_text(g, "Katkaiset pätkän oksaa.");
     w.branch = state::carried;
     dismiss(g);
   }
   if (w.location == place::beyond_bridge && w.spade != state::not_found) {
-    say(g, "Eihän täällä ENÄÄ ole kerättävää.");
+    write_pick_up_text(g, "Eihän täällä ENÄÄ ole kerättävää.");
     dismiss(g);
   }
   if (w.location == place::beyond_bridge && w.spade == state::not_found && w.seen_spade == 0) {
-    say(g, kNotNoticedByMe);
+    write_pick_up_text(g, kNotNoticedByMe);
     dismiss(g);
   }
   if (w.location == place::beyond_bridge && w.spade == state::not_found && w.seen_spade == 1) {
-    say(g, "Yksinkertainen juttu: Otat lapion!");
+    write_pick_up_text(g, "Yksinkertainen juttu: Otat lapion!");
     w.spade = state::carried;
     dismiss(g);
   }
   if (w.location == place::small_cave && w.key != state::not_found) {
-    say(g, "Ei täällä enää mitään ole.");
+    write_pick_up_text(g, "Ei täällä enää mitään ole.");
     dismiss(g);
   }
   if (w.location == place::small_cave && w.key == state::not_found && w.seen_key == 0) {
-    say(g, kNotNoticedByMe);
+    write_pick_up_text(g, kNotNoticedByMe);
     dismiss(g);
   }
   if (w.location == place::small_cave && w.key == state::not_found && w.seen_key == 1) {
-    say(g, "Otat avaimen.");
+    write_pick_up_text(g, "Otat avaimen.");
     w.key = state::carried;
     dismiss(g);
   }

@@ -24,7 +24,7 @@ void play(vornula::Console& con) {
   show_title(g);
   show_rules(g);
   show_story(g);
-  enter_name(g);
+  vornula::enter_name(g, g.world.player_name);
   set_initial_state(g);
   vornula::main_loop(g, g.world.location, kPlaces);
 }

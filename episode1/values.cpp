@@ -24,6 +24,13 @@ const vornula::EpisodeValues kValues = {
     .quit_tone = {100, 500},
     .ending_tone = {40, 500},
     .click = {50, 50},
+    .inventory_heading_colour = vornula::colour::light_green,
+    .inventory_list_colour = vornula::colour::light_red,
+    .name_entry = {.before = {150, 300},
+                   .prompt_colour = vornula::colour::white,
+                   .default_name = "Doomin pelaaja",
+                   .after = {500, 300},
+                   .colour_after = vornula::colour::cyan},
     .global_commands = kGlobalCommands,
 };
 

@@ -92,26 +92,13 @@ void story_page(Game& g) {
   g.con.read_key();
 }
 
-// An empty name gets the default; a name of blanks is kept as typed.
-void name_entry(Game& g) {
-  g.con.clear();
-  g.con.tone(150, 1500);
-  g.con.text_colour(colour::light_cyan);
-  g.con.write("Kirjoitapas nimesi: >");
-  g.con.text_colour(colour::light_magenta);
-  g.con.read_line(g.world.player_name);
-  if (g.world.player_name.empty()) g.world.player_name.assign_utf8("Duke Nukem 3D:n pelaaja");
-  g.con.clear();
-  g.con.tone(600, 300);
-}
-
 }  // namespace
 
 void introduction(Game& g) {
   title(g);
   rules_page(g);
   story_page(g);
-  name_entry(g);
+  vornula::enter_name(g, g.world.player_name);
 }
 
 }  // namespace ep2

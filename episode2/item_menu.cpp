@@ -15,16 +15,10 @@ bool open_item_menu(Game& g, std::uint8_t letter, std::string_view heading, Line
   return true;
 }
 
-void empty_lines(Game& g, int count) {
-  for (int i = 0; i < count; ++i) g.con.end_line();
-}
-
-void item_pause(Game& g) { vornula::pause_in(g, colour::yellow); }
-
 void item_message(Game& g, Lines lines) {
-  empty_lines(g, 2);
+  vornula::leave_empty_row(g);
   g.con.write_lines(lines);
-  item_pause(g);
+  vornula::pause(g);
 }
 
 }  // namespace ep2

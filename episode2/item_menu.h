@@ -20,12 +20,9 @@ using Lines = std::initializer_list<std::string_view>;
 // nothing and gives false.
 bool open_item_menu(Game& g, std::uint8_t letter, std::string_view heading, Lines options);
 
-// `count` line ends: a message stands two empty lines under the options,
-// one where the text is a short answer to a list.
-void empty_lines(Game& g, int count);
-// "PAINA ENTER" in yellow; its key is thrown away, and yellow stays in force.
-void item_pause(Game& g);
-// The usual message: two empty lines, its lines, the pause.
+// The usual message: an empty row under the options, its lines, and the
+// pause, in yellow, which stays in force; its key is thrown away. (A
+// short answer to a list stands on the row under it.)
 void item_message(Game& g, Lines lines);
 
 }  // namespace ep2

@@ -8,14 +8,14 @@ namespace {
 
 void box_examine(Game& g) {
   const World& w = g.world;
-  empty_lines(g, 2);
+  vornula::leave_empty_row(g);
   g.con.write_lines({"Puinen laatikko on noin 30 senttiä pitkä, 20 senttiä leveä ja 10 senttiä",
                      "korkea. Sen kansi aukeaa ja sulkeutuu helposti,",
                      "sillä siinä on saranat."});
   if (w.honey == state::honey_in_box && w.box == state::carried)
     g.con.write_line("Laatikossa on hunajaa koska sitä sinne laitoit.");
   if (w.box == state::bees_caught) g.con.write_line("Laatikossa on hunajan lisäksi mehiläisiä.");
-  item_pause(g);
+  vornula::pause(g);
 }
 
 // The story, the greeting and a white pause; then the farewell, without the
@@ -23,7 +23,7 @@ void box_examine(Game& g) {
 [[noreturn]] void win(Game& g) {
   g.con.clear();
   g.con.text_colour(colour::light_red);
-  empty_lines(g, 2);
+  vornula::leave_empty_row(g);
   g.con.write_lines({"Avaat laatikon ja päästät mehiläiset irti paulin kimppuun. Pauli pakenee",
                      "paikalta huutaen ja huitoen käsillään mehiläisiä, ja sinä pääset ottamaan",
                      "limsapullon. Samalla kun otat sen, sinut teleportataan yhtäkkiä takaisin",
@@ -32,13 +32,13 @@ void box_examine(Game& g) {
                      "rikoit nyt tämän toisen maailman ainoaa lakia, eli kiusasit paulia",
                      "(mehiläisillä). Jos joskus palaat sinne, sinun on hyvitettävä hirmutekosi."});
   g.con.text_colour(colour::light_green);
-  empty_lines(g, 1);
+  g.con.end_line();
   g.con.write("Hienoa työtä kuitenkin, ");
   g.con.write(g.world.player_name);
   g.con.write_line("!");
   g.con.write_line("Olet päässyt pelin läpi!");
   g.con.text_colour(colour::white);
-  empty_lines(g, 1);
+  g.con.end_line();
   vornula::pause_in(g, colour::white);
   g.command_key = 'q';
   vornula::quit_command(g);
@@ -78,7 +78,7 @@ void box_use(Game& g) {
   if (w.location == place::highest_summit && w.seen_bee_nest == 1 &&
       w.honey == state::honey_in_box && w.stinking_liquid == state::liquid_poured &&
       w.box == state::carried) {
-    empty_lines(g, 2);
+    vornula::leave_empty_row(g);
     g.con.write_lines({"Hienoa! Laatikossa on hunajaa syöttinä, ja haiset niin pahalta, etteivät",
             "mehiläiset hyökkää kimppuusi, vaikka tulet aivan lähelle. Asetat avoimen",
             "laatikon pesän viereen. Mehiläiset suuntaavat laatikkoon, koska laitoit",
@@ -86,7 +86,7 @@ void box_use(Game& g) {
             "suljet kannen nopeasti."});
     find_tone(g);
     w.box = state::bees_caught;
-    item_pause(g);
+    vornula::pause(g);
   }
   if (w.location == place::pauli_in_crack && w.met_pauli == 0) item_message(g, {kNotYet});
   if (w.location == place::pauli_in_crack && w.met_pauli == 1 && w.box != state::bees_caught) {
@@ -98,9 +98,9 @@ void box_use(Game& g) {
 
 void box_refusal(Game& g) {
   g.con.text_colour(colour::light_green);
-  empty_lines(g, 1);
+  g.con.end_line();
   g.con.write_line("Eihän tuollainen onnistu!");
-  item_pause(g);
+  vornula::pause(g);
 }
 
 // The carried items that might go into the box, under fixed letters (a
@@ -109,9 +109,9 @@ void box_refusal(Game& g) {
 void choose_box_item(Game& g) {
   World& w = g.world;
   g.con.text_colour(colour::light_cyan);
-  empty_lines(g, 2);
+  vornula::leave_empty_row(g);
   g.con.write_line("Valitse seuraavista esineistäsi se, minkä haluat laittaa laatikkoon.");
-  empty_lines(g, 1);
+  g.con.end_line();
   if (w.salt == state::carried) g.con.write_line("a) SUOLAA");
   if (w.magic_stone >= state::carried && w.magic_stone <= state::mine_lit)
     g.con.write_line("b) HEHKUVA TAIKAKIVI");
@@ -136,19 +136,19 @@ void box_put_in(Game& g) {
   World& w = g.world;
   // The honey already inside: said on one line, and no list.
   if (w.honey == state::honey_in_box) {
-    empty_lines(g, 1);
+    g.con.end_line();
     g.con.write("laatikossasi on jo jotain, nimittäin hunajaa ");
     if (w.box == state::bees_caught) g.con.write("ja mehiläisiä");
     g.con.end_line();
-    item_pause(g);
+    vornula::pause(g);
     return;
   }
   choose_box_item(g);
   if (w.choice_key == 'g' && w.honey == state::carried) {
-    empty_lines(g, 1);
+    g.con.end_line();
     g.con.write_line("Hyvä on, laitat hunajan laatikkoon.");  // light cyan, as the list left it
     w.honey = state::honey_in_box;
-    item_pause(g);
+    vornula::pause(g);
   }
 }
 

@@ -8,20 +8,20 @@ namespace ep2 {
 namespace {
 
 void dynamite_examine(Game& g) {
-  empty_lines(g, 2);
+  vornula::leave_empty_row(g);
   g.con.write("Sinulla on tällähetkellä ");
   g.con.write_int(g.world.dynamite_sticks);
   g.con.write_line(" dynamiittipötköä.");
   g.con.write_lines({"Muista, että räjäyttäminen ei onnistu ilman tulta, eli sytytyslanka on",
                      "saatava palamaan."});
-  item_pause(g);
+  vornula::pause(g);
 }
 
 void no_more_blasting(Game& g) {
   g.con.text_colour(colour::light_green);
-  empty_lines(g, 1);
+  g.con.end_line();
   g.con.write_line("Täällä ei enää tarvitse räjäytellä.");
-  item_pause(g);
+  vornula::pause(g);
 }
 
 // The things carried that might light the fuse, under fixed letters, and
@@ -30,10 +30,10 @@ void no_more_blasting(Game& g) {
 void choose_fuse_lighter(Game& g) {
   World& w = g.world;
   g.con.text_colour(colour::light_cyan);
-  empty_lines(g, 2);
+  vornula::leave_empty_row(g);
   g.con.write_line("Että dynamiitin voisi räjäyttää, on sytytyslanka saatava palamaan.");
   g.con.write_line("Valitse seuraavista esineistä se, jolla yrität saada langan palamaan.");
-  empty_lines(g, 1);
+  g.con.end_line();
   if (w.box == state::carried || w.box == state::bees_caught) g.con.write_line("a) LAATIKKO");
   if (w.magic_stone >= state::carried && w.magic_stone <= state::mine_lit)
     g.con.write_line("b) HEHKUVA TAIKAKIVI");
@@ -50,9 +50,9 @@ void choose_fuse_lighter(Game& g) {
   const std::uint8_t k = w.choice_key;
   if (k == 'a' || k == 'b' || k == 'c' || k == 'e' || k == 'f' || k == 'g' || k == 'x') {
     g.con.text_colour(colour::light_green);
-    empty_lines(g, 1);
+    g.con.end_line();
     g.con.write_line("Tuollatavalla et ainakaan saa dynamiittia räjähtämään.");
-    item_pause(g);
+    vornula::pause(g);
   }
 }
 
@@ -71,12 +71,12 @@ void blast_rumble(Game& g) {
 void blast_pit(Game& g) {
   World& w = g.world;
   if (w.drill_bit != state::hole_drilled) {
-    empty_lines(g, 1);
+    g.con.end_line();
     g.con.write_lines({"Periaatteessa voisit räjäyttää kuopan auki, mutta... valitettavasti",
                        "aurinko ei paista luolan perälle asti, joten et voi kohdistaa sen valoa",
                        "kiikareilla yhteen pisteeseen saadaksesi sytytyslangan palamaan, ja",
                        "taikakivesi valo on liian himmeä."});
-    item_pause(g);
+    vornula::pause(g);
   }
   if (w.drill_bit == state::hole_drilled) {
     blast_rumble(g);
@@ -90,7 +90,7 @@ void blast_pit(Game& g) {
     w.pit_blasted = 1;
     w.honey = state::carried;
     w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
-    item_pause(g);
+    vornula::pause(g);
   }
 }
 
@@ -107,7 +107,7 @@ void blast_snowman(Game& g) {
   w.snowman_blasted = 1;
   w.stinking_liquid = state::carried;
   w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
-  item_pause(g);
+  vornula::pause(g);
 }
 
 void blast_crack(Game& g) {
@@ -120,7 +120,7 @@ void blast_crack(Game& g) {
                      "vain yhdessä kohdassa."});
   w.crack_blasted = 1;
   w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
-  item_pause(g);
+  vornula::pause(g);
 }
 
 // A place once blasted is tested before its blast, so a blast shows only

@@ -60,13 +60,13 @@ void salt_menu(Game& g) {
     if (w.location != place::ice_cave) item_message(g, {kNothing});
     if (w.location == place::ice_cave && w.seen_marks == 0) item_message(g, {kNothing});
     if (w.location == place::ice_cave && w.seen_marks == 1) {
-      empty_lines(g, 2);
+      vornula::leave_empty_row(g);
       g.con.write_lines({"Kaadat suolaa merkkien osoittamaan kohtaan. Kuten jo tiedät, suola sulattaa",
                          "jäätä. Lattian alta paljastuu salainen kätkö, josta löydät pistoolin."});
       find_tone(g);
       w.salt = state::salt_poured;
       w.pistol = state::carried;
-      item_pause(g);
+      vornula::pause(g);
     }
   }
 }
@@ -89,28 +89,28 @@ void magic_stone_menu(Game& g) {
       item_message(g, {"Huoneessa ei enää näy mitään erikoista vaikka kuinka sitä valaiset."});
     }
     if (w.location == place::ice_cave_end && w.magic_stone == state::carried) {
-      empty_lines(g, 2);
+      vornula::leave_empty_row(g);
       g.con.write_lines({"Kun valaiset pimeää luolaa taikakivellä paremmin, huomaat jotain, mitä et",
                          "ollut aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
                          "poimit ne heti mukaasi."});
       find_tone(g);
       w.magic_stone = state::cave_lit;
       w.binoculars = state::carried;
-      item_pause(g);
+      vornula::pause(g);
     }
     if (w.location == place::old_mine && w.magic_stone == state::mine_lit) {
       item_message(g, {"Kaivoksessa ei enää näy mitään erikoista vaikka kuinka sitä valaiset."});
     }
     // In state 1 the mine stays dark: no case answers.
     if (w.location == place::old_mine && w.magic_stone == state::cave_lit) {
-      empty_lines(g, 2);
+      vornula::leave_empty_row(g);
       g.con.write_lines({"Kun valaiset pimeää kaivosta taikakivellä paremmin, huomaat jotain, mitä et",
               "ollut aiemmin huomannut:",
               "3 dynamiittipötköä. Poimit räjähteet heti mukaasi."});
       find_tone(g);
       w.magic_stone = state::mine_lit;
       w.dynamite = state::carried;
-      item_pause(g);
+      vornula::pause(g);
     }
   }
 }

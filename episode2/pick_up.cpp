@@ -7,15 +7,10 @@ namespace ep2 {
 
 namespace {
 
-// A pick-up text: a blank row under the divider, the text in the colour in
-// force, then the yellow pause.
-void begin_pick_up_text(Game& g) {
-  g.con.end_line();
-  g.con.end_line();
-}
-
+// A pick-up text: an empty row under the divider, the text in the colour
+// in force, then the yellow pause.
 void pick_up_text(Game& g, std::string_view line) {
-  begin_pick_up_text(g);
+  vornula::leave_empty_row(g);
   g.con.write_line(line);
   vornula::pause(g);
 }
@@ -26,7 +21,7 @@ void pick_up_stone_piece(Game& g) {
   if (w.stone_piece != state::not_found)
     pick_up_text(g, "Et tarvitse muita havaitsemiasi tämän huoneen esineitä.");
   if (w.seen_stone == 1 && w.stone_piece == state::not_found) {
-    begin_pick_up_text(g);
+    vornula::leave_empty_row(g);
     g.con.write_line("Nostat suuren kivenkappaleen maasta ja laitat sen reppuusi.");
     find_tone(g);
     vornula::pause(g);
@@ -40,7 +35,7 @@ void pick_up_box(Game& g) {
   if (w.seen_box == 0) nothing_here_message(g);
   if (w.box != state::not_found) pick_up_text(g, "Et löydä enää kerättävää täältä.");
   if (w.seen_box == 1 && w.box == state::not_found) {
-    begin_pick_up_text(g);
+    vornula::leave_empty_row(g);
     g.con.write_line("Otat laatikon ja kun avaat sen, löydät sen sisältä");
     g.con.write_line("suolaa sekä taikakiven joka hehkuu kokoajan valoa.");
     find_tone(g);
@@ -56,7 +51,7 @@ void pick_up_drill_bit(Game& g) {
   if (w.seen_drill_bit == 0) nothing_here_message(g);
   if (w.drill_bit != state::not_found) pick_up_text(g, "Et löydä enää kerättävää täältä.");
   if (w.seen_drill_bit == 1 && w.drill_bit == state::not_found) {
-    begin_pick_up_text(g);
+    vornula::leave_empty_row(g);
     g.con.write_line("Poimit poranterän.");
     find_tone(g);
     vornula::pause(g);
@@ -73,7 +68,7 @@ bool has_nothing_to_take(std::int16_t location) {
 }  // namespace
 
 void nothing_here_message(Game& g) {
-  begin_pick_up_text(g);
+  vornula::leave_empty_row(g);
   g.con.write_line("Et ole huomannut täällä mitään kerättävää.");
   vornula::pause(g);
 }

@@ -23,6 +23,14 @@ const vornula::EpisodeValues kValues = {
     .quit_tone = {450, 500},
     .ending_tone = {40, 500},
     .click = {250, 50},
+    .inventory_heading_colour = vornula::colour::light_cyan,
+    .inventory_list_colour = vornula::colour::light_blue,
+    // The typed name's light magenta stays in force after it.
+    .name_entry = {.before = {150, 1500},
+                   .prompt_colour = vornula::colour::light_cyan,
+                   .default_name = "Duke Nukem 3D:n pelaaja",
+                   .after = {600, 300},
+                   .colour_after = vornula::colour::light_magenta},
     .global_commands = kGlobalCommands,
 };
 
