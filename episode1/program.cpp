@@ -1,7 +1,6 @@
-// The program: the introduction, the name, the initial state and the main
-// loop over the seventeen locations.
+// The first game's program: the introduction, the initial state and the
+// main loop over the seventeen places.
 #include "game.h"
-#include "intro.h"
 
 namespace ep1 {
 
@@ -19,14 +18,15 @@ void set_initial_state(Game& g) {
 
 }  // namespace
 
-void play(vornula::Console& con) {
-  Game g(con);
-  show_title(g);
-  show_rules(g);
-  show_story(g);
-  vornula::enter_name(g, g.world.player_name);
+void play_game(Game& g) {
+  introduction(g);
   set_initial_state(g);
   vornula::main_loop(g, g.world.location, kPlaces);
+}
+
+void play(vornula::Console& con) {
+  Game g(con);
+  play_game(g);
 }
 
 }  // namespace ep1

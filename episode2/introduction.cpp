@@ -1,7 +1,6 @@
 // The title with its eight tones, the rules page, the story page and the
 // name. The tones here sound whatever the sound switch says.
-#include "location_text.h"
-#include "program.h"
+#include "game.h"
 
 namespace ep2 {
 

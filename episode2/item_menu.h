@@ -14,6 +14,11 @@ namespace ep2 {
 
 using Lines = std::initializer_list<std::string_view>;
 
+// The options most menus share.
+inline constexpr std::string_view kExamine = "A) tutki";
+inline constexpr std::string_view kUse =
+    "B) käytä sitä mahdollisuuksien mukaan johonkin asiaan ruudussa";
+
 // When `inventory_key` is the item's letter: clears the screen, writes the
 // heading (an empty line under it) and the options in yellow, and reads the
 // option key into `item_key` in green; true then. Any other key shows

@@ -1,11 +1,18 @@
 // P: taking an item the player has noticed here. Only the end of the ice
-// cave (6), the crack bottom (8) and the stony road (11) have anything to
-// take, and only once it has been seen.
-#include "pick_up.h"
+// cave, the crack bottom and the stony road have anything to take, and
+// only once it has been seen.
+#include "game.h"
 
 namespace ep2 {
 
 namespace {
+
+// The refusal wherever nothing has been noticed.
+void nothing_here_message(Game& g) {
+  vornula::leave_empty_row(g);
+  g.con.write_line("Et ole huomannut täällä mitään kerättävää.");
+  vornula::pause(g);
+}
 
 // A pick-up text: an empty row under the divider, the text in the colour
 // in force, then the yellow pause.
@@ -66,12 +73,6 @@ bool has_nothing_to_take(std::int16_t location) {
 }
 
 }  // namespace
-
-void nothing_here_message(Game& g) {
-  vornula::leave_empty_row(g);
-  g.con.write_line("Et ole huomannut täällä mitään kerättävää.");
-  vornula::pause(g);
-}
 
 void pick_up_command(Game& g) {
   if (g.command_key != 'p') return;

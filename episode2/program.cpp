@@ -1,13 +1,13 @@
 // The second game's program: the introduction, the initial state and the
-// main loop over the thirteen locations.
-#include "program.h"
+// main loop over the thirteen places.
+#include "game.h"
 
 namespace ep2 {
 
 namespace {
 
 // Set after the name is read: nothing of it depends on the introduction.
-void initial_state(Game& g) {
+void set_initial_state(Game& g) {
   g.sound_off = 0;
   g.sound_just_on = 0;
   for (StateVariable variable : kSavedVariables) g.world.*variable = 0;
@@ -19,7 +19,7 @@ void initial_state(Game& g) {
 
 void play_game(Game& g) {
   introduction(g);
-  initial_state(g);
+  set_initial_state(g);
   // A location outside 1–13 (only a loaded one can be) ends the program,
   // after its panel is drawn.
   vornula::main_loop(g, g.world.location, kPlaces);

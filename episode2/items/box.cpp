@@ -18,33 +18,6 @@ void box_examine(Game& g) {
   vornula::pause(g);
 }
 
-// The story, the greeting and a white pause; then the farewell, without the
-// ending tone of a death and without the click of a turn.
-[[noreturn]] void win(Game& g) {
-  g.con.clear();
-  g.con.text_colour(colour::light_red);
-  vornula::leave_empty_row(g);
-  g.con.write_lines({"Avaat laatikon ja päästät mehiläiset irti paulin kimppuun. Pauli pakenee",
-                     "paikalta huutaen ja huitoen käsillään mehiläisiä, ja sinä pääset ottamaan",
-                     "limsapullon. Samalla kun otat sen, sinut teleportataan yhtäkkiä takaisin",
-                     "omaan ulottuvuuteesi. Ojennat limsapullon vanhalle miehelle, joka antaa",
-                     "sinulle vastineeksi rakkaan lippalakkisi. Ainoa haittapuoli on se, että",
-                     "rikoit nyt tämän toisen maailman ainoaa lakia, eli kiusasit paulia",
-                     "(mehiläisillä). Jos joskus palaat sinne, sinun on hyvitettävä hirmutekosi."});
-  g.con.text_colour(colour::light_green);
-  g.con.end_line();
-  g.con.write("Hienoa työtä kuitenkin, ");
-  g.con.write(g.world.player_name);
-  g.con.write_line("!");
-  g.con.write_line("Olet päässyt pelin läpi!");
-  g.con.text_colour(colour::white);
-  g.con.end_line();
-  vornula::pause_in(g, colour::white);
-  g.command_key = 'q';
-  vornula::quit_command(g);
-  throw vornula::GameEnd{0};  // quit_command always acts on "q"
-}
-
 void box_use(Game& g) {
   World& w = g.world;
   constexpr std::string_view kNotYet =
@@ -93,7 +66,7 @@ void box_use(Game& g) {
     item_message(g, {"Mihin muka tarvitsisit laatikkoa tässä ja nyt?"});
   }
   if (w.location == place::pauli_in_crack && w.met_pauli == 1 && w.box == state::bees_caught)
-    win(g);
+    winning_sequence(g);
 }
 
 void box_refusal(Game& g) {

@@ -1,4 +1,6 @@
-#include "intro.h"
+// The title with its two tones, the rules page, the story page and the
+// name. The tones here sound whatever the sound switch says.
+#include "game.h"
 
 namespace ep1 {
 
@@ -45,9 +47,7 @@ constexpr std::string_view kStory[] = {
     "vasta limsan löydettyäsi pääset takaisin kotiin. Onnea matkaan!",
 };
 
-}  // namespace
-
-void show_title(Game& g) {
+void title(Game& g) {
   vornula::Console& con = g.con;
   con.text_colour(colour::yellow);
   con.clear();
@@ -65,7 +65,7 @@ void show_title(Game& g) {
 
 // Written on under the title: the page is longer than the screen, so the
 // banner and the title scroll away as it is written.
-void show_rules(Game& g) {
+void rules_page(Game& g) {
   vornula::Console& con = g.con;
   con.text_colour(colour::light_grey);
   for (std::string_view line : kRules) con.write_line(line);
@@ -76,10 +76,19 @@ void show_rules(Game& g) {
   con.read_key();
 }
 
-void show_story(Game& g) {
+void story_page(Game& g) {
   g.con.clear();
   for (std::string_view line : kStory) g.con.write_line(line);
   g.con.read_key();
+}
+
+}  // namespace
+
+void introduction(Game& g) {
+  title(g);
+  rules_page(g);
+  story_page(g);
+  vornula::enter_name(g, g.world.player_name);
 }
 
 }  // namespace ep1

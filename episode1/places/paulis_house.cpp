@@ -1,12 +1,40 @@
-// The conversation with Pauli: a topic menu, then the topic's speeches,
-// the player's in cyan and Pauli's in green, each ended by a key. Every
-// wait reads into `talk_key`, so one call runs at most one topic.
+// Pauli's house, where Pauli is locked in, and the conversation with him:
+// a topic menu, then the topic's speeches, the player's in cyan and
+// Pauli's in green, each ended by a key. Every wait reads into `talk_key`,
+// so one call runs at most one topic.
 #include <initializer_list>
 #include <string_view>
 
-#include "game.h"
+#include "location_frame.h"
 
 namespace ep1 {
+
+namespace {
+
+constexpr auto kWithoutLineEnd = vornula::LineEnd::without;
+
+}  // namespace
+
+// Pauli's house. The keys of the question's pauses become the turn's key,
+// so "n" and then "b" goes on to the conversation.
+void paulis_house(Game& g) {
+  World& w = g.world;
+  prompt(g, "Näet talossa paulin. Mitä teet?");
+  option(g, "A) lyöt sitä");
+  option(g, "B) puhut sille");
+  option(g, "C) katselet ympäristöä tarkemmin");
+  option(g, "D) lähdet pois");
+  vornula::read_command(g);
+  if (g.command_key == 'a') ask_whether_to_hit_pauli(g, "Seikkailusi loppui lyhyeen.", true);
+  if (g.command_key == 'b') talk_to_pauli(g);
+  if (g.command_key == 'c')
+    vornula::tell(g,
+                  {"Talossa asutaan, ja asukkaita on vain yksi pauli. Tavaroita on paljon,",
+                   "mutta paulilta varastaminen on maan lain mukaan kiellettyä, joten et",
+                   "koske mihinkään."},
+                  kWithoutLineEnd);
+  if (g.command_key == 'd') w.location = place::house_yard;
+}
 
 namespace {
 

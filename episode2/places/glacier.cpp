@@ -1,11 +1,11 @@
 // The glacier, the ice mountains with their cave, and the great crack with
 // the snowman beyond it. Each handler runs one turn: prompt, options, the
 // turn's key, then the options tested one by one in letter order.
-#include "location_text.h"
+#include "location_frame.h"
 
 namespace ep2 {
 
-void location_1(Game& g) {
+void glacier_centre(Game& g) {
   prompt(g, {"Olet keskellä jäätikköä. Kaukana edessä näkyy jäävuoria, vasemmalla suuri",
              "halkeama jäässä, oikealla ja takanasi jäätikkö jatkuu silmänkantamattomiin."});
   option(g, "A) katselet ympäristöä tarkemmin");
@@ -24,7 +24,7 @@ void location_1(Game& g) {
 }
 
 // What is seen on the summit depends on the binoculars and the pistol.
-void location_2(Game& g) {
+void foot_of_ice_mountains(Game& g) {
   World& w = g.world;
   prompt(g, {"Olet jäävuorien juurella. Vuoret ovat liian liukkaita kiivettäviksi.",
              "Näet luolan vuoressa."});
@@ -54,7 +54,7 @@ void location_2(Game& g) {
 }
 
 // The stone bridge (D) and the rope (E) appear once they are in place.
-void location_3(Game& g) {
+void great_crack(Game& g) {
   World& w = g.world;
   prompt(g, {"Olet suuren halkeaman luona. Yli et pysty hyppäämään."});
   option(g, "A) katselet ympäristöä tarkemmin");
@@ -76,10 +76,7 @@ void location_3(Game& g) {
                          "missä räjäytit lumiukon."});
     vornula::pause(g);
   }
-  if (g.command_key == 'b') {
-    vornula::tell(g, {"VOI EI! LIISKANNUIT SURKEASTI JA MAKAAT KUOLLEENA HALKEAMAN POHJALLA!"});
-    vornula::end_game(g);
-  }
+  if (g.command_key == 'b') jump_into_crack(g);
   if (g.command_key == 'c') w.location = place::glacier_centre;
   if (g.command_key == 'd' && w.stone_piece == state::bridge_laid) w.location = place::snowman;
   if (g.command_key == 'e' && w.rope == state::rope_tied) w.location = place::crack_bottom;
@@ -87,7 +84,7 @@ void location_3(Game& g) {
 
 // The snowmobile waits here once the pistol's bullet is spent: its line
 // shows at exactly 2, the ride goes at anything above 1.
-void location_4(Game& g) {
+void empty_glacier(Game& g) {
   World& w = g.world;
   prompt(g, {"Olet keskellä täysin autiota jäätikköä. Missään ei näy mitään."});
   option(g, "A) katselet ympäristöä tarkemmin");
@@ -106,7 +103,7 @@ void location_4(Game& g) {
   }
 }
 
-void location_5(Game& g) {
+void ice_cave(Game& g) {
   World& w = g.world;
   prompt(g, {"Olet jäisessä luolassa. Näet sen jatkuvan syvälle maan alle.",
              "Vasemmassa seinässä näet omituisia merkkejä."});
@@ -136,7 +133,7 @@ void location_5(Game& g) {
 }
 
 // Looking around here is what lets the stone piece be taken.
-void location_6(Game& g) {
+void ice_cave_end(Game& g) {
   World& w = g.world;
   prompt(g, {"Olet jääluolan loppupäässä maan alla."});
   option(g, "A) katselet ympäristöä tarkemmin");
@@ -165,7 +162,7 @@ void location_6(Game& g) {
 
 // The rope is dug out of the snowman; after the blast there is nothing left
 // to dig.
-void location_7(Game& g) {
+void snowman(Game& g) {
   World& w = g.world;
   if (w.snowman_blasted == 0) prompt(g, {"Olet paulia esittävän lumiukon luona."});
   if (w.snowman_blasted == 1)
