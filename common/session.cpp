@@ -76,38 +76,6 @@ std::uint8_t pause(Session& s, LineEnd line_end) {
   return pause_in(s, s.values.pause_colour, line_end);
 }
 
-void leave_empty_row(Session& s) {
-  s.con.end_line();
-  s.con.end_line();
-}
-
-void write_under_divider(Session& s, Lines lines) {
-  s.con.end_line();
-  s.con.write_lines(lines);
-}
-
-void tell(Session& s, Lines lines, LineEnd pause_end) {
-  write_under_divider(s, lines);
-  pause(s, pause_end);
-}
-
-void pause_for_turn_key(Session& s, LineEnd line_end) { s.command_key = pause(s, line_end); }
-
-void enter_name(Session& s, PlayerName& name) {
-  const NameEntry& entry = s.values.name_entry;
-  s.con.clear();
-  s.con.tone(entry.before.hz, entry.before.ms);
-  s.con.text_colour(entry.prompt_colour);
-  s.con.write("Kirjoitapas nimesi: >");
-  s.con.text_colour(colour::light_magenta);
-  s.con.read_line(name);
-  // Only an empty line takes the default: blanks are a name too.
-  if (name.empty()) name.assign_utf8(entry.default_name);
-  s.con.clear();
-  s.con.tone(entry.after.hz, entry.after.ms);
-  s.con.text_colour(entry.colour_after);
-}
-
 void read_command(Session& s) {
   draw_divider(s);
   s.command_key = s.con.read_key();

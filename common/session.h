@@ -3,11 +3,8 @@
 // one turn. The routines are written once; each game gives its own values.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
-#include <string_view>
 
 #include "console.h"
 
@@ -91,23 +88,6 @@ enum class LineEnd { with, without };
 std::uint8_t pause(Session& s, LineEnd line_end = LineEnd::with);
 // The same pause in another colour.
 std::uint8_t pause_in(Session& s, int colour, LineEnd line_end = LineEnd::with);
-
-// Two line ends: the row in progress ends and one empty row is left under
-// it, as under a prompt and above a message.
-void leave_empty_row(Session& s);
-
-using Lines = std::initializer_list<std::string_view>;
-// An outcome's text: the divider's row (where the cursor waits in column
-// 80) is ended, and the lines follow from the next row.
-void write_under_divider(Session& s, Lines lines);
-// An outcome of one part: its lines under the divider, then the pause.
-void tell(Session& s, Lines lines, LineEnd pause_end = LineEnd::with);
-// The pause whose key becomes the turn's key: an option's letter typed
-// there runs that option in the same turn, "i" opens the inventory.
-void pause_for_turn_key(Session& s, LineEnd line_end = LineEnd::with);
-
-// The name entry with the episode's values, into `name`.
-void enter_name(Session& s, PlayerName& name);
 
 // The turn's middle: the divider, one key into `command_key`, and the
 // global commands in the episode's order.

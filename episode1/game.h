@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "messages.h"
+#include "name_entry.h"
 #include "world.h"
 
 namespace ep1 {

@@ -6,7 +6,7 @@ namespace ep1 {
 
 namespace {
 
-// Sounds on, location 1, 100 markkaa, every flag and item 0; the name
+// Sounds on, the house yard, 100 markkaa, every flag and item 0; the name
 // just typed is kept.
 void set_initial_state(Game& g) {
   g.sound_off = 0;

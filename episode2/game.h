@@ -5,6 +5,8 @@
 
 #include <iterator>
 
+#include "messages.h"
+#include "name_entry.h"
 #include "world.h"
 
 namespace ep2 {
