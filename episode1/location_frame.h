@@ -10,7 +10,7 @@
 
 namespace ep1 {
 
-using Lines = std::initializer_list<std::string_view>;
+using vornula::Lines;
 
 // The prompt without a line end, then two line ends: one empty row follows.
 inline void prompt(Game& g, std::string_view text) {

@@ -12,7 +12,7 @@
 
 namespace ep2 {
 
-using Lines = std::initializer_list<std::string_view>;
+using vornula::Lines;
 
 // The options most menus share.
 inline constexpr std::string_view kExamine = "A) tutki";

@@ -10,7 +10,7 @@
 
 namespace ep2 {
 
-using Lines = std::initializer_list<std::string_view>;
+using vornula::Lines;
 
 // The prompt lines and the empty row before the options.
 inline void prompt(Game& g, Lines lines) {

@@ -41,8 +41,6 @@ namespace {
 constexpr int kPlayerColour = colour::cyan;
 constexpr int kPauliColour = colour::green;
 
-using Lines = std::initializer_list<std::string_view>;
-
 void wait_for_key(Game& g) { g.world.talk_key = g.con.read_key(); }
 
 // A speech: its speaker's colour, an empty line, its lines, a key.
