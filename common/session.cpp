@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "colours.h"
+
 namespace vornula {
 
 namespace {
@@ -19,9 +21,9 @@ void sound_message(Session& s, const char* message) {
   s.con.end_line();
   s.con.end_line();
   s.sound(s.values.quit_tone.hz, s.values.quit_tone.ms);
-  s.con.text_colour(15);
+  s.con.text_colour(colour::white);
   s.con.write_line("Pelaa pian taas!");
-  s.con.text_colour(7);
+  s.con.text_colour(colour::light_grey);
   throw GameEnd{0};
 }
 
@@ -34,13 +36,13 @@ void sound_command(Session& s) {
     s.sound_off = 0;
     s.sound_just_on = 1;
     s.con.read_key();
-    s.con.text_colour(3);
+    s.con.text_colour(colour::cyan);
   }
   if (s.sound_off == 0 && s.sound_just_on == 0) {
     sound_message(s, "Ääni on nyt pois päältä.");
     s.sound_off = 1;
     s.con.read_key();
-    s.con.text_colour(3);
+    s.con.text_colour(colour::cyan);
   }
   s.sound_just_on = 0;
 }
@@ -56,7 +58,7 @@ void end_game(Session& s) {
 }
 
 void draw_divider(Session& s) {
-  s.con.text_colour(9);
+  s.con.text_colour(colour::light_blue);
   s.con.put('-', 79);
   s.con.text_colour(s.values.after_divider_colour);
 }

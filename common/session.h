@@ -21,6 +21,16 @@ struct Tone {
   int ms;
 };
 
+// The name entry: a tone, the prompt, the name typed in light magenta
+// (an empty line takes the default), a clear screen and a tone.
+struct NameEntry {
+  Tone before;
+  int prompt_colour;
+  std::string_view default_name;
+  Tone after;
+  int colour_after;  // set last, for the main loop's first turn
+};
+
 // The values in which the two games' copies of the shared routines differ.
 struct EpisodeValues {
   int base_colour;           // prompt and options, set by the main loop
@@ -30,6 +40,9 @@ struct EpisodeValues {
   Tone quit_tone;
   Tone ending_tone;
   Tone click;  // the end-of-turn click of the main loop
+  int inventory_heading_colour;
+  int inventory_list_colour;
+  NameEntry name_entry;
   // s, q, (t, l,) p, i: examined in this order every turn.
   std::span<const GlobalCommand> global_commands;
 };
@@ -79,19 +92,31 @@ void read_command(Session& s);
 template <class Game>
 using LocationHandler = void (*)(Game&);
 
-// The main loop: while `location` names a handler, clear the screen, draw
-// the status panel, run the location's turn and, with sounds on, click.
-// A location without a handler ends the loop (after its panel is drawn).
-template <class Game, std::size_t N>
-void main_loop(Game& game, const std::int16_t& location, void (*draw_panel)(Game&),
-               const LocationHandler<Game> (&handlers)[N]) {
-  for (;;) {
-    game.con.clear();
-    draw_panel(game);
-    if (location < 1 || static_cast<std::size_t>(location) > N) return;
-    handlers[location - 1](game);
-    game.sound(game.values.click.hz, game.values.click.ms);
-  }
+// A game's places: the handler of place n at index n - 1, and the status
+// panel drawn under every turn.
+template <class Game>
+struct Places {
+  std::span<const LocationHandler<Game>> handlers;
+  void (*draw_panel)(Game&);
+};
+
+// One turn: clear the screen, draw the status panel and run the turn of
+// the place `location` names. A number that names no place (only a loaded
+// one can) runs nothing after the panel and gives false.
+template <class Game>
+bool run_turn(Game& game, std::int16_t location, const Places<Game>& places) {
+  game.con.clear();
+  places.draw_panel(game);
+  if (location < 1 || static_cast<std::size_t>(location) > places.handlers.size()) return false;
+  places.handlers[static_cast<std::size_t>(location - 1)](game);
+  return true;
+}
+
+// The main loop: a turn and, with sounds on, the click, for as long as
+// `location` names a place.
+template <class Game>
+void main_loop(Game& game, const std::int16_t& location, const Places<Game>& places) {
+  while (run_turn(game, location, places)) game.sound(game.values.click.hz, game.values.click.ms);
 }
 
 }  // namespace vornula

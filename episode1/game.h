@@ -1,45 +1,67 @@
-// Every routine of the first game, as its program, locations, commands,
-// conversation and item menus. Each takes the game context and acts only
-// on its own key.
+// Every routine of the first game: its program, places, commands, item
+// menus and endings. Each takes the game context and acts only on its own
+// key.
 #pragma once
 
+#include <iterator>
+#include <string_view>
+
+#include "messages.h"
+#include "name_entry.h"
 #include "world.h"
 
 namespace ep1 {
 
-// The program: title, rules, story, name, initial state and the main loop.
+// The program: the introduction, the initial state and the main loop.
 void play(vornula::Console& con);
+void play_game(Game& g);
+// The pages before the game: the title with its tones, the rules, the
+// story and the name entry.
+void introduction(Game& g);
 
 // The main loop's status panel in the lower rows.
 void draw_status_panel(Game& g);
 
 // Global commands of the turn (after S and Q).
-void pick_up_command(Game& g);
-void inventory_command(Game& g);
+void pick_up_command(Game& g);    // p
+void inventory_command(Game& g);  // i
 
-// The seventeen locations; each runs one turn.
-void location_1(Game& g);   // House yard
-void location_2(Game& g);   // Forest fork
-void location_3(Game& g);   // Foot of the rock
-void location_4(Game& g);   // Dark forest
-void location_5(Game& g);   // Berry clearing
-void location_6(Game& g);   // Abandoned house yard
-void location_7(Game& g);   // Abandoned house
-void location_8(Game& g);   // Rock cave
-void location_9(Game& g);   // Storeroom
-void location_10(Game& g);  // Rock top
-void location_11(Game& g);  // Beyond the bridge
-void location_12(Game& g);  // Village
-void location_13(Game& g);  // Fishing-tackle shop
-void location_14(Game& g);  // Scrap-metal shop
-void location_15(Game& g);  // Public toilet
-void location_16(Game& g);  // Small rock cave
-void location_17(Game& g);  // Pauli's house
-
-// The conversation with Pauli at location 17.
+// The places (places/), each running one turn there.
+// The forest:
+void house_yard(Game& g);
+void forest_fork(Game& g);
+void dark_forest(Game& g);
+void berry_clearing(Game& g);
+// The rock:
+void foot_of_rock(Game& g);
+void rock_cave(Game& g);
+void rock_top(Game& g);
+void beyond_bridge(Game& g);
+void small_cave(Game& g);
+// The abandoned house:
+void abandoned_yard(Game& g);
+void abandoned_house(Game& g);
+void storeroom(Game& g);
+// The village:
+void village(Game& g);
+void tackle_shop(Game& g);
+void scrap_metal_shop(Game& g);
+void public_toilet(Game& g);
+// Pauli's house, and the conversation with him there.
+void paulis_house(Game& g);
 void talk_to_pauli(Game& g);
 
-// The item menus, in the inventory's order; each acts only when
+// The places' turns by their numbers, and the panel under them: the main
+// loop's table, and the tests'.
+inline constexpr vornula::LocationHandler<Game> kPlaceHandlers[] = {
+    house_yard,      forest_fork,      foot_of_rock,  dark_forest, berry_clearing, abandoned_yard,
+    abandoned_house, rock_cave,        storeroom,     rock_top,    beyond_bridge,  village,
+    tackle_shop,     scrap_metal_shop, public_toilet, small_cave,  paulis_house,
+};
+static_assert(std::size(kPlaceHandlers) == place::paulis_house);
+inline constexpr vornula::Places<Game> kPlaces = {kPlaceHandlers, draw_status_panel};
+
+// The item menus (items/), in the inventory's order; each acts only when
 // `inventory_key` is its letter.
 void disk_menu(Game& g);          // g
 void berries_menu(Game& g);       // h
@@ -55,5 +77,19 @@ void rod_menu(Game& g);           // t
 void scrap_metal_menu(Game& g);   // r
 void key_menu(Game& g);           // u
 void water_bottle_menu(Game& g);  // v
+
+// The endings (ending.cpp).
+// The soda found: tones, texts and a key after each step, then the closing
+// picture and the farewell.
+[[noreturn]] void winning_sequence(Game& g);
+// A deadly choice in an item menu: two lines, each ended by a key, then
+// the ending.
+[[noreturn]] void die(Game& g, std::string_view first, std::string_view second);
+// Eating the berries straight from the bushes at the clearing.
+[[noreturn]] void eat_berries_from_bushes(Game& g);
+// "Mieti hetki!": a "y" ends the game with the bodyguard's shot and
+// `ending`; any other answer spares the player. Where `keep_pause_keys`
+// holds, the key of each pause becomes the turn's key.
+void ask_whether_to_hit_pauli(Game& g, std::string_view ending, bool keep_pause_keys);
 
 }  // namespace ep1

@@ -3,10 +3,9 @@
 namespace ep1 {
 
 namespace {
-constexpr int kHeadingColour = 10;
-constexpr int kChoiceColour = 3;
-constexpr int kWaitColour = 12;
-constexpr int kListColour = 15;
+constexpr int kHeadingColour = colour::light_green;
+constexpr int kChoiceColour = colour::cyan;
+constexpr int kListColour = colour::white;
 }  // namespace
 
 bool menu_opens(Game& g, std::uint8_t letter) {
@@ -21,23 +20,18 @@ void read_choice(Game& g) {
   g.world.item_key = g.con.read_key();
 }
 
-void message_start(Game& g) {
-  g.con.end_line();
-  g.con.end_line();
-}
+// The first game's pause is light red.
+void wait(Game& g) { g.world.item_key = vornula::pause(g); }
 
-void wait(Game& g) { g.world.item_key = vornula::pause_in(g, kWaitColour); }
-
-void message(Game& g, std::initializer_list<std::string_view> lines) {
-  message_start(g);
+void item_message(Game& g, std::initializer_list<std::string_view> lines) {
+  vornula::leave_empty_row(g);
   g.con.write_lines(lines);
   wait(g);
 }
 
 void target_question(Game& g, std::string_view question) {
   g.con.text_colour(kHeadingColour);
-  g.con.end_line();
-  g.con.end_line();
+  vornula::leave_empty_row(g);
   g.con.write_line(question);
   g.con.end_line();
   g.con.text_colour(kListColour);

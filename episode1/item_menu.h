@@ -23,11 +23,10 @@ void read_choice(Game& g);
 // The menu's key (or the key of its last wait) is this letter.
 inline bool chose(const Game& g, char letter) { return g.world.item_key == letter; }
 
-// An option's message: two empty lines, its lines, then the wait.
-void message(Game& g, std::initializer_list<std::string_view> lines);
-// The two empty lines that open a message, for messages built in steps.
-void message_start(Game& g);
-// "PAINA ENTER" in light red; its key becomes the menu's key. The colour
+// An option's message: an empty row under the options, its lines, then
+// the wait. (A message built in steps opens with `vornula::leave_empty_row`.)
+void item_message(Game& g, std::initializer_list<std::string_view> lines);
+// The pause, in light red; its key becomes the menu's key. The colour
 // stays light red for whatever the same call writes next.
 void wait(Game& g);
 
@@ -38,7 +37,7 @@ struct TargetEntry {
   std::string_view line;
 };
 
-// A target stage's question: in light green two empty lines, the question
+// A target stage's question in light green: an empty row, the question
 // and one empty line; then white for the list.
 void target_question(Game& g, std::string_view question);
 // The entries that are shown, one a line.

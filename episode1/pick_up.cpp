@@ -1,6 +1,6 @@
-// P: picks up an item noticed at this location. Every case is tested on
-// its own, in order; at each place the case of an item already taken
-// comes first, so one P shows one message.
+// P: picks up an item noticed at this place. Each place with an item has
+// one row; at a place the case of an item already taken is tested first,
+// then whether it has been noticed, so one P shows one message.
 #include "game.h"
 
 namespace ep1 {
@@ -12,23 +12,43 @@ constexpr std::string_view kNotNoticed = "Et ole huomannut täällä mitään ke
 constexpr std::string_view kNotNoticedByMe = "En ole huomannut täällä mitään kerättävää.";
 constexpr std::string_view kNothingLeft = "Täällä ei todellakaan ole enää mitään kerättävää.";
 
-// The key that dismisses the message becomes the turn's key, so "i" opens
-// the inventory and an option's letter runs that option in the same turn.
-void say(Game& g, std::string_view text) {
-  g.con.end_line();
-  g.con.end_line();
-  g.con.write_line(text);
+struct PickUp {
+  place::Place at;
+  std::int16_t World::*item;
+  std::int16_t World::*seen;  // its noticed flag; null when it is in sight at once
+  std::string_view taken;     // the item is no longer there
+  std::string_view not_seen;
+  std::string_view taking;  // the item becomes carried
+};
+
+// In the order the places are tested.
+constexpr PickUp kPickUps[] = {
+    {place::foot_of_rock, &World::disk, &World::seen_disk, kNothingLeft, kNotNoticed,
+     "Otetaan sitten se disketti."},
+    {place::berry_clearing, &World::berries, nullptr, "Et tarvitse enää marjoja.", "",
+     "Nyhdät muutamia marjoja irti pensaista."},
+    {place::rock_cave, &World::broth_bottle, &World::seen_broth_bottle, kNothingLeft,
+     kNotNoticedByMe, "Otetaan sitten se pullo sitä lientä."},
+    {place::storeroom, &World::gear, &World::seen_gear, kNothingLeft, kNotNoticed,
+     "Otetaan ihmeessä ne vuorikiipeilijän varusteet."},
+    {place::forest_fork, &World::branch, &World::seen_long_branch, "Et halua enää katkoa oksaa.",
+     kNotNoticedByMe, "Katkaiset pätkän oksaa."},
+    {place::beyond_bridge, &World::spade, &World::seen_spade, "Eihän täällä ENÄÄ ole kerättävää.",
+     kNotNoticedByMe, "Yksinkertainen juttu: Otat lapion!"},
+    {place::small_cave, &World::key, &World::seen_key, "Ei täällä enää mitään ole.",
+     kNotNoticedByMe, "Otat avaimen."},
+};
+
+const PickUp* pick_up_at(std::int16_t location) {
+  for (const PickUp& row : kPickUps)
+    if (row.at == location) return &row;
+  return nullptr;
 }
 
-void dismiss(Game& g) { g.command_key = vornula::pause(g); }
-
-bool nothing_to_pick(std::int16_t location) {
-  switch (location) {
-    case 1: case 4: case 6: case 7: case 10: case 12: case 13: case 14: case 15: case 17:
-      return true;
-    default:
-      return false;
-  }
+// The message stands an empty row under the divider.
+void write_pick_up_text(Game& g, std::string_view text) {
+  vornula::leave_empty_row(g);
+  g.con.write_line(text);
 }
 
 }  // namespace
@@ -37,97 +57,20 @@ void pick_up_command(Game& g) {
   if (g.command_key != 'p') return;
   g.sound(500, 40);
   World& w = g.world;
-  if (nothing_to_pick(w.location)) {
-    say(g, kNotNoticed);
-    dismiss(g);
+  const PickUp* row = pick_up_at(w.location);
+  if (row == nullptr) {
+    write_pick_up_text(g, kNotNoticed);
+  } else if (w.*row->item != state::not_found) {
+    write_pick_up_text(g, row->taken);
+  } else if (row->seen != nullptr && w.*row->seen == 0) {
+    write_pick_up_text(g, row->not_seen);
+  } else {
+    write_pick_up_text(g, row->taking);
+    w.*row->item = state::carried;
   }
-  if (w.location == 3 && w.disk != 0) {
-    say(g, kNothingLeft);
-    dismiss(g);
-  }
-  if (w.location == 3 && w.disk == 0 && w.seen_disk == 0) {
-    say(g, kNotNoticed);
-    dismiss(g);
-  }
-  if (w.location == 3 && w.disk == 0 && w.seen_disk == 1) {
-    say(g, "Otetaan sitten se disketti.");
-    w.disk = 1;
-    dismiss(g);
-  }
-  if (w.location == 5 && (w.berries == 1 || w.berries == 2)) {
-    say(g, "Et tarvitse enää marjoja.");
-    dismiss(g);
-  }
-  if (w.location == 5 && w.berries == 0) {
-    say(g, "Nyhdät muutamia marjoja irti pensaista.");
-    w.berries = 1;
-    dismiss(g);
-  }
-  if (w.location == 8 && w.broth_bottle != 0) {
-    say(g, kNothingLeft);
-    dismiss(g);
-  }
-  if (w.location == 8 && w.broth_bottle == 0 && w.seen_broth_bottle == 0) {
-    say(g, kNotNoticedByMe);
-    dismiss(g);
-  }
-  if (w.location == 8 && w.broth_bottle == 0 && w.seen_broth_bottle == 1) {
-    say(g, "Otetaan sitten se pullo sitä lientä.");
-    w.broth_bottle = 1;
-    dismiss(g);
-  }
-  if (w.location == 9 && w.gear != 0) {
-    say(g, kNothingLeft);
-    dismiss(g);
-  }
-  if (w.location == 9 && w.gear == 0 && w.seen_gear == 0) {
-    say(g, kNotNoticed);
-    dismiss(g);
-  }
-  if (w.location == 9 && w.gear == 0 && w.seen_gear == 1) {
-    say(g, "Otetaan ihmeessä ne vuorikiipeilijän varusteet.");
-    w.gear = 1;
-    dismiss(g);
-  }
-  if (w.location == 2 && w.branch != 0) {
-    say(g, "Et halua enää katkoa oksaa.");
-    dismiss(g);
-  }
-  if (w.location == 2 && w.branch == 0 && w.seen_long_branch == 0) {
-    say(g, kNotNoticedByMe);
-    dismiss(g);
-  }
-  if (w.location == 2 && w.branch == 0 && w.seen_long_branch == 1) {
-    say(g, "Katkaiset pätkän oksaa.");
-    w.branch = 1;
-    dismiss(g);
-  }
-  if (w.location == 11 && w.spade != 0) {
-    say(g, "Eihän täällä ENÄÄ ole kerättävää.");
-    dismiss(g);
-  }
-  if (w.location == 11 && w.spade == 0 && w.seen_spade == 0) {
-    say(g, kNotNoticedByMe);
-    dismiss(g);
-  }
-  if (w.location == 11 && w.spade == 0 && w.seen_spade == 1) {
-    say(g, "Yksinkertainen juttu: Otat lapion!");
-    w.spade = 1;
-    dismiss(g);
-  }
-  if (w.location == 16 && w.key != 0) {
-    say(g, "Ei täällä enää mitään ole.");
-    dismiss(g);
-  }
-  if (w.location == 16 && w.key == 0 && w.seen_key == 0) {
-    say(g, kNotNoticedByMe);
-    dismiss(g);
-  }
-  if (w.location == 16 && w.key == 0 && w.seen_key == 1) {
-    say(g, "Otat avaimen.");
-    w.key = 1;
-    dismiss(g);
-  }
+  // The key of the pause becomes the turn's key: "i" opens the inventory
+  // and an option's letter runs that option in the same turn.
+  vornula::pause_for_turn_key(g);
 }
 
 }  // namespace ep1

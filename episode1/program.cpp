@@ -1,19 +1,12 @@
-// The program: the introduction, the name, the initial state and the main
-// loop over the seventeen locations.
+// The first game's program: the introduction, the initial state and the
+// main loop over the seventeen places.
 #include "game.h"
-#include "intro.h"
 
 namespace ep1 {
 
 namespace {
 
-constexpr vornula::LocationHandler<Game> kLocations[] = {
-    location_1,  location_2,  location_3,  location_4,  location_5,  location_6,
-    location_7,  location_8,  location_9,  location_10, location_11, location_12,
-    location_13, location_14, location_15, location_16, location_17,
-};
-
-// Sounds on, location 1, 100 markkaa, every flag and item 0; the name
+// Sounds on, the house yard, 100 markkaa, every flag and item 0; the name
 // just typed is kept.
 void set_initial_state(Game& g) {
   g.sound_off = 0;
@@ -25,14 +18,15 @@ void set_initial_state(Game& g) {
 
 }  // namespace
 
+void play_game(Game& g) {
+  introduction(g);
+  set_initial_state(g);
+  vornula::main_loop(g, g.world.location, kPlaces);
+}
+
 void play(vornula::Console& con) {
   Game g(con);
-  show_title(g);
-  show_rules(g);
-  show_story(g);
-  enter_name(g);
-  set_initial_state(g);
-  vornula::main_loop(g, g.world.location, draw_status_panel, kLocations);
+  play_game(g);
 }
 
 }  // namespace ep1

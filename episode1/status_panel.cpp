@@ -16,13 +16,13 @@ void shade_row(vornula::Console& con, std::uint8_t shade) {
 
 void location_bar(Game& g) {
   vornula::Console& con = g.con;
-  con.text_colour(14);
-  con.background(6);
+  con.text_colour(colour::yellow);
+  con.background(colour::brown);
   con.write("Paikka nro. ");
   con.write_int(g.world.location);
-  con.text_colour(6);
+  con.text_colour(colour::brown);
   con.put(kBlock, 65);
-  con.background(0);
+  con.background(colour::black);
   con.end_line();
 }
 
@@ -31,34 +31,34 @@ void location_bar(Game& g) {
 void draw_status_panel(Game& g) {
   vornula::Console& con = g.con;
   con.move(1, 14);
-  con.text_colour(4);
-  con.background(0);
+  con.text_colour(colour::red);
+  con.background(colour::black);
   con.put('-', 79);
   con.end_line();
-  con.text_colour(12);
-  con.background(1);
+  con.text_colour(colour::light_red);
+  con.background(colour::blue);
   con.write("(P) =Poimi tavara  (S) =Äänet  (I) =Inventaario  (Q) =Lopeta (quit)            ");
-  con.background(0);
+  con.background(colour::black);
   con.end_line();
-  con.text_colour(2);
+  con.text_colour(colour::green);
   con.end_line();
   con.write("NIMI: ");
   con.write(g.world.player_name);
   con.end_line();
-  con.text_colour(6);
+  con.text_colour(colour::brown);
   shade_row(con, kMediumShade);
   shade_row(con, kDarkShade);
   location_bar(g);
-  con.text_colour(6);
+  con.text_colour(colour::brown);
   shade_row(con, kDarkShade);
   shade_row(con, kMediumShade);
   shade_row(con, kLightShade);
   con.move(1, 25);
-  con.text_colour(11);
-  con.background(4);
+  con.text_colour(colour::light_cyan);
+  con.background(colour::red);
   con.write("Vornula - seikkailutekstipeli (v1.2)                    (c) HARMO SOFTWARE 1997");
-  con.background(0);
-  con.text_colour(3);
+  con.background(colour::black);
+  con.text_colour(colour::cyan);
   con.move(1, 1);
 }
 

@@ -17,13 +17,20 @@ constexpr vornula::GlobalCommand kGlobalCommands[] = {
 }  // namespace
 
 const vornula::EpisodeValues kValues = {
-    .base_colour = 3,
-    .after_divider_colour = 3,
-    .pause_colour = 12,
-    .sound_message_colour = 14,
+    .base_colour = vornula::colour::cyan,
+    .after_divider_colour = vornula::colour::cyan,
+    .pause_colour = vornula::colour::light_red,
+    .sound_message_colour = vornula::colour::yellow,
     .quit_tone = {100, 500},
     .ending_tone = {40, 500},
     .click = {50, 50},
+    .inventory_heading_colour = vornula::colour::light_green,
+    .inventory_list_colour = vornula::colour::light_red,
+    .name_entry = {.before = {150, 300},
+                   .prompt_colour = vornula::colour::white,
+                   .default_name = "Doomin pelaaja",
+                   .after = {500, 300},
+                   .colour_after = vornula::colour::cyan},
     .global_commands = kGlobalCommands,
 };
 

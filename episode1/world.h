@@ -5,14 +5,38 @@
 
 #include <cstdint>
 
+#include "colours.h"
+#include "places.h"
 #include "session.h"
 #include "text.h"
 
 namespace ep1 {
 
+namespace colour = vornula::colour;
+
+// The states of the items. Each item starts not found, is carried once
+// taken, and some go on to a state of their own.
+namespace state {
+inline constexpr std::int16_t not_found = 0;
+inline constexpr std::int16_t carried = 1;
+// Changed, placed or used: the general name of the second state.
+inline constexpr std::int16_t used = 2;
+inline constexpr std::int16_t berries_in_bottle = 2;
+inline constexpr std::int16_t microchip_fitted = 2;  // in the teleporter
+inline constexpr std::int16_t broth_drunk = 2;
+inline constexpr std::int16_t bottle_on_hook = 2;  // the empty bottle
+inline constexpr std::int16_t gear_worn = 2;
+inline constexpr std::int16_t branch_dried = 2;
+inline constexpr std::int16_t money_spent = 2;
+inline constexpr std::int16_t torch_lit = 2;  // the flint has lit the dried branch
+inline constexpr std::int16_t rod_fished = 2;
+inline constexpr std::int16_t door_unlocked = 2;  // the key, in the house yard's door
+inline constexpr std::int16_t water_given = 2;    // to Pauli
+}  // namespace state
+
 struct World {
   // Control
-  std::int16_t location = 1;  // 1–17
+  std::int16_t location = place::house_yard;
   std::int16_t money_amount = 100;
   vornula::PlayerName player_name;
 
@@ -40,7 +64,7 @@ struct World {
   std::int16_t pauli_wants_water = 0;
   std::int16_t knows_password = 0;
 
-  // Items: 0 not carried, 1 carried, 2 (and up) changed, placed or used.
+  // Items, in `state` values.
   std::int16_t disk = 0;          // g
   std::int16_t berries = 0;       // h
   std::int16_t microchip = 0;     // i

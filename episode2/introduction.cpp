@@ -1,7 +1,6 @@
 // The title with its eight tones, the rules page, the story page and the
 // name. The tones here sound whatever the sound switch says.
-#include "location_text.h"
-#include "program.h"
+#include "game.h"
 
 namespace ep2 {
 
@@ -17,11 +16,11 @@ void four_tones(Game& g, int hz) {
 }
 
 void title(Game& g) {
-  g.con.text_colour(11);
+  g.con.text_colour(colour::light_cyan);
   g.con.clear();
   g.con.put(' ', 28);
   g.con.write_line("HARMO SOFTWARE esittää:");
-  g.con.text_colour(10);
+  g.con.text_colour(colour::light_green);
   four_tones(g, 440);
   g.con.put(' ', 31);
   g.con.write_line("VORNULA 2");
@@ -33,9 +32,9 @@ void title(Game& g) {
 // Written below the title: by its pause the page has scrolled so far that
 // its heading stands in the top row.
 void rules_page(Game& g) {
-  g.con.text_colour(10);
+  g.con.text_colour(colour::light_green);
   g.con.write_line("VORNULA 2:");
-  g.con.text_colour(15);
+  g.con.text_colour(colour::white);
   g.con.end_line();
   g.con.write_lines({"Tämä on monivalintaseikkailutekstipeli, jossa valitset aina yhden",
                      "tarjotuista vaihtoehdoista, ja peli etenee valintasi mukaan.",
@@ -57,9 +56,9 @@ void rules_page(Game& g) {
                      "uudestaan. Inventaariossa tavaran valitset sen kirjaimella, sekin",
                      "pienenä: (käytä: K) tarkoittaa, että painat k."});
   g.con.end_line();
-  g.con.text_colour(15);
+  g.con.text_colour(colour::white);
   g.con.write_line("Pelin ohjelmointi ja juoni: HARMO SOFTWARE");
-  g.con.text_colour(14);
+  g.con.text_colour(colour::yellow);
   g.con.write_line("PAINA ENTER");
   g.con.tone(100, 2000);
   g.con.read_key();
@@ -68,7 +67,7 @@ void rules_page(Game& g) {
 // No "PAINA ENTER" here: any key goes on.
 void story_page(Game& g) {
   g.con.clear();
-  g.con.text_colour(15);
+  g.con.text_colour(colour::white);
   g.con.write_lines({"Juuri kun luulet vihdoin päässeesi yli edellisestä seikkailustasi,",
                      "jossa etsit limsapulloa toisesta ulottuvuudesta, huomaat kauhuksesi,",
                      "että unohdit lippalakkisi sinne toiseen ulottuvuuteen.",
@@ -92,26 +91,13 @@ void story_page(Game& g) {
   g.con.read_key();
 }
 
-// An empty name gets the default; a name of blanks is kept as typed.
-void name_entry(Game& g) {
-  g.con.clear();
-  g.con.tone(150, 1500);
-  g.con.text_colour(11);
-  g.con.write("Kirjoitapas nimesi: >");
-  g.con.text_colour(13);
-  g.con.read_line(g.world.player_name);
-  if (g.world.player_name.empty()) g.world.player_name.assign_utf8("Duke Nukem 3D:n pelaaja");
-  g.con.clear();
-  g.con.tone(600, 300);
-}
-
 }  // namespace
 
 void introduction(Game& g) {
   title(g);
   rules_page(g);
   story_page(g);
-  name_entry(g);
+  vornula::enter_name(g, g.world.player_name);
 }
 
 }  // namespace ep2

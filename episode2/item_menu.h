@@ -12,7 +12,12 @@
 
 namespace ep2 {
 
-using Lines = std::initializer_list<std::string_view>;
+using vornula::Lines;
+
+// The options most menus share.
+inline constexpr std::string_view kExamine = "A) tutki";
+inline constexpr std::string_view kUse =
+    "B) käytä sitä mahdollisuuksien mukaan johonkin asiaan ruudussa";
 
 // When `inventory_key` is the item's letter: clears the screen, writes the
 // heading (an empty line under it) and the options in yellow, and reads the
@@ -20,12 +25,9 @@ using Lines = std::initializer_list<std::string_view>;
 // nothing and gives false.
 bool open_item_menu(Game& g, std::uint8_t letter, std::string_view heading, Lines options);
 
-// `count` line ends: a message stands two empty lines under the options,
-// one where the text is a short answer to a list.
-void empty_lines(Game& g, int count);
-// "PAINA ENTER" in yellow; its key is thrown away, and yellow stays in force.
-void item_pause(Game& g);
-// The usual message: two empty lines, its lines, the pause.
+// The usual message: an empty row under the options, its lines, and the
+// pause, in yellow, which stays in force; its key is thrown away. (A
+// short answer to a list stands on the row under it.)
 void item_message(Game& g, Lines lines);
 
 }  // namespace ep2

@@ -10,17 +10,17 @@ namespace {
 
 // The question under the divider; only a lower-case "y" says yes.
 bool confirmed(Game& g, std::string_view question) {
-  g.con.text_colour(2);
+  g.con.text_colour(colour::green);
   g.con.end_line();
   g.con.write_line(question);
   return g.con.read_key() == 'y';
 }
 
 void closing_message(Game& g, std::string_view message) {
-  g.con.text_colour(14);
+  g.con.text_colour(colour::yellow);
   g.con.write_line(message);
   g.con.read_key();
-  g.con.text_colour(3);
+  g.con.text_colour(colour::cyan);
 }
 
 std::string_view save_message(SaveFileResult result) {

@@ -16,13 +16,21 @@ constexpr vornula::GlobalCommand kGlobalCommands[] = {
 }  // namespace
 
 const vornula::EpisodeValues kValues = {
-    .base_colour = 11,
-    .after_divider_colour = 3,
-    .pause_colour = 14,
-    .sound_message_colour = 2,
+    .base_colour = vornula::colour::light_cyan,
+    .after_divider_colour = vornula::colour::cyan,
+    .pause_colour = vornula::colour::yellow,
+    .sound_message_colour = vornula::colour::green,
     .quit_tone = {450, 500},
     .ending_tone = {40, 500},
     .click = {250, 50},
+    .inventory_heading_colour = vornula::colour::light_cyan,
+    .inventory_list_colour = vornula::colour::light_blue,
+    // The typed name's light magenta stays in force after it.
+    .name_entry = {.before = {150, 1500},
+                   .prompt_colour = vornula::colour::light_cyan,
+                   .default_name = "Duke Nukem 3D:n pelaaja",
+                   .after = {600, 300},
+                   .colour_after = vornula::colour::light_magenta},
     .global_commands = kGlobalCommands,
 };
 

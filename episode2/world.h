@@ -5,16 +5,36 @@
 
 #include <cstdint>
 
+#include "colours.h"
+#include "places.h"
 #include "session.h"
 #include "text.h"
 
 namespace ep2 {
 
-// The locations are numbered 1 to this.
-inline constexpr std::int16_t kLastLocation = 13;
+namespace colour = vornula::colour;
+
+// The states of the items. Each item starts not found, is carried once
+// taken, and some go on to states of their own.
+namespace state {
+inline constexpr std::int16_t not_found = 0;
+inline constexpr std::int16_t carried = 1;
+inline constexpr std::int16_t bridge_laid = 2;  // the stone piece, over the crack
+inline constexpr std::int16_t rope_tied = 2;    // to the stone bridge
+inline constexpr std::int16_t bees_caught = 2;  // in the box
+inline constexpr std::int16_t salt_poured = 2;
+inline constexpr std::int16_t cave_lit = 2;  // the magic stone found the binoculars
+inline constexpr std::int16_t mine_lit = 3;  // and then the dynamite
+inline constexpr std::int16_t pistol_fired = 2;
+inline constexpr std::int16_t summit_seen = 2;  // through the binoculars
+inline constexpr std::int16_t dynamite_spent = 2;
+inline constexpr std::int16_t hole_drilled = 2;  // the drill bit, in the cave roof
+inline constexpr std::int16_t honey_in_box = 2;
+inline constexpr std::int16_t liquid_poured = 2;  // the stinking liquid, over the player
+}  // namespace state
 
 struct World {
-  std::int16_t location = 1;  // 1–13
+  std::int16_t location = place::glacier_centre;
   std::int16_t dynamite_sticks = 3;
   // Flags
   std::int16_t seen_marks = 0;
@@ -27,7 +47,7 @@ struct World {
   std::int16_t seen_drill_bit = 0;
   std::int16_t seen_bee_nest = 0;
   std::int16_t met_pauli = 0;
-  // Items: 0 not found, 1 carried, 2 (and 3) changed, placed or used.
+  // Items, in `state` values.
   std::int16_t stone_piece = 0;      // k
   std::int16_t rope = 0;             // l
   std::int16_t box = 0;              // m

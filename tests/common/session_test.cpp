@@ -18,6 +18,9 @@ const EpisodeValues kTiny = {
     .quit_tone = {100, 500},
     .ending_tone = {40, 500},
     .click = {50, 50},
+    .inventory_heading_colour = 10,
+    .inventory_list_colour = 12,
+    .name_entry = {{150, 300}, 15, "Pelaaja", {500, 300}, 3},
     .global_commands = kCommands,
 };
 
@@ -61,7 +64,7 @@ struct TinyRun {
   explicit TinyRun(std::string_view keys) : vc(keys) {
     outcome = run_game(vc, [](Console& con) {
       TinyGame g(con);
-      main_loop(g, g.location, panel, kPlaces);
+      main_loop(g, g.location, Places<TinyGame>{kPlaces, panel});
     });
   }
   VirtualConsole vc;

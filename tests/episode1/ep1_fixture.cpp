@@ -2,21 +2,7 @@
 
 namespace ep1::test {
 
-namespace {
-
-constexpr vornula::LocationHandler<Game> kHandlers[] = {
-    location_1,  location_2,  location_3,  location_4,  location_5,  location_6,
-    location_7,  location_8,  location_9,  location_10, location_11, location_12,
-    location_13, location_14, location_15, location_16, location_17,
-};
-
-}  // namespace
-
-void Turns::pass() {
-  con.clear();
-  draw_status_panel(game);
-  kHandlers[game.world.location - 1](game);
-}
+void Turns::pass() { vornula::run_turn(game, game.world.location, kPlaces); }
 
 int Turns::pass_to_end() {
   return vornula::test::exit_code_of([this] { pass(); });

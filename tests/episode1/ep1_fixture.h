@@ -20,7 +20,7 @@ using vornula::test::row_of;
 struct Turns : vornula::test::Table<Game> {
   explicit Turns(std::string_view keys) : Table(keys) {}
   World& w() { return game.world; }
-  // One pass of the main loop without its click: clear, panel, the turn.
+  // One turn of the main loop (its click is the loop's, not the turn's).
   void pass();
   // The same, for a turn that may end the game: its exit code, or -1.
   int pass_to_end();

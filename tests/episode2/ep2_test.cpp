@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "program.h"
+#include "game.h"
 
 namespace ep2::test {
 

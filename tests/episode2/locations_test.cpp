@@ -17,18 +17,12 @@ using vornula::test::colour_of;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
 
-using Handler = void (*)(Game&);
-constexpr Handler kHandlers[] = {nullptr,     location_1,  location_2,  location_3,  location_4,
-                                 location_5,  location_6,  location_7,  location_8,  location_9,
-                                 location_10, location_11, location_12, location_13};
 
-// One turn at `location`, on a cleared screen in light cyan as the main
-// loop leaves it; the exit code when the game ended, else -1.
+// One turn of the main loop at `location`; the exit code when the game
+// ended, else -1.
 int turn(Table& t, int location) {
   t.game.world.location = static_cast<std::int16_t>(location);
-  t.con.clear();
-  t.con.text_colour(11);
-  return exit_code_of([&] { kHandlers[location](t.game); });
+  return exit_code_of([&] { vornula::run_turn(t.game, t.game.world.location, kPlaces); });
 }
 
 // The screen when the turn's key was read, and at the outcome's pause.

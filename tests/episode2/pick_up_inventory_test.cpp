@@ -15,16 +15,10 @@ using vornula::ToneRecord;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
 
-using Handler = void (*)(Game&);
-constexpr Handler kHandlers[] = {nullptr,     location_1,  location_2,  location_3,  location_4,
-                                 location_5,  location_6,  location_7,  location_8,  location_9,
-                                 location_10, location_11, location_12, location_13};
 
 int turn(Table& t, int location) {
   t.game.world.location = static_cast<std::int16_t>(location);
-  t.con.clear();
-  t.con.text_colour(11);
-  return exit_code_of([&] { kHandlers[location](t.game); });
+  return exit_code_of([&] { vornula::run_turn(t.game, t.game.world.location, kPlaces); });
 }
 
 int divider_row(const Screen& s) {

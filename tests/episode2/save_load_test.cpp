@@ -42,7 +42,7 @@ int turn_at_1(Table& t, const std::string& path) {
   t.game.save_path = path.c_str();
   t.con.clear();
   t.con.text_colour(11);
-  return exit_code_of([&] { location_1(t.game); });
+  return exit_code_of([&] { glacier_centre(t.game); });
 }
 
 // The start state as the program sets it, with a name of its own.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "harness.h"
-#include "program.h"
+#include "game.h"
 #include "screen_search.h"
 #include "whole_games.h"
 

@@ -35,10 +35,9 @@ long total_keys() {
   return keys ? std::atol(keys) : 100000;
 }
 
-template <class Game, class World, std::size_t N, std::size_t M>
+template <class Game, class World, std::size_t M>
 struct Episode {
-  void (*const (&locations)[N])(Game&);
-  void (*draw_panel)(Game&);
+  const vornula::Places<Game>& places;
   std::int16_t World::*const (&rising)[M];  // flags and item states
 };
 
@@ -64,8 +63,8 @@ bool turn_kept_the_rules(const World& now, const World& before, int locations,
 }
 
 // Plays games on random keys until `keys` keys have been read.
-template <class Game, class World, std::size_t N, std::size_t M, class Setup>
-Totals random_play(const Episode<Game, World, N, M>& episode, std::uint32_t seed, long keys, Setup setup) {
+template <class Game, class World, std::size_t M, class Setup>
+Totals random_play(const Episode<Game, World, M>& episode, std::uint32_t seed, long keys, Setup setup) {
   std::mt19937 rng(seed);
   Totals totals;
   while (totals.keys < keys) {
@@ -79,10 +78,9 @@ Totals random_play(const Episode<Game, World, N, M>& episode, std::uint32_t seed
     SCOPED_TRACE(testing::Message() << "seed " << seed << ", game " << totals.games);
     try {
       for (;;) {
-        g.con.clear();
-        episode.draw_panel(g);
-        episode.locations[g.world.location - 1](g);
-        if (!turn_kept_the_rules(g.world, before, static_cast<int>(N), episode.rising,
+        vornula::run_turn(g, g.world.location, episode.places);
+        const auto places = static_cast<int>(episode.places.handlers.size());
+        if (!turn_kept_the_rules(g.world, before, places, episode.rising,
                                  g.command_key == 'l'))
           return totals;
         before = g.world;
@@ -98,12 +96,6 @@ Totals random_play(const Episode<Game, World, N, M>& episode, std::uint32_t seed
   return totals;
 }
 
-constexpr void (*kLocations1[])(ep1::Game&) = {
-    ep1::location_1,  ep1::location_2,  ep1::location_3,  ep1::location_4,  ep1::location_5,
-    ep1::location_6,  ep1::location_7,  ep1::location_8,  ep1::location_9,  ep1::location_10,
-    ep1::location_11, ep1::location_12, ep1::location_13, ep1::location_14, ep1::location_15,
-    ep1::location_16, ep1::location_17,
-};
 using W1 = ep1::World;
 constexpr std::int16_t W1::*kRising1[] = {
     &W1::seen_long_branch, &W1::seen_disk,        &W1::seen_teleporter, &W1::seen_computer,
@@ -115,11 +107,6 @@ constexpr std::int16_t W1::*kRising1[] = {
     &W1::scrap_metal,      &W1::key,              &W1::water_bottle,
 };
 
-constexpr void (*kLocations2[])(ep2::Game&) = {
-    ep2::location_1, ep2::location_2,  ep2::location_3,  ep2::location_4,  ep2::location_5,
-    ep2::location_6, ep2::location_7,  ep2::location_8,  ep2::location_9,  ep2::location_10,
-    ep2::location_11, ep2::location_12, ep2::location_13,
-};
 using W2 = ep2::World;
 // Every saved variable but the location and the sticks of dynamite, which
 // count down.
@@ -133,7 +120,7 @@ constexpr std::int16_t W2::*kRising2[] = {
 };
 
 TEST(RandomPlay, TheFirstGame) {
-  const Episode<ep1::Game, W1, 17, 27> episode{kLocations1, ep1::draw_status_panel, kRising1};
+  const Episode<ep1::Game, W1, 27> episode{ep1::kPlaces, kRising1};
   const Totals totals = random_play(episode, 1997, total_keys(), [](ep1::Game&) {});
   EXPECT_GE(totals.keys, total_keys());
   EXPECT_GT(totals.endings, 0);
@@ -144,7 +131,7 @@ TEST(RandomPlay, TheSecondGame) {
       std::filesystem::temp_directory_path() / ("vornula-random-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string save = (dir / "vornula2.sav").string();
-  const Episode<ep2::Game, W2, 13, 21> episode{kLocations2, ep2::draw_status_panel, kRising2};
+  const Episode<ep2::Game, W2, 21> episode{ep2::kPlaces, kRising2};
   const Totals totals =
       random_play(episode, 2013, total_keys(), [&](ep2::Game& g) { g.save_path = save.c_str(); });
   EXPECT_GE(totals.keys, total_keys());

@@ -8,94 +8,72 @@ namespace {
 
 void box_examine(Game& g) {
   const World& w = g.world;
-  empty_lines(g, 2);
+  vornula::leave_empty_row(g);
   g.con.write_lines({"Puinen laatikko on noin 30 senttiä pitkä, 20 senttiä leveä ja 10 senttiä",
                      "korkea. Sen kansi aukeaa ja sulkeutuu helposti,",
                      "sillä siinä on saranat."});
-  if (w.honey == 2 && w.box == 1)
+  if (w.honey == state::honey_in_box && w.box == state::carried)
     g.con.write_line("Laatikossa on hunajaa koska sitä sinne laitoit.");
-  if (w.box == 2) g.con.write_line("Laatikossa on hunajan lisäksi mehiläisiä.");
-  item_pause(g);
-}
-
-// The story, the greeting and a white pause; then the farewell, without the
-// ending tone of a death and without the click of a turn.
-[[noreturn]] void win(Game& g) {
-  g.con.clear();
-  g.con.text_colour(12);
-  empty_lines(g, 2);
-  g.con.write_lines({"Avaat laatikon ja päästät mehiläiset irti paulin kimppuun. Pauli pakenee",
-                     "paikalta huutaen ja huitoen käsillään mehiläisiä, ja sinä pääset ottamaan",
-                     "limsapullon. Samalla kun otat sen, sinut teleportataan yhtäkkiä takaisin",
-                     "omaan ulottuvuuteesi. Ojennat limsapullon vanhalle miehelle, joka antaa",
-                     "sinulle vastineeksi rakkaan lippalakkisi. Ainoa haittapuoli on se, että",
-                     "rikoit nyt tämän toisen maailman ainoaa lakia, eli kiusasit paulia",
-                     "(mehiläisillä). Jos joskus palaat sinne, sinun on hyvitettävä hirmutekosi."});
-  g.con.text_colour(10);
-  empty_lines(g, 1);
-  g.con.write("Hienoa työtä kuitenkin, ");
-  g.con.write(g.world.player_name);
-  g.con.write_line("!");
-  g.con.write_line("Olet päässyt pelin läpi!");
-  g.con.text_colour(15);
-  empty_lines(g, 1);
-  vornula::pause_in(g, 15);
-  g.command_key = 'q';
-  vornula::quit_command(g);
-  throw vornula::GameEnd{0};  // quit_command always acts on "q"
+  if (w.box == state::bees_caught) g.con.write_line("Laatikossa on hunajan lisäksi mehiläisiä.");
+  vornula::pause(g);
 }
 
 void box_use(Game& g) {
   World& w = g.world;
   constexpr std::string_view kNotYet =
       "Tässä ruudussa et ole vielä nähnyt mitään mihin laatikkoa käyttää voisi.";
-  if (w.location != 12 && w.location != 13) {
+  if (w.location != place::pauli_in_crack && w.location != place::highest_summit) {
     item_message(g, {"Tässä ruudussa et näe mitään mihin laatikkoa käyttää voisi."});
   }
-  if (w.location == 13 && w.seen_bee_nest == 0) item_message(g, {kNotYet});
+  if (w.location == place::highest_summit && w.seen_bee_nest == 0) item_message(g, {kNotYet});
   // Tested before the catch, so catching the bees shows only its own text.
-  if (w.location == 13 && w.box == 2) {
+  if (w.location == place::highest_summit && w.box == state::bees_caught) {
     item_message(g, {"Et tarvitse enempää mehiläisiä, laatikkosi on jo täynnä niitä."});
   }
-  if (w.location == 13 && w.honey < 2 && w.stinking_liquid < 2 && w.seen_bee_nest == 1) {
+  if (w.location == place::highest_summit && w.honey < state::honey_in_box &&
+      w.stinking_liquid < state::liquid_poured && w.seen_bee_nest == 1) {
     item_message(g, {"On 2 syytä, miksi et aseta avointa laatikkoa mehiläispesän lähelle:",
                      "ensinnäkin et pääse tarpeeksi lähelle ilman, että mehiläiset hyökkäävät",
                      "kimppuusi, ja toiseksi laatikossa ei ole mitään syöttiä, joka saisi",
                      "mehiläiset menemään sen sisään."});
   }
-  if (w.location == 13 && w.honey == 2 && w.stinking_liquid < 2 && w.seen_bee_nest == 1) {
+  if (w.location == place::highest_summit && w.honey == state::honey_in_box &&
+      w.stinking_liquid < state::liquid_poured && w.seen_bee_nest == 1) {
     item_message(g, {"Et voi asettaa avointa laatikkoa pesän lähelle, koska et pääse tarpeeksi",
                      "lähelle ilman, että mehiläiset hyökkäävät kimppuusi."});
   }
-  if (w.location == 13 && w.honey < 2 && w.stinking_liquid == 2 && w.seen_bee_nest == 1) {
+  if (w.location == place::highest_summit && w.honey < state::honey_in_box &&
+      w.stinking_liquid == state::liquid_poured && w.seen_bee_nest == 1) {
     item_message(g, {"Et voi asettaa avointa laatikkoa pesän lähelle, sillä vaikka löyhkäävä",
                      "nesteesi päästääkin sinut tarpeeksi lähelle, laatikossa ei ole mitään",
                      "syöttiä, joka saisi mehiläiset menemään sen sisään."});
   }
-  if (w.location == 13 && w.seen_bee_nest == 1 && w.honey == 2 && w.stinking_liquid == 2 &&
-      w.box == 1) {
-    empty_lines(g, 2);
+  if (w.location == place::highest_summit && w.seen_bee_nest == 1 &&
+      w.honey == state::honey_in_box && w.stinking_liquid == state::liquid_poured &&
+      w.box == state::carried) {
+    vornula::leave_empty_row(g);
     g.con.write_lines({"Hienoa! Laatikossa on hunajaa syöttinä, ja haiset niin pahalta, etteivät",
             "mehiläiset hyökkää kimppuusi, vaikka tulet aivan lähelle. Asetat avoimen",
             "laatikon pesän viereen. Mehiläiset suuntaavat laatikkoon, koska laitoit",
             "sinne hunajaa. Kun laatikossa on tarpeeksi mehiläisiä,",
             "suljet kannen nopeasti."});
     find_tone(g);
-    w.box = 2;
-    item_pause(g);
+    w.box = state::bees_caught;
+    vornula::pause(g);
   }
-  if (w.location == 12 && w.met_pauli == 0) item_message(g, {kNotYet});
-  if (w.location == 12 && w.met_pauli == 1 && w.box != 2) {
+  if (w.location == place::pauli_in_crack && w.met_pauli == 0) item_message(g, {kNotYet});
+  if (w.location == place::pauli_in_crack && w.met_pauli == 1 && w.box != state::bees_caught) {
     item_message(g, {"Mihin muka tarvitsisit laatikkoa tässä ja nyt?"});
   }
-  if (w.location == 12 && w.met_pauli == 1 && w.box == 2) win(g);
+  if (w.location == place::pauli_in_crack && w.met_pauli == 1 && w.box == state::bees_caught)
+    winning_sequence(g);
 }
 
 void box_refusal(Game& g) {
-  g.con.text_colour(10);
-  empty_lines(g, 1);
+  g.con.text_colour(colour::light_green);
+  g.con.end_line();
   g.con.write_line("Eihän tuollainen onnistu!");
-  item_pause(g);
+  vornula::pause(g);
 }
 
 // The carried items that might go into the box, under fixed letters (a
@@ -103,21 +81,25 @@ void box_refusal(Game& g) {
 // refused, listed or not.
 void choose_box_item(Game& g) {
   World& w = g.world;
-  g.con.text_colour(11);
-  empty_lines(g, 2);
+  g.con.text_colour(colour::light_cyan);
+  vornula::leave_empty_row(g);
   g.con.write_line("Valitse seuraavista esineistäsi se, minkä haluat laittaa laatikkoon.");
-  empty_lines(g, 1);
-  if (w.salt == 1) g.con.write_line("a) SUOLAA");
-  if (w.magic_stone >= 1 && w.magic_stone <= 3) g.con.write_line("b) HEHKUVA TAIKAKIVI");
-  if (w.pistol == 1 || w.pistol == 2) g.con.write_line("c) PISTOOLI");
-  if (w.binoculars == 1 || w.binoculars == 2) g.con.write_line("d) KIIKARIT");
-  if (w.dynamite == 1) g.con.write_line("e) DYNAMIITTIA");
-  if (w.drill_bit == 1 || w.drill_bit == 2) g.con.write_line("f) PORANTERÄ");
-  if (w.honey == 1) g.con.write_line("g) HUNAJAA");
-  if (w.stinking_liquid == 1) g.con.write_line("h) LÖYHKÄÄVÄÄ NESTETTÄ");
+  g.con.end_line();
+  if (w.salt == state::carried) g.con.write_line("a) SUOLAA");
+  if (w.magic_stone >= state::carried && w.magic_stone <= state::mine_lit)
+    g.con.write_line("b) HEHKUVA TAIKAKIVI");
+  if (w.pistol == state::carried || w.pistol == state::pistol_fired)
+    g.con.write_line("c) PISTOOLI");
+  if (w.binoculars == state::carried || w.binoculars == state::summit_seen)
+    g.con.write_line("d) KIIKARIT");
+  if (w.dynamite == state::carried) g.con.write_line("e) DYNAMIITTIA");
+  if (w.drill_bit == state::carried || w.drill_bit == state::hole_drilled)
+    g.con.write_line("f) PORANTERÄ");
+  if (w.honey == state::carried) g.con.write_line("g) HUNAJAA");
+  if (w.stinking_liquid == state::carried) g.con.write_line("h) LÖYHKÄÄVÄÄ NESTETTÄ");
   w.choice_key = g.con.read_key();
   const std::uint8_t k = w.choice_key;
-  if (k == 'g' && w.honey != 1) box_refusal(g);
+  if (k == 'g' && w.honey != state::carried) box_refusal(g);
   if (k == 'a' || k == 'b' || k == 'c' || k == 'd' || k == 'e' || k == 'f' || k == 'h') {
     box_refusal(g);
   }
@@ -126,20 +108,20 @@ void choose_box_item(Game& g) {
 void box_put_in(Game& g) {
   World& w = g.world;
   // The honey already inside: said on one line, and no list.
-  if (w.honey == 2) {
-    empty_lines(g, 1);
-    g.con.write("laatikossasi on jo jotain, nimittäin hunajaa ");
-    if (w.box == 2) g.con.write("ja mehiläisiä");
+  if (w.honey == state::honey_in_box) {
     g.con.end_line();
-    item_pause(g);
+    g.con.write("laatikossasi on jo jotain, nimittäin hunajaa ");
+    if (w.box == state::bees_caught) g.con.write("ja mehiläisiä");
+    g.con.end_line();
+    vornula::pause(g);
     return;
   }
   choose_box_item(g);
-  if (w.choice_key == 'g' && w.honey == 1) {
-    empty_lines(g, 1);
+  if (w.choice_key == 'g' && w.honey == state::carried) {
+    g.con.end_line();
     g.con.write_line("Hyvä on, laitat hunajan laatikkoon.");  // light cyan, as the list left it
-    w.honey = 2;
-    item_pause(g);
+    w.honey = state::honey_in_box;
+    vornula::pause(g);
   }
 }
 

@@ -1,4 +1,6 @@
-#include "intro.h"
+// The title with its two tones, the rules page, the story page and the
+// name. The tones here sound whatever the sound switch says.
+#include "game.h"
 
 namespace ep1 {
 
@@ -45,14 +47,12 @@ constexpr std::string_view kStory[] = {
     "vasta limsan löydettyäsi pääset takaisin kotiin. Onnea matkaan!",
 };
 
-}  // namespace
-
-void show_title(Game& g) {
+void title(Game& g) {
   vornula::Console& con = g.con;
-  con.text_colour(14);
+  con.text_colour(colour::yellow);
   con.clear();
   con.write_line("                            HARMO SOFTWARE esittää:");
-  con.text_colour(12);
+  con.text_colour(colour::light_red);
   con.tone_on(530);
   con.delay(3500);
   con.write_line("                               VORNULA");
@@ -65,9 +65,9 @@ void show_title(Game& g) {
 
 // Written on under the title: the page is longer than the screen, so the
 // banner and the title scroll away as it is written.
-void show_rules(Game& g) {
+void rules_page(Game& g) {
   vornula::Console& con = g.con;
-  con.text_colour(7);
+  con.text_colour(colour::light_grey);
   for (std::string_view line : kRules) con.write_line(line);
   con.end_line();
   con.write_line(kAuthorCredit);
@@ -76,25 +76,19 @@ void show_rules(Game& g) {
   con.read_key();
 }
 
-void show_story(Game& g) {
+void story_page(Game& g) {
   g.con.clear();
   for (std::string_view line : kStory) g.con.write_line(line);
   g.con.read_key();
 }
 
-void enter_name(Game& g) {
-  vornula::Console& con = g.con;
-  con.clear();
-  con.tone(150, 300);
-  con.text_colour(15);
-  con.write("Kirjoitapas nimesi: >");
-  con.text_colour(13);
-  con.read_line(g.world.player_name);
-  // Only an empty line takes the default: blanks are a name too.
-  if (g.world.player_name.empty()) g.world.player_name.assign_utf8(kDefaultName);
-  con.clear();
-  con.tone(500, 300);
-  con.text_colour(3);
+}  // namespace
+
+void introduction(Game& g) {
+  title(g);
+  rules_page(g);
+  story_page(g);
+  vornula::enter_name(g, g.world.player_name);
 }
 
 }  // namespace ep1

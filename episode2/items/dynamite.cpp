@@ -8,20 +8,20 @@ namespace ep2 {
 namespace {
 
 void dynamite_examine(Game& g) {
-  empty_lines(g, 2);
+  vornula::leave_empty_row(g);
   g.con.write("Sinulla on tällähetkellä ");
   g.con.write_int(g.world.dynamite_sticks);
   g.con.write_line(" dynamiittipötköä.");
   g.con.write_lines({"Muista, että räjäyttäminen ei onnistu ilman tulta, eli sytytyslanka on",
                      "saatava palamaan."});
-  item_pause(g);
+  vornula::pause(g);
 }
 
 void no_more_blasting(Game& g) {
-  g.con.text_colour(10);
-  empty_lines(g, 1);
+  g.con.text_colour(colour::light_green);
+  g.con.end_line();
   g.con.write_line("Täällä ei enää tarvitse räjäytellä.");
-  item_pause(g);
+  vornula::pause(g);
 }
 
 // The things carried that might light the fuse, under fixed letters, and
@@ -29,26 +29,30 @@ void no_more_blasting(Game& g) {
 // the list are refused whether shown or not, any other key says nothing.
 void choose_fuse_lighter(Game& g) {
   World& w = g.world;
-  g.con.text_colour(11);
-  empty_lines(g, 2);
+  g.con.text_colour(colour::light_cyan);
+  vornula::leave_empty_row(g);
   g.con.write_line("Että dynamiitin voisi räjäyttää, on sytytyslanka saatava palamaan.");
   g.con.write_line("Valitse seuraavista esineistä se, jolla yrität saada langan palamaan.");
-  empty_lines(g, 1);
-  if (w.box == 1 || w.box == 2) g.con.write_line("a) LAATIKKO");
-  if (w.magic_stone >= 1 && w.magic_stone <= 3) g.con.write_line("b) HEHKUVA TAIKAKIVI");
-  if (w.pistol == 1 || w.pistol == 2) g.con.write_line("c) PISTOOLI");
-  if (w.binoculars == 1 || w.binoculars == 2) g.con.write_line("d) KIIKARIT");
-  if (w.drill_bit == 1 || w.drill_bit == 2) g.con.write_line("e) PORANTERÄ");
-  if (w.honey == 1) g.con.write_line("f) HUNAJAA");
-  if (w.stinking_liquid == 1) g.con.write_line("g) LÖYHKÄÄVÄÄ NESTETTÄ");
+  g.con.end_line();
+  if (w.box == state::carried || w.box == state::bees_caught) g.con.write_line("a) LAATIKKO");
+  if (w.magic_stone >= state::carried && w.magic_stone <= state::mine_lit)
+    g.con.write_line("b) HEHKUVA TAIKAKIVI");
+  if (w.pistol == state::carried || w.pistol == state::pistol_fired)
+    g.con.write_line("c) PISTOOLI");
+  if (w.binoculars == state::carried || w.binoculars == state::summit_seen)
+    g.con.write_line("d) KIIKARIT");
+  if (w.drill_bit == state::carried || w.drill_bit == state::hole_drilled)
+    g.con.write_line("e) PORANTERÄ");
+  if (w.honey == state::carried) g.con.write_line("f) HUNAJAA");
+  if (w.stinking_liquid == state::carried) g.con.write_line("g) LÖYHKÄÄVÄÄ NESTETTÄ");
   g.con.write_line("x) MAHDOLLISUUKSIEN MUKAAN JOKU ASIA RUUDUSSA");
   w.choice_key = g.con.read_key();
   const std::uint8_t k = w.choice_key;
   if (k == 'a' || k == 'b' || k == 'c' || k == 'e' || k == 'f' || k == 'g' || k == 'x') {
-    g.con.text_colour(10);
-    empty_lines(g, 1);
+    g.con.text_colour(colour::light_green);
+    g.con.end_line();
     g.con.write_line("Tuollatavalla et ainakaan saa dynamiittia räjähtämään.");
-    item_pause(g);
+    vornula::pause(g);
   }
 }
 
@@ -66,15 +70,15 @@ void blast_rumble(Game& g) {
 // without it no stick is spent.
 void blast_pit(Game& g) {
   World& w = g.world;
-  if (w.drill_bit != 2) {
-    empty_lines(g, 1);
+  if (w.drill_bit != state::hole_drilled) {
+    g.con.end_line();
     g.con.write_lines({"Periaatteessa voisit räjäyttää kuopan auki, mutta... valitettavasti",
                        "aurinko ei paista luolan perälle asti, joten et voi kohdistaa sen valoa",
                        "kiikareilla yhteen pisteeseen saadaksesi sytytyslangan palamaan, ja",
                        "taikakivesi valo on liian himmeä."});
-    item_pause(g);
+    vornula::pause(g);
   }
-  if (w.drill_bit == 2) {
+  if (w.drill_bit == state::hole_drilled) {
     blast_rumble(g);
     g.con.write_lines({"Koska porasit poranterälläsi reiän luolan kattoon, auringonvalo pääsee nyt",
                        "luolaan. Kohdistat valon kiikareilla dynamiitin sytytyslankaan, ja kun",
@@ -84,9 +88,9 @@ void blast_pit(Game& g) {
                        "hunajapurkki, jonka otat mukaasi."});
     find_tone(g);
     w.pit_blasted = 1;
-    w.honey = 1;
+    w.honey = state::carried;
     w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
-    item_pause(g);
+    vornula::pause(g);
   }
 }
 
@@ -101,9 +105,9 @@ void blast_snowman(Game& g) {
                      "pullollisen jotain löyhkäävää nestettä."});
   find_tone(g);
   w.snowman_blasted = 1;
-  w.stinking_liquid = 1;
+  w.stinking_liquid = state::carried;
   w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
-  item_pause(g);
+  vornula::pause(g);
 }
 
 void blast_crack(Game& g) {
@@ -116,7 +120,7 @@ void blast_crack(Game& g) {
                      "vain yhdessä kohdassa."});
   w.crack_blasted = 1;
   w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
-  item_pause(g);
+  vornula::pause(g);
 }
 
 // A place once blasted is tested before its blast, so a blast shows only
@@ -124,30 +128,31 @@ void blast_crack(Game& g) {
 void dynamite_use(Game& g) {
   World& w = g.world;
   const std::int16_t at = w.location;
-  if (at != 2 && at != 6 && at != 7 && at != 8)
+  if (at != place::foot_of_ice_mountains && at != place::ice_cave_end && at != place::snowman &&
+      at != place::crack_bottom)
     item_message(g, {"Täällä ei ole mitään räjäytettävää."});
-  if (at == 2) {
+  if (at == place::foot_of_ice_mountains) {
     item_message(g, {"Uskon kyllä, että haluaisit kovasti räjäyttää paulin ruumiin ja levittää",
                      "verta ja ruumiinosia pieninä suikaleina ympäriinsä, mutta et viitsi",
                      "tuhlata arvokkaita räjähteitäsi tuollaiseen pikkuasiaan."});
   }
-  if (at == 6 && w.pit_blasted == 1) no_more_blasting(g);
-  if (at == 6 && w.pit_blasted == 0) {
+  if (at == place::ice_cave_end && w.pit_blasted == 1) no_more_blasting(g);
+  if (at == place::ice_cave_end && w.pit_blasted == 0) {
     choose_fuse_lighter(g);
     if (w.choice_key == 'd') blast_pit(g);
   }
-  if (at == 7 && w.snowman_blasted == 1) no_more_blasting(g);
-  if (at == 7 && w.snowman_blasted == 0) {
+  if (at == place::snowman && w.snowman_blasted == 1) no_more_blasting(g);
+  if (at == place::snowman && w.snowman_blasted == 0) {
     choose_fuse_lighter(g);
     if (w.choice_key == 'd') blast_snowman(g);
   }
-  if (at == 8 && w.crack_blasted == 1) no_more_blasting(g);
-  if (at == 8 && w.crack_blasted == 0) {
+  if (at == place::crack_bottom && w.crack_blasted == 1) no_more_blasting(g);
+  if (at == place::crack_bottom && w.crack_blasted == 0) {
     choose_fuse_lighter(g);
     if (w.choice_key == 'd') blast_crack(g);
   }
   // The last stick spent: the dynamite leaves the inventory.
-  if (w.dynamite_sticks == 0) w.dynamite = 2;
+  if (w.dynamite_sticks == 0) w.dynamite = state::dynamite_spent;
 }
 
 }  // namespace

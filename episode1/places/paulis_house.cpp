@@ -1,19 +1,45 @@
-// The conversation with Pauli: a topic menu, then the topic's speeches,
-// the player's in cyan and Pauli's in green, each ended by a key. Every
-// wait reads into `talk_key`, so one call runs at most one topic.
+// Pauli's house, where Pauli is locked in, and the conversation with him:
+// a topic menu, then the topic's speeches, the player's in cyan and
+// Pauli's in green, each ended by a key. Every wait reads into `talk_key`,
+// so one call runs at most one topic.
 #include <initializer_list>
 #include <string_view>
 
-#include "game.h"
+#include "location_frame.h"
 
 namespace ep1 {
 
 namespace {
 
-constexpr int kPlayerColour = 3;
-constexpr int kPauliColour = 2;
+constexpr auto kWithoutLineEnd = vornula::LineEnd::without;
 
-using Lines = std::initializer_list<std::string_view>;
+}  // namespace
+
+// Pauli's house. The keys of the question's pauses become the turn's key,
+// so "n" and then "b" goes on to the conversation.
+void paulis_house(Game& g) {
+  World& w = g.world;
+  prompt(g, "Näet talossa paulin. Mitä teet?");
+  option(g, "A) lyöt sitä");
+  option(g, "B) puhut sille");
+  option(g, "C) katselet ympäristöä tarkemmin");
+  option(g, "D) lähdet pois");
+  vornula::read_command(g);
+  if (g.command_key == 'a') ask_whether_to_hit_pauli(g, "Seikkailusi loppui lyhyeen.", true);
+  if (g.command_key == 'b') talk_to_pauli(g);
+  if (g.command_key == 'c')
+    vornula::tell(g,
+                  {"Talossa asutaan, ja asukkaita on vain yksi pauli. Tavaroita on paljon,",
+                   "mutta paulilta varastaminen on maan lain mukaan kiellettyä, joten et",
+                   "koske mihinkään."},
+                  kWithoutLineEnd);
+  if (g.command_key == 'd') w.location = place::house_yard;
+}
+
+namespace {
+
+constexpr int kPlayerColour = colour::cyan;
+constexpr int kPauliColour = colour::green;
 
 void wait_for_key(Game& g) { g.world.talk_key = g.con.read_key(); }
 
@@ -33,13 +59,13 @@ void continued(Game& g, Lines lines) {
 
 void end_of_topic(Game& g) {
   g.con.end_line();
-  g.con.text_colour(6);
+  g.con.text_colour(colour::brown);
   g.con.write_line("PAINA ENTER");
   wait_for_key(g);
 }
 
 bool computer_topic_offered(const World& w) {
-  return w.heard_of_password == 1 && w.water_bottle != 2;
+  return w.heard_of_password == 1 && w.water_bottle != state::water_given;
 }
 
 void topic_pauli_himself(Game& g) {
@@ -108,13 +134,13 @@ void topic_computer(Game& g) {
 void talk_to_pauli(Game& g) {
   World& w = g.world;
   g.con.clear();
-  g.con.text_colour(6);
+  g.con.text_colour(colour::brown);
   g.con.write_lines({"Mistäs asioista haluaisit puhua paulin kanssa?",
                      "(puhe-tekstin väri keskusteluissa on sinulla sininen ja paulilla vihreä)",
                      "(painele enteriä keskustelussa viedäksesi sitä eteenpäin)", "",
                      "A) pauli itse", "B) talo", "C) vornula", "D) Maa, aika ja paikka"});
   if (computer_topic_offered(w)) g.con.write_line("E) tietokone autiossa talossa");
-  g.con.text_colour(3);
+  g.con.text_colour(colour::cyan);
   w.item_key = g.con.read_key();
   if (w.item_key == 'a') topic_pauli_himself(g);
   if (w.item_key == 'b') topic_house(g);

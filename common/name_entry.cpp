@@ -1,0 +1,22 @@
+#include "name_entry.h"
+
+#include "colours.h"
+
+namespace vornula {
+
+void enter_name(Session& s, PlayerName& name) {
+  const NameEntry& entry = s.values.name_entry;
+  s.con.clear();
+  s.con.tone(entry.before.hz, entry.before.ms);
+  s.con.text_colour(entry.prompt_colour);
+  s.con.write("Kirjoitapas nimesi: >");
+  s.con.text_colour(colour::light_magenta);
+  s.con.read_line(name);
+  // Only an empty line takes the default: blanks are a name too.
+  if (name.empty()) name.assign_utf8(entry.default_name);
+  s.con.clear();
+  s.con.tone(entry.after.hz, entry.after.ms);
+  s.con.text_colour(entry.colour_after);
+}
+
+}  // namespace vornula

@@ -1,0 +1,93 @@
+// The village with its two shops, each kept by a pauli, and its public
+// toilet. Their pauses stand on the message's last row.
+#include "location_frame.h"
+
+namespace ep1 {
+
+namespace {
+
+constexpr auto kWithoutLineEnd = vornula::LineEnd::without;
+
+constexpr std::string_view kSadEnd = "Seikkailusi loppui surullisesti.";
+
+}  // namespace
+
+// Village. Its prompt fills the whole first row and wraps by itself, so
+// one line end leaves the empty row.
+void village(Game& g) {
+  World& w = g.world;
+  g.con.write("Olet pienessä \"kylässä\". Näet kalastuskaupan, metalliromukaupan ja yleisen WC:n.");
+  g.con.end_line();
+  option(g, "A) katselet ympäristöä tarkemmin");
+  option(g, "B) menet kalastustarvikekauppaan");
+  option(g, "C) menet metalliromukauppaan");
+  option(g, "D) menet yleiseen vessaan");
+  option(g, "E) lähdet kylästä pois");
+  vornula::read_command(g);
+  if (g.command_key == 'a')
+    vornula::tell(g,
+                  {"Kylä ei todellakaan ole suuri, eikä kaduilla näy yhtään asukasta.",
+                   "Kaupoissa tuskin on kovin suuria valikoimia, ja yleinen vessa näyttää",
+                   "ihan tavalliselta. Mitään kerättävää ei ole."},
+                  kWithoutLineEnd);
+  if (g.command_key == 'b') w.location = place::tackle_shop;
+  if (g.command_key == 'c') w.location = place::scrap_metal_shop;
+  if (g.command_key == 'd') w.location = place::public_toilet;
+  if (g.command_key == 'e') w.location = place::beyond_bridge;
+}
+
+// Fishing-tackle shop: the rod is bought with the money's menu.
+void tackle_shop(Game& g) {
+  World& w = g.world;
+  prompt(g, "Olet kalastustarvikekaupassa. Myyjänä toimii pauli.");
+  option(g, "A) katselet ympäristöä tarkemmin");
+  option(g, "B) kysyt hintoja");
+  option(g, "C) lyöt myyjää");
+  option(g, "D) lähdet pois");
+  vornula::read_command(g);
+  if (g.command_key == 'a')
+    vornula::tell(g,
+                  {"Kaupassa myydään vain tavallisia virveleitä, ei mitään hienompia",
+                   "kalastus- tai onkimisvälineitä."},
+                  kWithoutLineEnd);
+  if (g.command_key == 'b') vornula::tell(g, {"Virvelit maksavat 60 mk kappale."}, kWithoutLineEnd);
+  if (g.command_key == 'c') ask_whether_to_hit_pauli(g, kSadEnd, false);
+  if (g.command_key == 'd') w.location = place::village;
+}
+
+// Scrap-metal shop: the metal is bought with the money's menu.
+void scrap_metal_shop(Game& g) {
+  World& w = g.world;
+  prompt(g, "Olet metalliromukaupassa. Myyjänä toimii pauli.");
+  option(g, "A) katselet ympäristöä tarkemmin");
+  option(g, "B) kysyt hintoja");
+  option(g, "C) lyöt myyjää");
+  option(g, "D) lähdet pois");
+  vornula::read_command(g);
+  if (g.command_key == 'a')
+    vornula::tell(g, {"Tässä kaupassa myydään tietenkin metalliromua, ja se on halpaa."},
+                  kWithoutLineEnd);
+  if (g.command_key == 'b') vornula::tell(g, {"Metalliromu maksaa 40 mk kilo."}, kWithoutLineEnd);
+  if (g.command_key == 'c') ask_whether_to_hit_pauli(g, kSadEnd, false);
+  if (g.command_key == 'd') w.location = place::village;
+}
+
+void public_toilet(Game& g) {
+  World& w = g.world;
+  prompt(g, "Olet yleisessä vessassa.");
+  option(g, "A) katselet ympäristöä tarkemmin");
+  option(g, "B) lähdet pois");
+  vornula::read_command(g);
+  if (g.command_key == 'a') {
+    vornula::write_under_divider(
+        g, {"Rakennusta ei ole käytetty eikä korjattu ehkä viiteen vuoteen, joten sekä",
+            "vessanpönttö että pesuallas ovat rikki.",
+            "Ainoa ehjä esine on kuumalla ilmalla toimiva käsienkuivain.",
+            "Mitään kerättävää ei ole."});
+    w.seen_hand_dryer = 1;
+    vornula::pause(g, kWithoutLineEnd);
+  }
+  if (g.command_key == 'b') w.location = place::village;
+}
+
+}  // namespace ep1
