@@ -36,9 +36,9 @@ int64_t monotonic_ns() {
   return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-// Some terminals keep sending "readable" after the far end is gone while
-// no key can be read; this many empty reads in a row mean the input is gone.
-constexpr int kEmptyReadsLimit = 50;
+// The rest of a character's bytes is waited for this long: they come
+// together unless the line is slow.
+constexpr int kCharacterRestMs = 50;
 
 // The longest single wait within a delay.
 constexpr int64_t kLongestPollNs = 20'000'000;
@@ -83,6 +83,24 @@ void add_cap(const char* cap, int colour) {
   if (cap != nullptr && cap != reinterpret_cast<const char*>(-1)) add_cap(tiparm(cap, colour));
 }
 
+// Bytes of the terminal's input are waiting to be read. Readable with none
+// waiting means a read would meet the input's end or an error.
+bool bytes_waiting() {
+  int n = 0;
+  return ioctl(STDIN_FILENO, FIONREAD, &n) == 0 && n > 0;
+}
+
+// Whether the terminal on standard output can put the cursor anywhere: a
+// terminal that cannot (TERM=dumb) cannot show the screen.
+bool cursor_addressable() {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
+  const char* cup = tigetstr("cup");
+  const bool addressable = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+  del_curterm(cur_term);
+  return addressable;
+}
+
 void write_all(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
@@ -99,6 +117,7 @@ bool TerminalPresenter::start() {
   if (tcgetattr(STDIN_FILENO, &saved_) != 0) return false;
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (!cursor_addressable()) return false;
   if (!install_signal_handlers()) return false;
   // While the game owns the screen nothing else may write on it: the
   // sound libraries' chatter on standard error goes nowhere.
@@ -123,6 +142,7 @@ bool TerminalPresenter::start() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);  // every byte whole: the decoder reads any charset
   nodelay(stdscr, TRUE);
   set_escdelay(50);
   curs_set(1);
@@ -252,10 +272,8 @@ void TerminalPresenter::delay(const Screen& screen, int ms) {
 }
 
 void TerminalPresenter::wait(const Screen& screen, const int64_t* deadline_ns) {
-  int empty_reads = 0;
   for (;;) {
     act_on_signals(screen);
-    const std::size_t before = keys_.size();
     take_input(screen);
     if (deadline_ns == nullptr && ((!keys_.empty() && !too_small_) || input_gone_)) return;
     timespec timeout{};
@@ -267,35 +285,52 @@ void TerminalPresenter::wait(const Screen& screen, const int64_t* deadline_ns) {
       timeout.tv_sec = left / 1'000'000'000;
       timeout.tv_nsec = left % 1'000'000'000;
     }
-    pollfd fds[2] = {{input_gone_ ? -1 : STDIN_FILENO, POLLIN, 0}, {signal_fd(), POLLIN, 0}};
+    // A full keyboard buffer is read again once the game has taken keys:
+    // the terminal keeps the rest meanwhile, so no key of a paste is lost.
+    const bool reading = !input_gone_ && keys_.room() >= kMostCodesPerInput;
+    pollfd fds[2] = {{reading ? STDIN_FILENO : -1, POLLIN, 0}, {signal_fd(), POLLIN, 0}};
     if (ppoll(fds, 2, deadline_ns != nullptr ? &timeout : nullptr, nullptr) < 0) continue;
+    // Only the input's end or an error is a failed read; keys that give
+    // no code are just keys.
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) input_gone_ = true;
-    // Readable, yet the last reads gave nothing again and again: gone.
-    if ((fds[0].revents & POLLIN) && keys_.size() == before && ++empty_reads > kEmptyReadsLimit) input_gone_ = true;
-    if (keys_.size() != before) empty_reads = 0;
+    if ((fds[0].revents & POLLIN) && !bytes_waiting()) input_gone_ = true;
   }
 }
 
 void TerminalPresenter::take_input(const Screen& screen) {
-  if (input_gone_) return;
-  for (;;) {
-    wint_t value = 0;
-    const int kind = wget_wch(stdscr, &value);
-    if (kind == ERR) return;
-    take_key(kind, static_cast<unsigned>(value), screen);
+  while (!input_gone_ && keys_.room() >= kMostCodesPerInput) {
+    KeyQueue decoded;
+    const int c = wgetch(stdscr);
+    if (c == ERR) {
+      if (decoder_.mid_character() && more_input_within(kCharacterRestMs)) continue;
+      decoder_.end_of_burst(decoded);
+      act_on_key(TerminalKey::keys, decoded, screen);
+      return;
+    }
+    // The library's own word of a resize (it queues one after every
+    // resizeterm): the signal has already been acted on.
+    if (c == KEY_RESIZE) continue;
+    const TerminalKey event = c >= KEY_MIN ? decoder_.feed_key(static_cast<unsigned>(c), decoded)
+                                           : decoder_.feed_byte(static_cast<std::uint8_t>(c), decoded);
+    act_on_key(event, decoded, screen);
   }
 }
 
-void TerminalPresenter::take_key(int kind, unsigned value, const Screen& screen) {
-  // The library's own word of a resize (it queues one after every
-  // resizeterm): the signal has already been acted on.
-  if (kind == KEY_CODE_YES && value == KEY_RESIZE) return;
-  KeyQueue decoded;
-  switch (decode_terminal_key(kind == KEY_CODE_YES, value, decoded)) {
+bool TerminalPresenter::more_input_within(int ms) {
+  pollfd fd{STDIN_FILENO, POLLIN, 0};
+  const timespec timeout{0, ms * 1'000'000L};
+  return ppoll(&fd, 1, &timeout, nullptr) > 0 && (fd.revents & POLLIN) && bytes_waiting();
+}
+
+void TerminalPresenter::act_on_key(TerminalKey event, KeyQueue& decoded, const Screen& screen) {
+  switch (event) {
     case TerminalKey::interrupt:
       throw GameEnd{exit_code_for(kInterrupt)};
+    case TerminalKey::quit:
+      throw GameEnd{exit_code_for(kQuit)};
     case TerminalKey::suspend:
-      return suspend(screen);
+      suspend(screen);
+      break;
     case TerminalKey::keys:
       break;
   }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "backend.h"
+#include "key_decoder.h"
 #include "keys.h"
 #include "screen.h"
 #include "speaker.h"
@@ -50,7 +51,9 @@ class TerminalPresenter final : public Backend {
   // acts on signals and resizes meanwhile.
   void wait(const Screen& screen, const std::int64_t* deadline_ns);
   void take_input(const Screen& screen);
-  void take_key(int kind, unsigned value, const Screen& screen);
+  void act_on_key(TerminalKey event, KeyQueue& decoded, const Screen& screen);
+  // True when bytes come within `ms` (false also when the input is gone).
+  bool more_input_within(int ms);
   void act_on_signals(const Screen& screen);
   void resize(const Screen& screen);
   void suspend(const Screen& screen);
@@ -67,6 +70,7 @@ class TerminalPresenter final : public Backend {
   termios saved_{};
   int saved_stderr_ = -1;
   KeyQueue keys_;
+  TerminalKeyDecoder decoder_;
   Screen shown_;
   bool shown_valid_ = false;
   int tone_hz_ = 0;

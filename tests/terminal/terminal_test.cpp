@@ -121,25 +121,27 @@ INSTANTIATE_TEST_SUITE_P(Terminals, EveryTerminal,
 TEST(TerminalExits, SignalsAndCtrlCEndAtOnceAndRestoreTheTerminal) {
   const struct {
     const char* what;
-    int signal;         // 0: Ctrl-C typed
+    int signal;         // 0: `typed` ends it
+    const char* typed;
     const char* first;  // keys before: "w" ends it during a delay
     int exit_code;
   } cases[] = {
-      {"Ctrl-C", 0, "", 130},
-      {"Ctrl-C during a delay", 0, "w", 130},
-      {"SIGTERM", SIGTERM, "", 143},
-      {"SIGHUP during a delay", SIGHUP, "w", 129},
-      {"the game ends by returning", 0, "x", 0},
+      {"Ctrl-C", 0, "\x03", "", 130},
+      {"Ctrl-C during a delay", 0, "\x03", "w", 130},
+      {"Ctrl-\\", 0, "\x1c", "", 131},
+      {"SIGTERM", SIGTERM, "", "", 143},
+      {"SIGQUIT", SIGQUIT, "", "", 131},
+      {"SIGQUIT during a delay", SIGQUIT, "", "w", 131},
+      {"SIGHUP during a delay", SIGHUP, "", "w", 129},
+      {"the game ends by returning", 0, "", "x", 0},
   };
   for (const auto& c : cases) {
     PtySession pty(DEMO_PROGRAM, "xterm-256color");
     pty.step("");
     pty.send(c.first);
     pty.pump(200);
-    if (c.exit_code == 0) {
-      // returned already
-    } else if (c.signal == 0) {
-      pty.send("\x03");
+    if (c.signal == 0) {
+      pty.send(c.typed);
     } else {
       pty.signal(c.signal);
     }
