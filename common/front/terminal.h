@@ -1,10 +1,10 @@
 // The presenter for a real terminal (ncursesw): the 80×25 screen model is
 // drawn at the top left whenever the game blocks, and only what changed
-// since the last time is sent. Keys are decoded into the PC's codes; Ctrl-C
-// ends the program (130), Ctrl-Z suspends it; a resize is acted on at once,
-// also in the middle of a tone or a delay. Whichever way the program ends,
-// the terminal is left as it was found, with the last screen visible above
-// the shell's prompt.
+// since the last time is sent. Keys are decoded into the PC's codes;
+// Ctrl-C and Ctrl-\ end the program (130, 131), Ctrl-Z suspends it; a
+// resize is acted on at once, also in the middle of a tone or a delay.
+// Whichever way the program ends, the terminal is left as it was found,
+// with the last screen visible above the shell's prompt.
 #pragma once
 
 #include <termios.h>
