@@ -4,13 +4,16 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
+#include <exception>
 
 #include "cp437.h"
 #include "key_decoder.h"
@@ -53,6 +56,47 @@ constexpr const char* kNotice[] = {
 };
 
 SCREEN* as_screen(void* term) { return static_cast<SCREEN*>(term); }
+
+// The presenter holding the terminal, for an exit() called within a
+// library (the terminal library ends the program when it runs out of
+// memory). Process-wide, as exit() is.
+TerminalPresenter* presenter_at_exit = nullptr;
+
+extern "C" void restore_at_exit() {
+  if (presenter_at_exit != nullptr) presenter_at_exit->restore_for_exit();
+}
+
+// The run time's own way out of a failure past mending (an exception
+// where none may be thrown): it reports and aborts once the terminal is
+// back.
+std::terminate_handler terminate_reporter = nullptr;
+
+[[noreturn]] void restore_at_terminate() {
+  restore_at_exit();
+  if (terminate_reporter != nullptr) terminate_reporter();
+  std::abort();
+}
+
+// What is set aside of standard error is kept to this size: the last
+// words are what count.
+constexpr off_t kAsideLimit = 64 * 1024;
+
+// The last line written to the file `fd`, with its line end, in `line`.
+std::size_t last_line(int fd, char* line, std::size_t size) {
+  const off_t end = lseek(fd, 0, SEEK_END);
+  if (end <= 0) return 0;
+  const off_t from = std::max<off_t>(0, end - static_cast<off_t>(size - 1));
+  const ssize_t n = pread(fd, line, static_cast<std::size_t>(end - from), from);
+  if (n <= 0) return 0;
+  std::size_t stop = static_cast<std::size_t>(n);
+  while (stop > 0 && line[stop - 1] == '\n') --stop;
+  std::size_t start = stop;
+  while (start > 0 && line[start - 1] != '\n') --start;
+  if (start == stop) return 0;
+  std::memmove(line, line + start, stop - start);
+  line[stop - start] = '\n';
+  return stop - start + 1;
+}
 
 // The bytes of the farewell printing, collected for one write.
 struct OutBuffer {
@@ -119,15 +163,14 @@ bool TerminalPresenter::start() {
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   if (!cursor_addressable()) return false;
   if (!install_signal_handlers()) return false;
-  // While the game owns the screen nothing else may write on it: the
-  // sound libraries' chatter on standard error goes nowhere.
+  // While the game owns the screen nothing else may write on it: what the
+  // libraries say on standard error is set aside, and shown only when one
+  // of them ends the program.
   if (isatty(STDERR_FILENO)) {
     saved_stderr_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-    const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null_fd >= 0) {
-      dup2(null_fd, STDERR_FILENO);
-      ::close(null_fd);
-    }
+    stderr_aside_ = memfd_create("vornula-stderr", MFD_CLOEXEC);
+    if (stderr_aside_ < 0) stderr_aside_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (stderr_aside_ >= 0) dup2(stderr_aside_, STDERR_FILENO);
   }
   speaker_.open();
   SCREEN* term = newterm(nullptr, stdout, stdin);
@@ -137,6 +180,12 @@ bool TerminalPresenter::start() {
   }
   term_ = term;
   active_ = true;
+  presenter_at_exit = this;
+  [[maybe_unused]] static const bool at_exit = [] {
+    std::atexit(restore_at_exit);
+    terminate_reporter = std::set_terminate(restore_at_terminate);
+    return true;
+  }();
   raw();
   noecho();
   nonl();
@@ -247,6 +296,11 @@ void TerminalPresenter::present(const Screen& screen) {
 
 std::uint8_t TerminalPresenter::read_key(const Screen& screen, KeyWait why) {
   present(screen);
+  // Chatter set aside from standard error is kept short. Standard error
+  // shares the file's offset, so it writes from the start again.
+  if (stderr_aside_ >= 0 && lseek(stderr_aside_, 0, SEEK_CUR) > kAsideLimit) {
+    if (ftruncate(stderr_aside_, 0) == 0) lseek(stderr_aside_, 0, SEEK_SET);
+  }
   while (keys_.empty() || too_small_) {
     if (input_gone_) throw ConsoleFailure{kReadFailure, why == KeyWait::key ? "read key" : "read line"};
     wait(screen, nullptr);
@@ -373,6 +427,7 @@ void TerminalPresenter::suspend(const Screen& screen) {
 }
 
 void TerminalPresenter::restore(const Screen* last) {
+  if (presenter_at_exit == this) presenter_at_exit = nullptr;
   speaker_.off();
   speaker_.close();
   if (active_) {
@@ -389,7 +444,16 @@ void TerminalPresenter::restore(const Screen* last) {
     ::close(saved_stderr_);
     saved_stderr_ = -1;
   }
+  if (stderr_aside_ >= 0) ::close(stderr_aside_);
+  stderr_aside_ = -1;
   uninstall_signal_handlers();
+}
+
+void TerminalPresenter::restore_for_exit() {
+  char words[512];
+  const std::size_t n = stderr_aside_ >= 0 ? last_line(stderr_aside_, words, sizeof words) : 0;
+  restore(nullptr);
+  write_all(STDERR_FILENO, words, n);
 }
 
 void TerminalPresenter::print_cell_colours(const Cell& cell) {

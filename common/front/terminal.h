@@ -39,6 +39,10 @@ class TerminalPresenter final : public Backend {
   // Gives the terminal back; with a screen, that screen stays visible
   // above the prompt. Safe to call more than once.
   void restore(const Screen* last);
+  // The program is ending by exit() called within a library, which
+  // unwinds nothing: the terminal is given back, and the last line the
+  // library wrote on standard error is shown after it.
+  void restore_for_exit();
 
  private:
   enum class Depth { none, eight, sixteen, many };
@@ -69,6 +73,7 @@ class TerminalPresenter final : public Backend {
   void* term_ = nullptr;  // the ncurses SCREEN
   termios saved_{};
   int saved_stderr_ = -1;
+  int stderr_aside_ = -1;  // standard error while the game owns the screen
   KeyQueue keys_;
   TerminalKeyDecoder decoder_;
   Screen shown_;

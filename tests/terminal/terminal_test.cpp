@@ -159,5 +159,30 @@ TEST(TerminalExits, SignalsAndCtrlCEndAtOnceAndRestoreTheTerminal) {
   }
 }
 
+// exit() called within a library, or the run time's abort, unwinds
+// nothing: the terminal is given back all the same, and the last words on
+// standard error are shown after it.
+TEST(TerminalExits, EndsThatUnwindNothingLeaveTheTerminalAsItWasWithTheirWords) {
+  const struct {
+    const char* key;
+    int exit_code;
+    const char* words;
+  } cases[] = {
+      {"e", 70, "demo: the library gave up"},
+      {"k", 1000 + SIGABRT, "terminate called without an active exception"},
+  };
+  for (const auto& c : cases) {
+    PtySession pty(DEMO_PROGRAM, "xterm-256color");
+    pty.step("");
+    pty.step("a");
+    pty.send(c.key);
+    EXPECT_EQ(pty.wait_exit(3000), c.exit_code) << c.key;
+    EXPECT_TRUE(pty.termios_unchanged()) << c.key;
+    EXPECT_FALSE(pty.alternate_screen()) << c.key;
+    EXPECT_TRUE(pty.cursor_visible()) << c.key;
+    EXPECT_GE(pty.row_of(c.words), 0) << pty.screen_text();
+  }
+}
+
 }  // namespace
 }  // namespace vornula::test
