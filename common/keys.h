@@ -30,6 +30,7 @@ class KeyQueue {
  public:
   bool empty() const { return count_ == 0; }
   std::size_t size() const { return count_; }
+  std::size_t room() const { return kCapacity - count_; }
   // A full buffer drops the key, as a PC's keyboard buffer does.
   void push(std::uint8_t code);
   // Both halves or, in a full buffer, neither: a lone 0 would turn the

@@ -1,7 +1,9 @@
 #include "frontend.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <unistd.h>
 
 #include "terminal.h"
@@ -10,6 +12,9 @@
 namespace vornula {
 
 namespace {
+
+// The exit code of a program ended by a failure of the system under it.
+constexpr int kSystemFailure = 1;
 
 int report(const Outcome& outcome) {
   if (outcome.failure_place != nullptr)
@@ -41,11 +46,7 @@ Outcome run_on(Backend& presenter, GameProgram program, KeyWaitObserver observe)
   return run_game(observed, program);
 }
 
-}  // namespace
-
-int run_program(GameProgram program) { return run_program_observed(program, nullptr); }
-
-int run_program_observed(GameProgram program, KeyWaitObserver observe) {
+int run_chosen(GameProgram program, KeyWaitObserver observe) {
   // A reader that goes away makes the next write fail (Runtime error 101)
   // instead of killing the program without a word.
   std::signal(SIGPIPE, SIG_IGN);
@@ -66,6 +67,21 @@ int run_program_observed(GameProgram program, KeyWaitObserver observe) {
   }
   TranscriptPresenter transcript(STDIN_FILENO, STDOUT_FILENO);
   return report(run_on(transcript, program, observe));
+}
+
+}  // namespace
+
+int run_program(GameProgram program) { return run_program_observed(program, nullptr); }
+
+int run_program_observed(GameProgram program, KeyWaitObserver observe) {
+  try {
+    return run_chosen(program, observe);
+  } catch (const std::exception& failure) {
+    // The system failed the program (no memory, no resource): the terminal
+    // is restored by now, so the reason can be read there.
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, failure.what());
+    return kSystemFailure;
+  }
 }
 
 }  // namespace vornula

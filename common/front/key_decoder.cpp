@@ -1,6 +1,6 @@
 #include "key_decoder.h"
 
-#include <cstdint>
+#include <cwchar>
 
 #include "cp437.h"
 
@@ -23,6 +23,33 @@ constexpr struct {
     {KEY_BTAB, 15},
 };
 
+// The rows of letters on the PC's keyboard, each from its first scan code.
+constexpr struct {
+  const char* letters;
+  int first;
+} kLetterRows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
+
+// The length of the UTF-8 sequence `lead` starts, or 0 when it starts none.
+int sequence_length(std::uint8_t lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+char32_t decode_sequence(const std::uint8_t* bytes, int length) {
+  char32_t c = bytes[0] & (0x7F >> length);
+  for (int i = 1; i < length; ++i) c = (c << 6) | (bytes[i] & 0x3F);
+  return c;
+}
+
+// A byte of an 8-bit charset: the locale's where it has one, else Latin-1
+// (ä ö å Ä Ö Å are the same in Latin-1 and Latin-9).
+char32_t eight_bit_character(std::uint8_t byte) {
+  const std::wint_t c = std::btowc(byte);
+  return c == WEOF ? char32_t{byte} : static_cast<char32_t>(c);
+}
+
 }  // namespace
 
 TerminalKey decode_terminal_key(bool is_key_code, unsigned value, KeyQueue& out) {
@@ -36,10 +63,12 @@ TerminalKey decode_terminal_key(bool is_key_code, unsigned value, KeyQueue& out)
     // Any other key of the library (a resize among them) has no PC code.
     return TerminalKey::keys;
   }
-  // In raw mode Ctrl-C and Ctrl-Z arrive as characters: they interrupt and
-  // suspend the program as the terminal's own keys would.
+  // In raw mode Ctrl-C, Ctrl-Z and Ctrl-\ arrive as characters: they
+  // interrupt, suspend and quit the program as the terminal's own keys
+  // would.
   if (value == 3) return TerminalKey::interrupt;
   if (value == 26) return TerminalKey::suspend;
+  if (value == 28) return TerminalKey::quit;
   if (value == 0) {
     // Ctrl-@ (Ctrl-Space): the PC gives it as an extended key.
     out.push_extended(3);
@@ -54,6 +83,71 @@ TerminalKey decode_terminal_key(bool is_key_code, unsigned value, KeyQueue& out)
     if (code >= 0x80) out.push(static_cast<std::uint8_t>(code));
   }
   return TerminalKey::keys;
+}
+
+int alt_scan_code(char32_t c) {
+  if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  for (const auto& row : kLetterRows)
+    for (int i = 0; row.letters[i] != 0; ++i)
+      if (c == static_cast<char32_t>(row.letters[i])) return row.first + i;
+  if (c >= '1' && c <= '9') return 120 + static_cast<int>(c - '1');
+  if (c == '0') return 129;
+  if (c == '-') return 130;
+  if (c == '=') return 131;
+  return -1;
+}
+
+TerminalKey TerminalKeyDecoder::feed_byte(std::uint8_t byte, KeyQueue& out) {
+  if (held_ > 0) {
+    if ((byte & 0xC0) == 0x80) {
+      bytes_[held_++] = byte;
+      if (held_ < expected_) return TerminalKey::keys;
+      held_ = 0;
+      return character(decode_sequence(bytes_, expected_), out);
+    }
+    // The sequence is broken: its bytes were 8-bit characters after all.
+    release_held_bytes(out);
+  }
+  if (byte < 0x80) return character(byte, out);
+  expected_ = sequence_length(byte);
+  if (expected_ == 0) return character(eight_bit_character(byte), out);
+  bytes_[0] = byte;
+  held_ = 1;
+  return TerminalKey::keys;
+}
+
+TerminalKey TerminalKeyDecoder::feed_key(unsigned code, KeyQueue& out) {
+  end_of_burst(out);
+  return decode_terminal_key(true, code, out);
+}
+
+void TerminalKeyDecoder::end_of_burst(KeyQueue& out) {
+  release_held_bytes(out);
+  if (escape_held_) out.push(key::escape);
+  escape_held_ = false;
+}
+
+void TerminalKeyDecoder::release_held_bytes(KeyQueue& out) {
+  const int held = held_;
+  held_ = 0;
+  // Bytes above ASCII: never Ctrl-C, Ctrl-Z or Ctrl-\.
+  for (int i = 0; i < held; ++i) character(eight_bit_character(bytes_[i]), out);
+}
+
+TerminalKey TerminalKeyDecoder::character(char32_t c, KeyQueue& out) {
+  if (escape_held_) {
+    escape_held_ = false;
+    if (const int scan = alt_scan_code(c); scan >= 0) {
+      out.push_extended(static_cast<std::uint8_t>(scan));
+      return TerminalKey::keys;
+    }
+    out.push(key::escape);
+  }
+  if (c == key::escape) {
+    escape_held_ = true;
+    return TerminalKey::keys;
+  }
+  return decode_terminal_key(false, static_cast<unsigned>(c), out);
 }
 
 }  // namespace vornula::front

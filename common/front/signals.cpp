@@ -18,7 +18,7 @@ constexpr struct {
   SignalBit bit;
 } kHandled[] = {
     {SIGINT, kInterrupt}, {SIGTERM, kTerminate}, {SIGHUP, kHangUp},
-    {SIGWINCH, kResize},  {SIGTSTP, kSuspend},   {SIGCONT, kContinue},
+    {SIGWINCH, kResize},  {SIGTSTP, kSuspend},   {SIGCONT, kContinue}, {SIGQUIT, kQuit},
 };
 
 extern "C" void on_signal(int signal) {
@@ -64,6 +64,7 @@ unsigned take_signals() {
 
 int exit_code_for(unsigned bits) {
   if (bits & kInterrupt) return 128 + SIGINT;
+  if (bits & kQuit) return 128 + SIGQUIT;
   if (bits & kTerminate) return 128 + SIGTERM;
   if (bits & kHangUp) return 128 + SIGHUP;
   return 0;

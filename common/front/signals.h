@@ -13,6 +13,7 @@ enum SignalBit : unsigned {
   kResize = 1u << 3,     // SIGWINCH
   kSuspend = 1u << 4,    // SIGTSTP
   kContinue = 1u << 5,   // SIGCONT
+  kQuit = 1u << 6,       // SIGQUIT
 };
 
 // Installs the handlers (before the terminal library installs its own, so
@@ -25,7 +26,7 @@ int signal_fd();
 // The signals received since the last call, as SignalBit values.
 unsigned take_signals();
 // The exit code of a program ended by the first terminating signal among
-// `bits` (130, 143, 129), or 0 when none of them is there.
+// `bits` (130, 131, 143, 129), or 0 when none of them is there.
 int exit_code_for(unsigned bits);
 
 // Stops the process as the shell's Ctrl-Z would, and returns once it is

@@ -1,9 +1,19 @@
 #include "speaker.h"
 
 #include <alsa/asoundlib.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <new>
+#include <mutex>
+
+#include "square_wave.h"
 
 namespace vornula::front {
 
@@ -28,6 +38,16 @@ constexpr int64_t kTailNs = 20'000'000;
 constexpr auto kTick = std::chrono::milliseconds(10);
 // While only silence is due, the device's buffer is topped up less often.
 constexpr auto kQuietTick = std::chrono::milliseconds(25);
+// The longest the game waits for the device to open, and for the speaker
+// to play out and close at the end: a sound server opens in a few
+// milliseconds, and the end plays at most the tail and the buffer.
+constexpr auto kOpenWait = std::chrono::milliseconds(250);
+constexpr auto kCloseWait = std::chrono::milliseconds(500);
+constexpr int kQueue = 64;
+// The thread's stack: its samples and the sound library's calls need far
+// less than a default stack, which would take megabytes of a process
+// whose memory is limited.
+constexpr std::size_t kStackBytes = 512 * 1024;
 
 int64_t monotonic_ns() {
   timespec now{};
@@ -35,125 +55,67 @@ int64_t monotonic_ns() {
   return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-snd_pcm_t* as_pcm(void* pcm) { return static_cast<snd_pcm_t*>(pcm); }
-
 // ALSA reports its troubles on standard error; the game's screen is there.
 extern "C" void quiet(const char*, int, const char*, int, const char*, ...) {}
 
+struct Switch {
+  int64_t at_ns;  // monotonic clock
+  int hz;         // 0: off
+};
+
+enum class DeviceState { opening, open, failed };
+
 }  // namespace
 
-bool Speaker::open() {
-  if (pcm_ != nullptr) return true;
-  snd_lib_error_set_handler(quiet);
+struct Speaker::Shared {
+  std::mutex mutex;
+  std::condition_variable wake;     // a switching, or the end
+  std::condition_variable changed;  // the device opened or failed, or the thread ended
+
+  // Guarded by mutex.
+  DeviceState device = DeviceState::opening;
+  bool closing = false;
+  bool finished = false;
+  int64_t last_switch_ns = 0;
+  Switch queue[kQueue] = {};
+  int head = 0;
+  int count = 0;
+
+  // The thread's own.
   snd_pcm_t* pcm = nullptr;
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return false;
-  if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
-                         SquareWave::kRate, 1, kLatencyUs) < 0) {
+  bool streaming = false;
+  int64_t stream_start_ns = 0;  // the time of sample 0
+  int64_t written = 0;          // samples since then
+  int64_t silent_since = 0;     // the sample where the wave last fell silent
+  SquareWave wave;
+};
+
+namespace {
+
+using Shared = Speaker::Shared;
+
+bool open_device(Shared& s) {
+  snd_pcm_t* pcm = nullptr;
+  // A device in use fails at once instead of waiting to be free; then the
+  // writes may wait, as they are timed by the clock, not the device.
+  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
+  if (snd_pcm_nonblock(pcm, 0) < 0 ||
+      snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, SquareWave::kRate, 1,
+                         kLatencyUs) < 0) {
     snd_pcm_close(pcm);
     return false;
   }
-  pcm_ = pcm;
-  closing_ = false;
-  thread_ = std::thread([this] { run(); });
+  s.pcm = pcm;
   return true;
 }
 
-void Speaker::close() {
-  if (pcm_ == nullptr) return;
-  {
-    std::lock_guard lock(mutex_);
-    closing_ = true;
-  }
-  wake_.notify_one();
-  thread_.join();
-  snd_pcm_close(as_pcm(pcm_));
-  pcm_ = nullptr;
-}
-
-void Speaker::on(int hz) {
-  if (pcm_ == nullptr) return;
-  {
-    std::lock_guard lock(mutex_);
-    // The moment is taken under the lock, so the audio thread has seen
-    // every switching earlier than the time it reads.
-    const int64_t now = monotonic_ns();
-    last_switch_ns_ = now;
-    if (count_ == kQueue) {
-      // Too many switchings at once: the latest state wins.
-      queue_[(head_ + count_ - 1) % kQueue] = Switch{now, hz};
-    } else {
-      queue_[(head_ + count_) % kQueue] = Switch{now, hz};
-      ++count_;
-    }
-  }
-  wake_.notify_one();
-}
-
-void Speaker::run() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    if (!streaming_) {
-      wake_.wait(lock, [this] { return closing_ || count_ > 0; });
-      if (count_ == 0) return;  // closing, nothing left to play
-      start_stream(monotonic_ns());
-    }
-    if (closing_) {
-      play_until(std::max(monotonic_ns() - kLagNs, last_switch_ns_) + kTailNs, lock);
-      lock.unlock();
-      stop_stream();
-      return;
-    }
-    play_until(monotonic_ns() - kLagNs, lock);
-    if (count_ == 0 && wave_.silent() && written_ - silent_since_ > kIdleSamples) {
-      lock.unlock();
-      stop_stream();
-      lock.lock();
-      continue;
-    }
-    const bool quiet = count_ == 0 && wave_.silent();
-    wake_.wait_for(lock, quiet ? kQuietTick : kTick, [this] { return closing_; });
-  }
-}
-
-void Speaker::play_until(int64_t until_ns, std::unique_lock<std::mutex>& lock) {
-  const auto sample_at = [this](int64_t ns) {
-    return std::max(written_, (ns - stream_start_ns_) * SquareWave::kRate / 1'000'000'000);
-  };
-  while (count_ > 0 && queue_[head_].at_ns < until_ns) {
-    const Switch due = queue_[head_];
-    head_ = (head_ + 1) % kQueue;
-    --count_;
-    // A tone on right after this off makes one tone that changes pitch.
-    const bool joins = due.hz == 0 && count_ > 0 && queue_[head_].hz != 0 &&
-                       queue_[head_].at_ns - due.at_ns <= kJoinNs;
-    lock.unlock();
-    play_to_sample(sample_at(due.at_ns));
-    if (!joins) wave_.set(due.hz);
-    if (due.hz == 0 && !joins) silent_since_ = sample_at(due.at_ns) + SquareWave::kRampSamples;
-    lock.lock();
-  }
-  lock.unlock();
-  play_to_sample(sample_at(until_ns));
-  lock.lock();
-}
-
-void Speaker::play_to_sample(int64_t sample) {
-  std::int16_t buffer[1024];
-  while (written_ < sample) {
-    const auto n = static_cast<long>(std::min<int64_t>(sample - written_, 1024));
-    wave_.render(buffer, static_cast<std::size_t>(n));
-    write_samples(buffer, n);
-    written_ += n;
-  }
-}
-
-void Speaker::write_samples(const std::int16_t* samples, long count) {
+void write_samples(Shared& s, const std::int16_t* samples, long count) {
   while (count > 0) {
-    const snd_pcm_sframes_t n = snd_pcm_writei(as_pcm(pcm_), samples, static_cast<snd_pcm_uframes_t>(count));
+    const snd_pcm_sframes_t n = snd_pcm_writei(s.pcm, samples, static_cast<snd_pcm_uframes_t>(count));
     if (n < 0) {
       // An underrun (the thread was late) is recovered; any other failure
       // loses these samples and the speaker goes on.
-      if (snd_pcm_recover(as_pcm(pcm_), static_cast<int>(n), 1) < 0) return;
+      if (snd_pcm_recover(s.pcm, static_cast<int>(n), 1) < 0) return;
       continue;
     }
     samples += n;
@@ -161,17 +123,192 @@ void Speaker::write_samples(const std::int16_t* samples, long count) {
   }
 }
 
-void Speaker::start_stream(int64_t now_ns) {
-  snd_pcm_prepare(as_pcm(pcm_));
-  stream_start_ns_ = now_ns - kLeadNs;
-  written_ = 0;
-  silent_since_ = 0;
-  streaming_ = true;
+void play_to_sample(Shared& s, int64_t sample) {
+  std::int16_t buffer[1024];
+  while (s.written < sample) {
+    const auto n = static_cast<long>(std::min<int64_t>(sample - s.written, 1024));
+    s.wave.render(buffer, static_cast<std::size_t>(n));
+    write_samples(s, buffer, n);
+    s.written += n;
+  }
 }
 
-void Speaker::stop_stream() {
-  snd_pcm_drain(as_pcm(pcm_));
-  streaming_ = false;
+// Takes the switchings due before `until_ns` and writes the samples up to
+// that moment; called with the lock held, returns with it held, and never
+// touches the device while holding it.
+void play_until(Shared& s, int64_t until_ns, std::unique_lock<std::mutex>& lock) {
+  const auto sample_at = [&s](int64_t ns) {
+    return std::max(s.written, (ns - s.stream_start_ns) * SquareWave::kRate / 1'000'000'000);
+  };
+  while (s.count > 0 && s.queue[s.head].at_ns < until_ns) {
+    const Switch due = s.queue[s.head];
+    s.head = (s.head + 1) % kQueue;
+    --s.count;
+    // A tone on right after this off makes one tone that changes pitch.
+    const bool joins = due.hz == 0 && s.count > 0 && s.queue[s.head].hz != 0 &&
+                       s.queue[s.head].at_ns - due.at_ns <= kJoinNs;
+    lock.unlock();
+    play_to_sample(s, sample_at(due.at_ns));
+    if (!joins) s.wave.set(due.hz);
+    if (due.hz == 0 && !joins) s.silent_since = sample_at(due.at_ns) + SquareWave::kRampSamples;
+    lock.lock();
+  }
+  lock.unlock();
+  play_to_sample(s, sample_at(until_ns));
+  lock.lock();
+}
+
+void start_stream(Shared& s, int64_t now_ns) {
+  snd_pcm_prepare(s.pcm);
+  s.stream_start_ns = now_ns - kLeadNs;
+  s.written = 0;
+  s.silent_since = 0;
+  s.streaming = true;
+}
+
+void stop_stream(Shared& s) {
+  snd_pcm_drain(s.pcm);
+  s.streaming = false;
+}
+
+// Switchings made while the device was still opening are past: only the
+// state they left counts, from now on.
+void keep_latest_switch(Shared& s) {
+  if (s.count == 0) return;
+  const Switch latest = s.queue[(s.head + s.count - 1) % kQueue];
+  s.head = 0;
+  s.count = 0;
+  if (latest.hz != 0) {
+    s.queue[0] = Switch{monotonic_ns(), latest.hz};
+    s.count = 1;
+  }
+}
+
+void play(Shared& s, std::unique_lock<std::mutex>& lock) {
+  for (;;) {
+    if (!s.streaming) {
+      s.wake.wait(lock, [&s] { return s.closing || s.count > 0; });
+      if (s.count == 0) return;  // closing, nothing left to play
+      lock.unlock();
+      start_stream(s, monotonic_ns());
+      lock.lock();
+    }
+    if (s.closing) {
+      play_until(s, std::max(monotonic_ns() - kLagNs, s.last_switch_ns) + kTailNs, lock);
+      lock.unlock();
+      stop_stream(s);
+      lock.lock();
+      return;
+    }
+    play_until(s, monotonic_ns() - kLagNs, lock);
+    if (s.count == 0 && s.wave.silent() && s.written - s.silent_since > kIdleSamples) {
+      lock.unlock();
+      stop_stream(s);
+      lock.lock();
+      continue;
+    }
+    const bool quiet = s.count == 0 && s.wave.silent();
+    s.wake.wait_for(lock, quiet ? kQuietTick : kTick, [&s] { return s.closing; });
+  }
+}
+
+void run(const std::shared_ptr<Shared>& shared) {
+  // Signals are the game's to act on.
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, nullptr);
+  Shared& s = *shared;
+  const bool opened = open_device(s);
+  std::unique_lock lock(s.mutex);
+  s.device = opened ? DeviceState::open : DeviceState::failed;
+  s.changed.notify_all();
+  if (opened) {
+    keep_latest_switch(s);
+    play(s, lock);
+    lock.unlock();
+    snd_pcm_close(s.pcm);
+    lock.lock();
+  }
+  s.finished = true;
+  s.changed.notify_all();
+}
+
+extern "C" void* thread_main(void* argument) {
+  // The thread's own share of what it uses, given it by the speaker.
+  const std::unique_ptr<std::shared_ptr<Shared>> shared(static_cast<std::shared_ptr<Shared>*>(argument));
+  run(*shared);
+  return nullptr;
+}
+
+// Starts the thread that plays `shared`; false when none can start.
+bool start_thread(pthread_t& thread, const std::shared_ptr<Shared>& shared) {
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return false;
+  pthread_attr_setstacksize(&attributes, kStackBytes);
+  auto* share = new (std::nothrow) std::shared_ptr<Shared>(shared);
+  const bool started = share != nullptr && pthread_create(&thread, &attributes, thread_main, share) == 0;
+  pthread_attr_destroy(&attributes);
+  if (!started) delete share;
+  return started;
+}
+
+}  // namespace
+
+bool Speaker::open() {
+  if (shared_ == nullptr) {
+    snd_lib_error_set_handler(quiet);
+    try {
+      shared_ = std::make_shared<Shared>();
+    } catch (const std::bad_alloc&) {
+    }
+    // No memory or no thread: a silent speaker.
+    if (shared_ == nullptr || !start_thread(thread_, shared_)) {
+      shared_.reset();
+      return false;
+    }
+  }
+  std::unique_lock lock(shared_->mutex);
+  shared_->changed.wait_for(lock, kOpenWait, [this] { return shared_->device != DeviceState::opening; });
+  return shared_->device == DeviceState::open;
+}
+
+void Speaker::close() {
+  if (shared_ == nullptr) return;
+  bool finished = false;
+  {
+    std::unique_lock lock(shared_->mutex);
+    shared_->closing = true;
+    shared_->wake.notify_one();
+    finished = shared_->changed.wait_for(lock, kCloseWait, [this] { return shared_->finished; });
+  }
+  // A thread stuck in the device keeps what it uses and ends with the process.
+  if (finished) {
+    pthread_join(thread_, nullptr);
+  } else {
+    pthread_detach(thread_);
+  }
+  shared_.reset();
+}
+
+void Speaker::on(int hz) {
+  if (shared_ == nullptr) return;
+  Shared& s = *shared_;
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.device == DeviceState::failed) return;
+    // The moment is taken under the lock, so the audio thread has seen
+    // every switching earlier than the time it reads.
+    const int64_t now = monotonic_ns();
+    s.last_switch_ns = now;
+    if (s.count == kQueue) {
+      // Too many switchings at once: the latest state wins.
+      s.queue[(s.head + s.count - 1) % kQueue] = Switch{now, hz};
+    } else {
+      s.queue[(s.head + s.count) % kQueue] = Switch{now, hz};
+      ++s.count;
+    }
+  }
+  s.wake.notify_one();
 }
 
 }  // namespace vornula::front

@@ -4,13 +4,16 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
+#include <exception>
 
 #include "cp437.h"
 #include "game_end.h"
@@ -36,9 +39,9 @@ int64_t monotonic_ns() {
   return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-// Some terminals keep sending "readable" after the far end is gone while
-// no key can be read; this many empty reads in a row mean the input is gone.
-constexpr int kEmptyReadsLimit = 50;
+// The rest of a character's bytes is waited for this long: they come
+// together unless the line is slow.
+constexpr int kCharacterRestMs = 50;
 
 // The longest single wait within a delay.
 constexpr int64_t kLongestPollNs = 20'000'000;
@@ -53,6 +56,47 @@ constexpr const char* kNotice[] = {
 };
 
 SCREEN* as_screen(void* term) { return static_cast<SCREEN*>(term); }
+
+// The presenter holding the terminal, for an exit() called within a
+// library (the terminal library ends the program when it runs out of
+// memory). Process-wide, as exit() is.
+TerminalPresenter* presenter_at_exit = nullptr;
+
+extern "C" void restore_at_exit() {
+  if (presenter_at_exit != nullptr) presenter_at_exit->restore_for_exit();
+}
+
+// The run time's own way out of a failure past mending (an exception
+// where none may be thrown): it reports and aborts once the terminal is
+// back.
+std::terminate_handler terminate_reporter = nullptr;
+
+[[noreturn]] void restore_at_terminate() {
+  restore_at_exit();
+  if (terminate_reporter != nullptr) terminate_reporter();
+  std::abort();
+}
+
+// What is set aside of standard error is kept to this size: the last
+// words are what count.
+constexpr off_t kAsideLimit = 64 * 1024;
+
+// The last line written to the file `fd`, with its line end, in `line`.
+std::size_t last_line(int fd, char* line, std::size_t size) {
+  const off_t end = lseek(fd, 0, SEEK_END);
+  if (end <= 0) return 0;
+  const off_t from = std::max<off_t>(0, end - static_cast<off_t>(size - 1));
+  const ssize_t n = pread(fd, line, static_cast<std::size_t>(end - from), from);
+  if (n <= 0) return 0;
+  std::size_t stop = static_cast<std::size_t>(n);
+  while (stop > 0 && line[stop - 1] == '\n') --stop;
+  std::size_t start = stop;
+  while (start > 0 && line[start - 1] != '\n') --start;
+  if (start == stop) return 0;
+  std::memmove(line, line + start, stop - start);
+  line[stop - start] = '\n';
+  return stop - start + 1;
+}
 
 // The bytes of the farewell printing, collected for one write.
 struct OutBuffer {
@@ -83,6 +127,24 @@ void add_cap(const char* cap, int colour) {
   if (cap != nullptr && cap != reinterpret_cast<const char*>(-1)) add_cap(tiparm(cap, colour));
 }
 
+// Bytes of the terminal's input are waiting to be read. Readable with none
+// waiting means a read would meet the input's end or an error.
+bool bytes_waiting() {
+  int n = 0;
+  return ioctl(STDIN_FILENO, FIONREAD, &n) == 0 && n > 0;
+}
+
+// Whether the terminal on standard output can put the cursor anywhere: a
+// terminal that cannot (TERM=dumb) cannot show the screen.
+bool cursor_addressable() {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
+  const char* cup = tigetstr("cup");
+  const bool addressable = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+  del_curterm(cur_term);
+  return addressable;
+}
+
 void write_all(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
@@ -99,16 +161,16 @@ bool TerminalPresenter::start() {
   if (tcgetattr(STDIN_FILENO, &saved_) != 0) return false;
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (!cursor_addressable()) return false;
   if (!install_signal_handlers()) return false;
-  // While the game owns the screen nothing else may write on it: the
-  // sound libraries' chatter on standard error goes nowhere.
+  // While the game owns the screen nothing else may write on it: what the
+  // libraries say on standard error is set aside, and shown only when one
+  // of them ends the program.
   if (isatty(STDERR_FILENO)) {
     saved_stderr_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-    const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null_fd >= 0) {
-      dup2(null_fd, STDERR_FILENO);
-      ::close(null_fd);
-    }
+    stderr_aside_ = memfd_create("vornula-stderr", MFD_CLOEXEC);
+    if (stderr_aside_ < 0) stderr_aside_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (stderr_aside_ >= 0) dup2(stderr_aside_, STDERR_FILENO);
   }
   speaker_.open();
   SCREEN* term = newterm(nullptr, stdout, stdin);
@@ -118,11 +180,18 @@ bool TerminalPresenter::start() {
   }
   term_ = term;
   active_ = true;
+  presenter_at_exit = this;
+  [[maybe_unused]] static const bool at_exit = [] {
+    std::atexit(restore_at_exit);
+    terminate_reporter = std::set_terminate(restore_at_terminate);
+    return true;
+  }();
   raw();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);  // every byte whole: the decoder reads any charset
   nodelay(stdscr, TRUE);
   set_escdelay(50);
   curs_set(1);
@@ -227,6 +296,11 @@ void TerminalPresenter::present(const Screen& screen) {
 
 std::uint8_t TerminalPresenter::read_key(const Screen& screen, KeyWait why) {
   present(screen);
+  // Chatter set aside from standard error is kept short. Standard error
+  // shares the file's offset, so it writes from the start again.
+  if (stderr_aside_ >= 0 && lseek(stderr_aside_, 0, SEEK_CUR) > kAsideLimit) {
+    if (ftruncate(stderr_aside_, 0) == 0) lseek(stderr_aside_, 0, SEEK_SET);
+  }
   while (keys_.empty() || too_small_) {
     if (input_gone_) throw ConsoleFailure{kReadFailure, why == KeyWait::key ? "read key" : "read line"};
     wait(screen, nullptr);
@@ -252,10 +326,8 @@ void TerminalPresenter::delay(const Screen& screen, int ms) {
 }
 
 void TerminalPresenter::wait(const Screen& screen, const int64_t* deadline_ns) {
-  int empty_reads = 0;
   for (;;) {
     act_on_signals(screen);
-    const std::size_t before = keys_.size();
     take_input(screen);
     if (deadline_ns == nullptr && ((!keys_.empty() && !too_small_) || input_gone_)) return;
     timespec timeout{};
@@ -267,35 +339,52 @@ void TerminalPresenter::wait(const Screen& screen, const int64_t* deadline_ns) {
       timeout.tv_sec = left / 1'000'000'000;
       timeout.tv_nsec = left % 1'000'000'000;
     }
-    pollfd fds[2] = {{input_gone_ ? -1 : STDIN_FILENO, POLLIN, 0}, {signal_fd(), POLLIN, 0}};
+    // A full keyboard buffer is read again once the game has taken keys:
+    // the terminal keeps the rest meanwhile, so no key of a paste is lost.
+    const bool reading = !input_gone_ && keys_.room() >= kMostCodesPerInput;
+    pollfd fds[2] = {{reading ? STDIN_FILENO : -1, POLLIN, 0}, {signal_fd(), POLLIN, 0}};
     if (ppoll(fds, 2, deadline_ns != nullptr ? &timeout : nullptr, nullptr) < 0) continue;
+    // Only the input's end or an error is a failed read; keys that give
+    // no code are just keys.
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) input_gone_ = true;
-    // Readable, yet the last reads gave nothing again and again: gone.
-    if ((fds[0].revents & POLLIN) && keys_.size() == before && ++empty_reads > kEmptyReadsLimit) input_gone_ = true;
-    if (keys_.size() != before) empty_reads = 0;
+    if ((fds[0].revents & POLLIN) && !bytes_waiting()) input_gone_ = true;
   }
 }
 
 void TerminalPresenter::take_input(const Screen& screen) {
-  if (input_gone_) return;
-  for (;;) {
-    wint_t value = 0;
-    const int kind = wget_wch(stdscr, &value);
-    if (kind == ERR) return;
-    take_key(kind, static_cast<unsigned>(value), screen);
+  while (!input_gone_ && keys_.room() >= kMostCodesPerInput) {
+    KeyQueue decoded;
+    const int c = wgetch(stdscr);
+    if (c == ERR) {
+      if (decoder_.mid_character() && more_input_within(kCharacterRestMs)) continue;
+      decoder_.end_of_burst(decoded);
+      act_on_key(TerminalKey::keys, decoded, screen);
+      return;
+    }
+    // The library's own word of a resize (it queues one after every
+    // resizeterm): the signal has already been acted on.
+    if (c == KEY_RESIZE) continue;
+    const TerminalKey event = c >= KEY_MIN ? decoder_.feed_key(static_cast<unsigned>(c), decoded)
+                                           : decoder_.feed_byte(static_cast<std::uint8_t>(c), decoded);
+    act_on_key(event, decoded, screen);
   }
 }
 
-void TerminalPresenter::take_key(int kind, unsigned value, const Screen& screen) {
-  // The library's own word of a resize (it queues one after every
-  // resizeterm): the signal has already been acted on.
-  if (kind == KEY_CODE_YES && value == KEY_RESIZE) return;
-  KeyQueue decoded;
-  switch (decode_terminal_key(kind == KEY_CODE_YES, value, decoded)) {
+bool TerminalPresenter::more_input_within(int ms) {
+  pollfd fd{STDIN_FILENO, POLLIN, 0};
+  const timespec timeout{0, ms * 1'000'000L};
+  return ppoll(&fd, 1, &timeout, nullptr) > 0 && (fd.revents & POLLIN) && bytes_waiting();
+}
+
+void TerminalPresenter::act_on_key(TerminalKey event, KeyQueue& decoded, const Screen& screen) {
+  switch (event) {
     case TerminalKey::interrupt:
       throw GameEnd{exit_code_for(kInterrupt)};
+    case TerminalKey::quit:
+      throw GameEnd{exit_code_for(kQuit)};
     case TerminalKey::suspend:
-      return suspend(screen);
+      suspend(screen);
+      break;
     case TerminalKey::keys:
       break;
   }
@@ -338,6 +427,7 @@ void TerminalPresenter::suspend(const Screen& screen) {
 }
 
 void TerminalPresenter::restore(const Screen* last) {
+  if (presenter_at_exit == this) presenter_at_exit = nullptr;
   speaker_.off();
   speaker_.close();
   if (active_) {
@@ -354,7 +444,16 @@ void TerminalPresenter::restore(const Screen* last) {
     ::close(saved_stderr_);
     saved_stderr_ = -1;
   }
+  if (stderr_aside_ >= 0) ::close(stderr_aside_);
+  stderr_aside_ = -1;
   uninstall_signal_handlers();
+}
+
+void TerminalPresenter::restore_for_exit() {
+  char words[512];
+  const std::size_t n = stderr_aside_ >= 0 ? last_line(stderr_aside_, words, sizeof words) : 0;
+  restore(nullptr);
+  write_all(STDERR_FILENO, words, n);
 }
 
 void TerminalPresenter::print_cell_colours(const Cell& cell) {

@@ -1,10 +1,10 @@
 // The presenter for a real terminal (ncursesw): the 80×25 screen model is
 // drawn at the top left whenever the game blocks, and only what changed
-// since the last time is sent. Keys are decoded into the PC's codes; Ctrl-C
-// ends the program (130), Ctrl-Z suspends it; a resize is acted on at once,
-// also in the middle of a tone or a delay. Whichever way the program ends,
-// the terminal is left as it was found, with the last screen visible above
-// the shell's prompt.
+// since the last time is sent. Keys are decoded into the PC's codes;
+// Ctrl-C and Ctrl-\ end the program (130, 131), Ctrl-Z suspends it; a
+// resize is acted on at once, also in the middle of a tone or a delay.
+// Whichever way the program ends, the terminal is left as it was found,
+// with the last screen visible above the shell's prompt.
 #pragma once
 
 #include <termios.h>
@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "backend.h"
+#include "key_decoder.h"
 #include "keys.h"
 #include "screen.h"
 #include "speaker.h"
@@ -38,6 +39,10 @@ class TerminalPresenter final : public Backend {
   // Gives the terminal back; with a screen, that screen stays visible
   // above the prompt. Safe to call more than once.
   void restore(const Screen* last);
+  // The program is ending by exit() called within a library, which
+  // unwinds nothing: the terminal is given back, and the last line the
+  // library wrote on standard error is shown after it.
+  void restore_for_exit();
 
  private:
   enum class Depth { none, eight, sixteen, many };
@@ -50,7 +55,9 @@ class TerminalPresenter final : public Backend {
   // acts on signals and resizes meanwhile.
   void wait(const Screen& screen, const std::int64_t* deadline_ns);
   void take_input(const Screen& screen);
-  void take_key(int kind, unsigned value, const Screen& screen);
+  void act_on_key(TerminalKey event, KeyQueue& decoded, const Screen& screen);
+  // True when bytes come within `ms` (false also when the input is gone).
+  bool more_input_within(int ms);
   void act_on_signals(const Screen& screen);
   void resize(const Screen& screen);
   void suspend(const Screen& screen);
@@ -66,7 +73,9 @@ class TerminalPresenter final : public Backend {
   void* term_ = nullptr;  // the ncurses SCREEN
   termios saved_{};
   int saved_stderr_ = -1;
+  int stderr_aside_ = -1;  // standard error while the game owns the screen
   KeyQueue keys_;
+  TerminalKeyDecoder decoder_;
   Screen shown_;
   bool shown_valid_ = false;
   int tone_hz_ = 0;

@@ -2,7 +2,7 @@
 // library reads them as a terminal's keys (escape sequences among them)
 // and the decoder turns each into the PC's codes. Whatever the bytes, an
 // extended key is always a 0 followed by a known scan code, and only
-// Ctrl-C and Ctrl-Z interrupt or suspend.
+// Ctrl-C, Ctrl-Z and Ctrl-\ interrupt, suspend or quit.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -32,6 +32,7 @@ struct PipeTerminal {
     raw();
     noecho();
     keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     set_escdelay(0);
   }
@@ -40,7 +41,9 @@ struct PipeTerminal {
 };
 
 bool known_scan_code(std::uint8_t code) {
-  return (code >= 59 && code <= 68) || code == 133 || code == 134 || code == 15 || code == 3 ||
+  const bool alt = (code >= 16 && code <= 25) || (code >= 30 && code <= 38) || (code >= 44 && code <= 50) ||
+                   (code >= 120 && code <= 131);
+  return alt || (code >= 59 && code <= 68) || code == 133 || code == 134 || code == 15 || code == 3 ||
          (code >= 71 && code <= 83 && code != 74 && code != 76 && code != 78);
 }
 
@@ -52,18 +55,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 4096) return 0;
   if (size > 0 && ::write(terminal.fds[1], data, size) != static_cast<ssize_t>(size)) std::abort();
   vornula::KeyQueue keys;
-  int characters_3_or_26 = 0;
-  int interrupts = 0;
+  vornula::front::TerminalKeyDecoder decoder;
+  int control_bytes = 0;  // 3, 26 and 28 as characters
+  int events = 0;
   for (;;) {
-    wint_t value = 0;
-    const int kind = wget_wch(stdscr, &value);
-    if (kind == ERR) break;
-    if (kind != KEY_CODE_YES && (value == 3 || value == 26)) ++characters_3_or_26;
-    if (vornula::front::decode_terminal_key(kind == KEY_CODE_YES, static_cast<unsigned>(value), keys) !=
-        vornula::front::TerminalKey::keys)
-      ++interrupts;
+    const int c = wgetch(stdscr);
+    if (c == ERR) break;
+    if (c == 3 || c == 26 || c == 28) ++control_bytes;
+    const auto event = c >= KEY_MIN ? decoder.feed_key(static_cast<unsigned>(c), keys)
+                                    : decoder.feed_byte(static_cast<std::uint8_t>(c), keys);
+    if (event != vornula::front::TerminalKey::keys) ++events;
   }
-  if (interrupts != characters_3_or_26) std::abort();
+  decoder.end_of_burst(keys);
+  if (events != control_bytes) std::abort();
   while (!keys.empty()) {
     if (keys.pop() == vornula::key::extended) {
       if (keys.empty() || !known_scan_code(keys.pop())) std::abort();

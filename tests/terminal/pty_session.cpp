@@ -92,9 +92,11 @@ PtySession::PtySession(const std::string& program, const std::string& term, cons
     if (!launch.directory.empty() && ::chdir(launch.directory.c_str()) != 0) ::_exit(127);
     ::setenv("TERM", term.c_str(), 1);
     if (!terminfo.empty()) ::setenv("TERMINFO", terminfo.c_str(), 1);
-    ::setenv("LC_ALL", "C.UTF-8", 1);
-    ::setenv("HOME", dir_.c_str(), 1);  // no sound settings: a silent speaker
+    ::setenv("LC_ALL", launch.locale.c_str(), 1);
+    // Without sound settings of its own, the speaker is silent.
+    ::setenv("HOME", launch.home.empty() ? dir_.c_str() : launch.home.c_str(), 1);
     ::setenv("VORNULA_DEMO_DUMP", dump_path_.c_str(), 1);
+    if (launch.in_child != nullptr) launch.in_child();
     ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -144,6 +146,7 @@ void PtySession::pump(int ms) {
     char buffer[4096];
     const ssize_t n = ::read(master_, buffer, sizeof buffer);
     if (n <= 0) return;
+    output_.append(buffer, static_cast<std::size_t>(n));
     vterm_input_write(vt_, buffer, static_cast<std::size_t>(n));
   }
 }

@@ -31,6 +31,9 @@ struct PtyLaunch {
   // close_input() makes the program's reads fail without a hang-up signal,
   // while the screen's terminal stays to be looked at.
   bool input_apart = false;
+  std::string home;           // HOME (the sound settings); "": a folder with none
+  std::string locale = "C.UTF-8";  // LC_ALL
+  void (*in_child)() = nullptr;    // run just before the program, e.g. to set limits
 };
 
 class PtySession {
@@ -67,6 +70,8 @@ class PtySession {
   // Pumps until some row shows `text` or `ms` pass; false when it never did.
   bool wait_for_text(const std::string& text, int ms);
   std::string screen_text() const;  // every row, one a line
+  // Every byte the program has written to its terminal so far.
+  const std::string& output() const { return output_; }
 
   // Waits for the program to end; its exit code, or -1 when it does not
   // end within `ms` (it is then killed).
@@ -92,6 +97,7 @@ class PtySession {
   VTermScreenCallbacks callbacks_{};
   bool cursor_visible_ = true;
   bool alternate_screen_ = false;
+  std::string output_;
 };
 
 }  // namespace vornula::test

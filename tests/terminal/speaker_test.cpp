@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,6 +103,34 @@ TEST(Speaker, PlaysEachToneAtItsPitchForItsLengthAndTheSilenceBetween) {
   // The ramps: no edge jumps straight to full level.
   const std::size_t first = static_cast<std::size_t>(tones[0].start_ms * kRate / 1000);
   EXPECT_LT(std::abs(samples[first]), 1000);
+}
+
+// Without room for its thread the speaker is silent: the game goes on.
+TEST(Speaker, WithoutRoomForItsThreadIsSilent) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers reserve far more address space than any limit";
+#endif
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Just above what the process holds now: no thread's stack fits.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    long kib = 0;
+    while (std::getline(status, line))
+      if (line.rfind("VmSize:", 0) == 0) kib = std::stol(line.substr(7));
+    const rlimit limit{static_cast<rlim_t>(kib + 64) * 1024, static_cast<rlim_t>(kib + 64) * 1024};
+    if (kib == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
+    Speaker speaker;
+    const bool opened = speaker.open();
+    speaker.on(440);
+    speaker.off();
+    speaker.close();
+    ::_exit(opened ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

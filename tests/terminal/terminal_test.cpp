@@ -121,25 +121,27 @@ INSTANTIATE_TEST_SUITE_P(Terminals, EveryTerminal,
 TEST(TerminalExits, SignalsAndCtrlCEndAtOnceAndRestoreTheTerminal) {
   const struct {
     const char* what;
-    int signal;         // 0: Ctrl-C typed
+    int signal;         // 0: `typed` ends it
+    const char* typed;
     const char* first;  // keys before: "w" ends it during a delay
     int exit_code;
   } cases[] = {
-      {"Ctrl-C", 0, "", 130},
-      {"Ctrl-C during a delay", 0, "w", 130},
-      {"SIGTERM", SIGTERM, "", 143},
-      {"SIGHUP during a delay", SIGHUP, "w", 129},
-      {"the game ends by returning", 0, "x", 0},
+      {"Ctrl-C", 0, "\x03", "", 130},
+      {"Ctrl-C during a delay", 0, "\x03", "w", 130},
+      {"Ctrl-\\", 0, "\x1c", "", 131},
+      {"SIGTERM", SIGTERM, "", "", 143},
+      {"SIGQUIT", SIGQUIT, "", "", 131},
+      {"SIGQUIT during a delay", SIGQUIT, "", "w", 131},
+      {"SIGHUP during a delay", SIGHUP, "", "w", 129},
+      {"the game ends by returning", 0, "", "x", 0},
   };
   for (const auto& c : cases) {
     PtySession pty(DEMO_PROGRAM, "xterm-256color");
     pty.step("");
     pty.send(c.first);
     pty.pump(200);
-    if (c.exit_code == 0) {
-      // returned already
-    } else if (c.signal == 0) {
-      pty.send("\x03");
+    if (c.signal == 0) {
+      pty.send(c.typed);
     } else {
       pty.signal(c.signal);
     }
@@ -154,6 +156,31 @@ TEST(TerminalExits, SignalsAndCtrlCEndAtOnceAndRestoreTheTerminal) {
       EXPECT_TRUE(pty.row_contains(23, "Rivi 25")) << c.what << ": " << pty.row_text(23);
       EXPECT_EQ(pty.cursor().row, 24) << c.what;
     }
+  }
+}
+
+// exit() called within a library, or the run time's abort, unwinds
+// nothing: the terminal is given back all the same, and the last words on
+// standard error are shown after it.
+TEST(TerminalExits, EndsThatUnwindNothingLeaveTheTerminalAsItWasWithTheirWords) {
+  const struct {
+    const char* key;
+    int exit_code;
+    const char* words;
+  } cases[] = {
+      {"e", 70, "demo: the library gave up"},
+      {"k", 1000 + SIGABRT, "terminate called without an active exception"},
+  };
+  for (const auto& c : cases) {
+    PtySession pty(DEMO_PROGRAM, "xterm-256color");
+    pty.step("");
+    pty.step("a");
+    pty.send(c.key);
+    EXPECT_EQ(pty.wait_exit(3000), c.exit_code) << c.key;
+    EXPECT_TRUE(pty.termios_unchanged()) << c.key;
+    EXPECT_FALSE(pty.alternate_screen()) << c.key;
+    EXPECT_TRUE(pty.cursor_visible()) << c.key;
+    EXPECT_GE(pty.row_of(c.words), 0) << pty.screen_text();
   }
 }
 

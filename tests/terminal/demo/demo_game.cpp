@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "console.h"
 #include "frontend.h"
@@ -100,6 +102,12 @@ void play(vornula::Console& con) {
     key = con.read_key();
     if (key == 'q') farewell(con);
     if (key == 'x') return;  // as a location out of range does
+    if (key == 'e') {
+      // As a library that gives up ends the program.
+      std::fputs("demo: the library gave up\n", stderr);
+      std::exit(70);
+    }
+    if (key == 'k') std::terminate();  // a failure past mending
     if (key == 't') {
       con.tone(440, 200);
       con.delay(100);
