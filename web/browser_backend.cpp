@@ -13,7 +13,7 @@ EM_JS(void, page_show, (const void* pixels, const int* spans), { Module.page.sho
 EM_JS(void, page_mirror, (const char* text), { Module.page.mirror(UTF8ToString(text)); });
 EM_JS(int, page_store_dirty, (), { return Module.page.storeDirty() ? 1 : 0; });
 EM_ASYNC_JS(void, page_persist, (), { await Module.page.persist(); });
-EM_ASYNC_JS(int, page_read_key, (int line), { return await Module.page.readKey(line); });
+EM_ASYNC_JS(int, page_read_key, (int why), { return await Module.page.readKey(why); });
 EM_JS(void, page_tone_on, (int hz), { Module.page.toneOn(hz); });
 EM_JS(void, page_tone_off, (), { Module.page.toneOff(); });
 EM_ASYNC_JS(void, page_delay, (int ms), { await Module.page.delay(ms); });
@@ -70,7 +70,7 @@ std::uint8_t BrowserBackend::read_key(const Screen& screen, KeyWait why) {
   // A line's later keys change only the line: the reader hears the line
   // when it has been typed.
   if (why != KeyWait::line_more) mirror(screen);
-  return static_cast<std::uint8_t>(page_read_key(why != KeyWait::key));
+  return static_cast<std::uint8_t>(page_read_key(static_cast<int>(why)));
 }
 
 void BrowserBackend::tone_on(const Screen& screen, int hz) {

@@ -12,7 +12,10 @@ Module.page = (() => {
   const page = {
     waiting: false, // the game waits for a key
     waits: 0, // key waits so far
+    why: 0, // of the last: 0 a key, 1 a line's first key, 2 its next
     screenText: '',
+    screens: null, // set to [] to keep every screen the reader is given
+    ended: false, // the game has ended; its last screen stays
     tones: null, // set to [] to log the tones on the game's clock
     timings: null, // set to {drawn: [], shown: []} to time keys to frames
   };
@@ -81,12 +84,14 @@ Module.page = (() => {
     e.preventDefault();
   });
 
-  page.readKey = async (line) => {
+  page.readKey = async (why) => {
+    page.why = why;
     page.waits++;
     page.waiting = true;
     while (keys.length === 0) await new Promise((resolve) => { wake = resolve; });
     wake = null;
     page.waiting = false;
+    clockStale = true;
     if (page.timings) page.timings.pressed = keyAt;
     keyAt = performance.now();
     return keys.shift();
@@ -112,6 +117,7 @@ Module.page = (() => {
   };
   page.mirror = (text) => {
     page.screenText = text;
+    if (page.screens) page.screens.push(text);
     $('peliteksti').textContent = text;
   };
   // The largest whole scale that fits, in the display's own pixels.
@@ -126,20 +132,22 @@ Module.page = (() => {
   fit();
 
   // ---- The speaker --------------------------------------------------------
-  // The game's clock runs ahead of the page's while the game plays: a delay
-  // adds to it and waits until the page's clock reaches it, so a late timer
-  // never makes a tone longer. Sound is scheduled on the audio clock a
-  // little ahead, at the game clock's times.
-  const kSlack = 15; // ms the game clock may fall behind before it catches up
+  // The game's clock: a delay adds to it and then waits until the page's
+  // clock reaches it, so a late timer never makes a tone longer or a pause
+  // drift. Only a wait for the player sets it to the page's clock again.
+  // Sound is scheduled on the audio clock a little ahead, at the game
+  // clock's times.
   const kAhead = 0.025; // s of scheduling ahead
   const kVolume = 0.08;
   const kIdleAudio = 3000; // ms without a tone before the audio stops
   let clock = 0;
+  let clockStale = true;
   let audio = null, oscillator, gain, master, audioBase = 0, clockBase = 0, idleTimer = 0;
   let soundOn = true, toneHz = 0;
   const catchUp = () => {
-    const now = performance.now();
-    if (clock < now - kSlack) clock = now;
+    if (!clockStale) return;
+    clockStale = false;
+    clock = performance.now();
   };
   const audioTime = (t) => audioBase + (t - clockBase) / 1000 + kAhead;
   const rebase = () => {
@@ -176,6 +184,7 @@ Module.page = (() => {
     audio.resume().then(rebase);
     rebase();
   };
+  page.audioState = () => (audio ? audio.state : 'none');
   page.toneOn = (hz) => {
     catchUp();
     if (page.tones) page.tones.push({ hz, start: clock, length: null });
@@ -224,12 +233,14 @@ Module.page = (() => {
   page.waitForStart = () => new Promise((resolve) => { starting = resolve; });
   page.waitForNewGame = () => {
     playing = false;
+    page.ended = true;
     const again = $('uudelleen');
     again.hidden = false;
     again.focus();
     return new Promise((resolve) => {
       again.onclick = () => {
         again.hidden = true;
+        page.ended = false;
         keys.length = 0;
         playing = true;
         resolve();
