@@ -114,3 +114,9 @@ int run_in_browser(GameProgram program, const char* title, bool keeps_saves) {
 }
 
 }  // namespace vornula::front
+
+// The page's keyboard gives characters; the game reads CP437 codes. The
+// code of a typed character, or -1 where the PC's keyboard had none.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_key_code(int character) {
+  return vornula::cp437_from_unicode(static_cast<char32_t>(character));
+}

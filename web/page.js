@@ -184,10 +184,15 @@ Module.page = (() => {
     audio.resume().then(rebase);
     rebase();
   };
+  const endTone = () => { const tone = page.tones[page.tones.length - 1]; if (tone) tone.length = clock - tone.start; };
   page.audioState = () => (audio ? audio.state : 'none');
   page.toneOn = (hz) => {
     catchUp();
-    if (page.tones) page.tones.push({ hz, start: clock, length: null });
+    if (page.tones) {
+      // A new pitch while a tone sounds ends that tone.
+      if (toneHz) endTone();
+      page.tones.push({ hz, start: clock, length: null });
+    }
     toneHz = hz;
     if (!audio) return;
     wakeAudio();
@@ -198,7 +203,7 @@ Module.page = (() => {
     if (!toneHz) return;
     catchUp();
     toneHz = 0;
-    if (page.tones) { const tone = page.tones[page.tones.length - 1]; tone.length = clock - tone.start; }
+    if (page.tones) endTone();
     if (!audio) return;
     gain.gain.setValueAtTime(0, audioTime(clock));
     idleTimer = setTimeout(sleepAudio, kIdleAudio);
@@ -263,10 +268,21 @@ Module.page = (() => {
       notice('Selain ei anna tallentaa: tallennus ei säily sivun sulkemisen yli.');
     }
     FS.chdir(kStore);
-    const touched = (path) => { if (path.startsWith(kStore + '/')) dirty = true; };
-    FS.trackingDelegate.onMovePath = (from, to) => { touched(from); touched(to); };
-    FS.trackingDelegate.onDeletePath = touched;
-    FS.trackingDelegate.onWriteToFile = touched;
+    // What changes a file in the store marks it for writing through.
+    const touched = (path) => { if (typeof path === 'string' && path.startsWith(kStore + '/')) dirty = true; };
+    const watch = (name, pathsOf) => {
+      const inner = FS[name];
+      FS[name] = (...args) => {
+        const result = inner.apply(FS, args);
+        pathsOf(...args).forEach((p) => touched(FS.cwd() !== '/' && p && p[0] !== '/' ? FS.cwd() + '/' + p : p));
+        return result;
+      };
+    };
+    watch('rename', (from, to) => [from, to]);
+    watch('unlink', (p) => [p]);
+    watch('write', (stream) => [stream.path]);
+    watch('truncate', (p) => [p]);
+    watch('ftruncate', (fd) => [(FS.getStream(fd) || {}).path]);
     $('tallennus').hidden = false;
   };
   page.storeDirty = () => dirty;
