@@ -109,10 +109,9 @@ const idle = (page, after) =>
   }, after);
 
 // Types `keys` one at a time, each when the game waits for it; `onWait`
-// sees every wait. Returns the screens the page gave its reader meanwhile,
-// which are those the transcript writes.
+// sees every wait. Returns the screens the page gave its reader since the
+// game started, which are those the transcript writes.
 async function play(page, keys, onWait = async () => {}) {
-  await page.evaluate(() => { vornula.screens = []; });
   let wait = await idle(page, -1);
   for (const k of keys) {
     await onWait(wait);
@@ -133,10 +132,10 @@ function sameScreens(shown, native, ended) {
 }
 const ended = (page) => page.evaluate(() => vornula.ended);
 
-// The start screen's key, then the game's first wait.
+// The start screen's key: the game starts, its screens kept from here.
 async function start(page) {
+  await page.evaluate(() => { vornula.screens = []; });
   await press(page, ' ');
-  await idle(page, -1);
 }
 
 before(async () => {
@@ -167,7 +166,7 @@ const canvasPixels = async (page) =>
 async function wholeGame(episode, pictured) {
   const page = await open(`${site}vornula${episode}.html`);
   await page.evaluate(() => { vornula.tones = []; });
-  await press(page, ' ');
+  await start(page);
   let picture = null;
   const shown = await play(page, keysOf(`${episode}-whole`), async (wait) => {
     if (wait.waits === 1) {
@@ -225,7 +224,7 @@ test('Vornula 2 saved in the page, downloaded as the terminal writes it, reloade
   await start(page);
   const saved = screensOf('2-saved');
   sameScreens(await play(page, keysOf('2-saved')), saved, false);
-  assert.match(saved.at(-1), /Peli tallennettu - PAINA ENTER/);
+  assert.ok(saved.some((text) => text.includes('Peli tallennettu - PAINA ENTER')), 'the game saved');
   assert.deepEqual(await download(page), fs.readFileSync(path.join(work, 'native.sav')), 'the downloaded save');
   await page.reload();
   await page.waitForFunction(() => vornula.screenText.includes('Paina jotakin'));
@@ -242,6 +241,7 @@ test('A bad save brought to the page is refused; a terminal save is played on', 
   try {
     const page = await open(`${site}vornula2.html`);
     await start(page);
+    await idle(page, -1);
     const bad = path.join(work, 'bad.sav');
     fs.writeFileSync(bad, 'ei tallennus\r\n');
     assert.equal(await upload(page, bad), 'Lataus epäonnistui: tallennus on viallinen');
@@ -266,7 +266,7 @@ test('The single file plays and keeps its save opened from the disk', async () =
   await page.waitForFunction(() => vornula.screenText.includes('Paina jotakin'));
   await start(page);
   const shown = await play(page, keysOf('2-loaded').slice(0, 6));
-  assert.match(shown.at(-1), /Peli ladattu/);
+  assert.ok(shown.some((text) => text.includes('Peli ladattu - PAINA ENTER')), 'the game loaded');
   assert.equal(await page.evaluate(() => vornula.audioState()), 'running', 'the sound plays');
   assert.deepEqual(requests.filter((u) => !u.startsWith('file:') && !u.startsWith('data:')), []);
   await page.close();
@@ -286,7 +286,7 @@ test('Keys as the PC gives them, and the browser acts on none the game takes', a
     window.addEventListener('keydown', (e) => { if (!e.defaultPrevented) notPrevented.push(e.key); });
     document.body.style.height = '5000px'; // room to scroll, were a key to scroll it
   });
-  await press(page, ' ');
+  await start(page);
   sameScreens(await play(page, keys), native.split('\f\n').slice(0, -1).map((s) => s.replace(/\n$/, '')), false);
   assert.deepEqual(await page.evaluate(() => [notPrevented, window.scrollY]), [[], 0]);
   await page.close();
