@@ -91,11 +91,13 @@ void BrowserBackend::finish(const Screen& screen) {
   mirror(screen);
 }
 
-void BrowserBackend::wait_for_start(const char* title) {
+void BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
   Screen screen;
   write_centred(screen, 11, title, 15);
   write_centred(screen, 14, "Paina jotakin näppäintä tai napsauta, niin peli alkaa.", 7);
   present(screen, false);
+  // The stored save is read while the player sees the first screen.
+  if (keeps_saves) page_open_store();
   mirror(screen);
   page_wait_for_start();
 }
@@ -103,10 +105,9 @@ void BrowserBackend::wait_for_start(const char* title) {
 void BrowserBackend::wait_for_new_game() { page_wait_for_new_game(); }
 
 int run_in_browser(GameProgram program, const char* title, bool keeps_saves) {
-  if (keeps_saves) page_open_store();
   // Made once, before the first game: playing allocates nothing.
   const auto backend = std::make_unique<BrowserBackend>();
-  backend->wait_for_start(title);
+  backend->wait_for_start(title, keeps_saves);
   for (;;) {
     run_game(*backend, program);
     backend->wait_for_new_game();

@@ -20,8 +20,10 @@ class BrowserBackend final : public Backend {
   void finish(const Screen& screen) override;
 
   // The first screen, before the game: the browser lets sound start only
-  // after a key or a click, so the game waits for one here.
-  void wait_for_start(const char* title);
+  // after a key or a click, so the game waits for one here. Where
+  // `keeps_saves`, the persistent store is opened meanwhile, so the game's
+  // save file lives there.
+  void wait_for_start(const char* title, bool keeps_saves);
   // The game has ended; its last screen stays until the player asks for a
   // new game.
   void wait_for_new_game();
@@ -35,8 +37,7 @@ class BrowserBackend final : public Backend {
   char text_[kRows * (kColumns * 3 + 1) + 1] = {};
 };
 
-// Plays `program` in the page, again and again: mounts the persistent
-// store first where `keeps_saves`, so the game's save file lives there.
+// Plays `program` in the page, again and again.
 int run_in_browser(GameProgram program, const char* title, bool keeps_saves);
 
 }  // namespace vornula::front

@@ -179,9 +179,10 @@ Module.page = (() => {
     clearTimeout(idleTimer);
     idleTimer = 0;
     if (audio.state !== 'suspended') return;
-    // The audio clock stood still while suspended: it is tied to the page's
-    // clock again once it runs.
-    audio.resume().then(rebase);
+    // The audio clock stands still until the audio runs again, so tying it
+    // to the page's clock now keeps every tone's length: the sound only
+    // starts the resumption's few milliseconds later.
+    audio.resume();
     rebase();
   };
   const endTone = () => { const tone = page.tones[page.tones.length - 1]; if (tone) tone.length = clock - tone.start; };
