@@ -15,6 +15,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 const env = process.env;
+const kTestTimeout = 300000; // ms: a page that stops answering fails its test
 const work = env.VORNULA_WORK;
 const puppeteer = createRequire(path.join(env.VORNULA_NPM, 'package.json'))('puppeteer-core');
 
@@ -195,8 +196,8 @@ async function wholeGame(episode, pictured) {
   await page.close();
 }
 
-test('Vornula played whole in the page: screens, a picture, the title tones', () => wholeGame(1, 'Olet pienessä'));
-test('Vornula 2 played whole in the page: screens, a picture, the title tones', () => wholeGame(2, 'Sidot köyden'));
+test('Vornula played whole in the page: screens, a picture, the title tones', { timeout: kTestTimeout }, () => wholeGame(1, 'Olet pienessä'));
+test('Vornula 2 played whole in the page: screens, a picture, the title tones', { timeout: kTestTimeout }, () => wholeGame(2, 'Sidot köyden'));
 
 // The save file in the page.
 async function download(page) {
@@ -219,7 +220,7 @@ async function upload(page, file) {
   return page.evaluate(() => document.getElementById('ilmoitus').textContent);
 }
 
-test('Vornula 2 saved in the page, downloaded as the terminal writes it, reloaded, loaded and finished', async () => {
+test('Vornula 2 saved in the page, downloaded as the terminal writes it, reloaded, loaded and finished', { timeout: kTestTimeout }, async () => {
   const page = await open(`${site}vornula2.html`);
   await start(page);
   const saved = screensOf('2-saved');
@@ -233,7 +234,7 @@ test('Vornula 2 saved in the page, downloaded as the terminal writes it, reloade
   await page.close();
 });
 
-test('A bad save brought to the page is refused; a terminal save is played on', async () => {
+test('A bad save brought to the page is refused; a terminal save is played on', { timeout: kTestTimeout }, async () => {
   // A browser of its own: nothing stored yet.
   const own = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-chromium-'));
   const shared = browser;
@@ -256,7 +257,7 @@ test('A bad save brought to the page is refused; a terminal save is played on', 
   }
 });
 
-test('The single file plays and keeps its save opened from the disk', async () => {
+test('The single file plays and keeps its save opened from the disk', { timeout: kTestTimeout }, async () => {
   const page = await open(`file://${env.VORNULA_SINGLE}/vornula2.html`);
   const requests = [];
   page.on('request', (r) => requests.push(r.url()));
@@ -272,7 +273,7 @@ test('The single file plays and keeps its save opened from the disk', async () =
   await page.close();
 });
 
-test('Keys as the PC gives them, and the browser acts on none the game takes', async () => {
+test('Keys as the PC gives them, and the browser acts on none the game takes', { timeout: kTestTimeout }, async () => {
   // Typed into the first game's name: the extended keys as 0 and the scan
   // code, Backspace, Tab, Escape, the Finnish letters as CP437.
   const named = [['ArrowDown', 40, '\0P'], ['PageDown', 34, '\0Q'], ['End', 35, '\0O'], ['Home', 36, '\0G'],
