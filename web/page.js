@@ -47,9 +47,9 @@ Module.page = (() => {
     const code = codeOfCharacter(e.key);
     return code < 0 ? null : [code];
   };
-  const push = (codes) => {
+  const push = (codes, at = performance.now()) => {
     if (keys.length + codes.length > kBufferSize) return; // a full buffer drops the key
-    if (keys.length === 0) keyAt = performance.now();
+    if (keys.length === 0) keyAt = at;
     keys.push(...codes);
     if (wake) wake();
   };
@@ -65,7 +65,7 @@ Module.page = (() => {
     const codes = codesOf(e);
     if (!codes) return;
     e.preventDefault();
-    push(codes);
+    push(codes, e.timeStamp);
   });
   document.addEventListener('keyup', (e) => {
     if (playing && codesOf(e)) e.preventDefault();
@@ -139,7 +139,7 @@ Module.page = (() => {
   // clock's times.
   const kAhead = 0.025; // s of scheduling ahead
   const kVolume = 0.08;
-  const kIdleAudio = 3000; // ms without a tone before the audio stops
+  const kIdleAudio = 1000; // ms without a tone before the audio sleeps
   let clock = 0;
   let clockStale = true;
   let audio = null, oscillator, gain, master, audioBase = 0, clockBase = 0, idleTimer = 0;
@@ -173,7 +173,7 @@ Module.page = (() => {
   };
   const sleepAudio = () => {
     idleTimer = 0;
-    if (audio && !toneHz && audio.state === 'running') audio.suspend();
+    if (audio && !toneHz && audio.state === 'running') audio.suspend().catch(() => {});
   };
   const wakeAudio = () => {
     clearTimeout(idleTimer);
@@ -182,7 +182,7 @@ Module.page = (() => {
     // The audio clock stands still until the audio runs again, so tying it
     // to the page's clock now keeps every tone's length: the sound only
     // starts the resumption's few milliseconds later.
-    audio.resume();
+    audio.resume().catch(() => {});
     rebase();
   };
   const endTone = () => { const tone = page.tones[page.tones.length - 1]; if (tone) tone.length = clock - tone.start; };
@@ -259,7 +259,13 @@ Module.page = (() => {
   const kSaveFile = kStore + '/vornula2.sav';
   let dirty = false;
   const notice = (text) => { $('ilmoitus').textContent = text; };
-  const syncStore = (populate) => new Promise((resolve, reject) => FS.syncfs(populate, (error) => (error ? reject(error) : resolve())));
+  // One write-through at a time, in order.
+  let syncing = Promise.resolve();
+  const syncStore = (populate) => {
+    const next = syncing.then(() => new Promise((resolve, reject) => FS.syncfs(populate, (error) => (error ? reject(error) : resolve()))));
+    syncing = next.catch(() => {});
+    return next;
+  };
   page.openStore = async () => {
     FS.mkdir(kStore);
     FS.mount(IDBFS, {}, kStore);
