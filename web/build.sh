@@ -10,9 +10,19 @@ out=${VORNULA_WEB_BUILD:-$top/build/web}
 font=${VORNULA_FONT:-/usr/share/consolefonts/default8x16.psf.gz}
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
-for tool in emcmake emcc c++; do
-  command -v "$tool" >/dev/null || { echo "web/build.sh: $tool is missing (apt-get install emscripten g++)" >&2; exit 1; }
+# What a fresh Debian machine lacks comes from Debian's archive.
+packages=(emscripten g++ cmake make zlib1g-dev console-data)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}" >&2
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
 # Debian's emscripten finds its Node modules (acorn, …) only there when the
 # node on PATH is not Debian's own.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
