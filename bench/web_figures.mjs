@@ -1,0 +1,136 @@
+// The web page's figures (run by web-figures.sh): each measured once, in
+// one headless Chromium, printed as a table row beside its goal.
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+const env = process.env;
+const puppeteer = createRequire(path.join(env.VORNULA_NPM, 'package.json'))('puppeteer-core');
+const rows = [];
+const row = (figure, measured, goal = '', met = '-') => rows.push([figure, measured, goal, met]);
+const gzipped = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+const kB = (bytes) => `${(bytes / 1000).toFixed(1)} kB`;
+
+// Transfer: the page and everything it loads, each compressed by gzip -9.
+for (const game of ['vornula1', 'vornula2']) {
+  const size = ['html', 'js', 'wasm'].map((ext) => gzipped(path.join(env.VORNULA_SITE, `${game}.${ext}`))).reduce((a, b) => a + b);
+  row(`${game}: the served page, gzip (html+js+wasm)`, kB(size), '<= 60 kB', size <= 60000 ? 'yes' : 'NO');
+  const single = gzipped(path.join(env.VORNULA_SINGLE, `${game}.html`));
+  row(`${game}: the single file, gzip`, kB(single), '<= 80 kB', single <= 80000 ? 'yes' : 'NO');
+}
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const server = http.createServer((request, response) => {
+  const file = path.join(env.VORNULA_SITE, new URL(request.url, 'http://x').pathname);
+  if (!fs.existsSync(file)) return response.writeHead(404).end();
+  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(response);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const site = `http://127.0.0.1:${server.address().port}/`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-figures-'));
+const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath: env.VORNULA_CHROMIUM, ignoreDefaultArgs: true, args, pipe: true });
+
+// CPU time of every process of the browser, from /proc (ms).
+const browserPid = browser.process().pid;
+function treeCpuMs() {
+  const ticks = 100; // clock ticks a second (USER_HZ)
+  let total = 0;
+  const parentOf = {};
+  for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+    try {
+      const fields = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+      parentOf[pid] = { ppid: fields[1], cpu: Number(fields[11]) + Number(fields[12]) };
+    } catch { /* gone */ }
+  }
+  const inTree = (pid) => { for (let p = pid; p && p !== '1' && parentOf[p]; p = parentOf[p].ppid) if (Number(p) === browserPid) return true; return false; };
+  for (const pid in parentOf) if (inTree(pid)) total += parentOf[pid].cpu;
+  return (total * 1000) / ticks;
+}
+
+const percentile = (values, p) => { const s = [...values].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)]; };
+let keyDrawn = [], keyShown = [];
+for (const game of ['1', '2']) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    // The first frame: the first picture copied to the canvas, and the
+    // browser's frame after it.
+    window.addEventListener('DOMContentLoaded', () => {
+      const context = document.getElementById('kuva').getContext('2d', { alpha: false });
+      const put = context.putImageData.bind(context);
+      context.putImageData = (...a) => {
+        put(...a);
+        if (!window.firstDrawn) { window.firstDrawn = performance.now(); requestAnimationFrame(() => { window.firstShown = performance.now(); }); }
+      };
+    });
+  });
+  // The first load in this browser, then the median of five more.
+  const loads = [];
+  for (let i = 0; i < 6; ++i) {
+    await page.goto(`${site}vornula${game}.html`);
+    await page.waitForFunction(() => window.firstShown);
+    loads.push(await page.evaluate(() => [firstDrawn, firstShown]));
+  }
+  const median = percentile(loads.slice(1).map((l) => l[1]), 50);
+  row(`vornula${game}: navigation to the first frame shown, median (first)`, `${median.toFixed(0)} ms (${loads[0][1].toFixed(0)})`, '< 100 ms', median < 100 ? 'yes' : 'NO');
+  const cdp = await page.createCDPSession();
+  await page.evaluate(() => { vornula.timings = { drawn: [], shown: [] }; });
+  const press = async (ch) => {
+    const key = ch === '\n' ? { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' } : { key: ch, text: ch };
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: key.key, code: key.code });
+  };
+  const idle = (after) => page.evaluate(async (after) => {
+    while (!(vornula.waiting && vornula.waits > after) && !vornula.ended) await new Promise((r) => setTimeout(r, 1));
+    return vornula.waits;
+  }, after);
+  await press(' ');
+  let waits = await idle(-1);
+  if (game === '1') {
+    // The wait after the title: 30 s for a key, from its start (the audio
+    // still running for its last seconds) and again once the audio sleeps.
+    const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+    await cdp.send('Performance.enable');
+    for (const label of ['from the wait\'s start', 'the audio asleep']) {
+      const before = [await metrics(), treeCpuMs()];
+      await new Promise((r) => setTimeout(r, 30000));
+      const after = [await metrics(), treeCpuMs()];
+      const pageMs = (after[0].TaskDuration - before[0].TaskDuration) * 1000;
+      row(`CPU waiting 30 s for a key, ${label}: the page`, `${pageMs.toFixed(1)} ms`, '~ 0', pageMs < 30 ? 'yes' : 'NO');
+      row('  all of the browser\'s processes', `${(after[1] - before[1]).toFixed(0)} ms`, '', '-');
+    }
+    row('  the audio after the wait', await page.evaluate(() => vornula.audioState()), 'suspended', await page.evaluate(() => vornula.audioState()) === 'suspended' ? 'yes' : 'NO');
+  }
+  for (const ch of fs.readFileSync(path.join(env.VORNULA_WORK, `keys${game}`), 'latin1')) {
+    await press(ch);
+    waits = await idle(waits);
+  }
+  await new Promise((r) => setTimeout(r, 100));
+  const t = await page.evaluate(() => vornula.timings);
+  keyDrawn = keyDrawn.concat(t.drawn);
+  keyShown = keyShown.concat(t.shown);
+  const memory = await page.evaluate(() => ({ heap: performance.memory ? performance.memory.usedJSHeapSize : 0, wasm: HEAPU8.buffer.byteLength }));
+  const total = memory.heap + memory.wasm;
+  row(`vornula${game}: memory, JS heap + wasm (${(memory.heap / 1e6).toFixed(1)} + ${(memory.wasm / 1e6).toFixed(1)})`, `${(total / 1e6).toFixed(1)} MB`, '< 16 MB', total < 16e6 ? 'yes' : 'NO');
+  await page.close();
+}
+const ms = (v) => `${v.toFixed(2)} ms`;
+row(`Key to finished drawing, median (${keyDrawn.length} keys, both games)`, ms(percentile(keyDrawn, 50)));
+row('Key to finished drawing, p99', ms(percentile(keyDrawn, 99)), '< 5 ms', percentile(keyDrawn, 99) < 5 ? 'yes' : 'NO');
+row('Key to the shown frame, median', ms(percentile(keyShown, 50)));
+row('Key to the shown frame, p99', ms(percentile(keyShown, 99)), '< 16 ms', percentile(keyShown, 99) < 16 ? 'yes' : 'NO');
+await browser.close();
+server.close();
+fs.rmSync(profile, { recursive: true, force: true });
+
+const widths = [56, 18, 11, 6];
+const line = (cells) => `| ${cells.map((c, i) => String(c).padEnd(widths[i] - 2)).join(' | ')} |`;
+console.log(line(['Figure', 'Measured', 'Goal', 'Met?']));
+console.log(`|${widths.map((w) => '-'.repeat(w)).join('|')}|`);
+rows.forEach((r) => console.log(line(r)));

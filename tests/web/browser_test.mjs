@@ -1,0 +1,294 @@
+// Both games in the web page, in headless Chromium, against the native
+// programs: every screen at a key wait equal to the native transcript's,
+// a screen's pixels equal to the picture renderer's, the title's tones,
+// saves kept in the browser, downloaded and brought back, and not one
+// console error or unhandled rejection meanwhile. Run by
+// run-browser-tests.sh, which makes the native side.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { execFileSync, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+const env = process.env;
+const kTestTimeout = 300000; // ms: a page that stops answering fails its test
+const work = env.VORNULA_WORK;
+const puppeteer = createRequire(path.join(env.VORNULA_NPM, 'package.json'))('puppeteer-core');
+
+// ---- The native side ------------------------------------------------------
+const keysOf = (play) => fs.readFileSync(path.join(work, play, 'keys'), 'latin1');
+// The transcript's screens: 25 lines each, ended by a form feed's line.
+const screensOf = (play) =>
+  fs.readFileSync(path.join(work, play, 'transcript'), 'utf8').split('\f\n').slice(0, -1).map((s) => s.replace(/\n$/, ''));
+const tonesOf = (episode) =>
+  fs.readFileSync(path.join(work, `${episode}-tones`), 'utf8').trim().split('\n').map((line) => line.split(' ').map(Number));
+
+// The picture renderer's PNG (8-bit RGB, unfiltered rows) as RGB bytes.
+function pngPixels(file) {
+  const png = fs.readFileSync(file);
+  const parts = [];
+  let width = 0;
+  for (let at = 8; at < png.length; ) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    if (type === 'IHDR') width = png.readUInt32BE(at + 8);
+    if (type === 'IDAT') parts.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(parts));
+  const rgb = [];
+  for (let row = 0; row * (1 + width * 3) < raw.length; ++row) {
+    const start = row * (1 + width * 3);
+    assert.equal(raw[start], 0, 'the renderer writes unfiltered rows');
+    rgb.push(raw.subarray(start + 1, start + 1 + width * 3));
+  }
+  return Buffer.concat(rgb);
+}
+
+// ---- The page's side ------------------------------------------------------
+let server, site, browser, profile;
+const problems = [];
+
+function serve(dir) {
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+  return http.createServer((request, response) => {
+    const file = path.join(dir, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      problems.push(`request outside the site: ${request.url}`);
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+}
+
+async function launch(userDataDir) {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: env.VORNULA_CHROMIUM, ignoreDefaultArgs: true, args, pipe: true });
+}
+
+async function open(url) {
+  const page = await browser.newPage();
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error on ${url}: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page error on ${url}: ${e.message}`));
+  page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
+  page.on('request', (r) => {
+    const u = r.url();
+    if (!u.startsWith(site) && !u.startsWith('file:') && !u.startsWith('data:') && !u.startsWith('blob:')) problems.push(`request away: ${u}`);
+  });
+  await page.evaluateOnNewDocument(() =>
+    window.addEventListener('unhandledrejection', (e) => console.error('unhandled rejection:', String(e.reason))));
+  await page.goto(url);
+  await page.waitForFunction(() => window.vornula && vornula.screenText.includes('Paina jotakin'));
+  page.cdp = await page.createCDPSession();
+  return page;
+}
+
+// A key as the keyboard sends it: Enter, a character, or a named key
+// ({ key, vk }: its DOM name and Windows key code).
+async function press(page, k) {
+  let down;
+  if (k === '\n') down = { type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' };
+  else if (typeof k === 'string') down = { type: 'keyDown', key: k, text: k };
+  else down = { type: 'rawKeyDown', key: k.key, code: k.key, windowsVirtualKeyCode: k.vk };
+  await page.cdp.send('Input.dispatchKeyEvent', down);
+  await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: down.key, code: down.code, windowsVirtualKeyCode: down.windowsVirtualKeyCode });
+}
+
+// Until the game waits for a key again (after wait number `after`), or has ended.
+const idle = (page, after) =>
+  page.evaluate(async (after) => {
+    while (!(vornula.waiting && vornula.waits > after) && !vornula.ended) await new Promise((r) => setTimeout(r, 1));
+    return { why: vornula.why, text: vornula.screenText, waits: vornula.waits, ended: vornula.ended };
+  }, after);
+
+// Types `keys` one at a time, each when the game waits for it; `onWait`
+// sees every wait. Returns the screens the page gave its reader since the
+// game started, which are those the transcript writes.
+async function play(page, keys, onWait = async () => {}) {
+  let wait = await idle(page, -1);
+  for (const k of keys) {
+    await onWait(wait);
+    assert.ok(!wait.ended, 'the game ended before its last key');
+    await press(page, k);
+    wait = await idle(page, wait.waits);
+  }
+  await onWait(wait);
+  return page.evaluate(() => vornula.screens);
+}
+
+// The page's screens against the transcript's: all of them when the game
+// ended, else all but the transcript's last (written again as the native
+// program ended for want of keys).
+function sameScreens(shown, native, ended) {
+  assert.equal(shown.length, ended ? native.length : native.length - 1, 'as many screens as the transcript');
+  shown.forEach((text, i) => assert.equal(text, native[i], `screen ${i}`));
+}
+const ended = (page) => page.evaluate(() => vornula.ended);
+
+// The start screen's key: the game starts, its screens kept from here.
+async function start(page) {
+  await page.evaluate(() => { vornula.screens = []; });
+  await press(page, ' ');
+}
+
+before(async () => {
+  site = await new Promise((resolve) => {
+    server = serve(env.VORNULA_SITE).listen(0, '127.0.0.1', () => resolve(`http://127.0.0.1:${server.address().port}/`));
+  });
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-chromium-'));
+  browser = await launch(profile);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  assert.deepEqual(problems, [], 'no console error, unhandled rejection or request away from the site');
+});
+
+// The canvas's pixels as RGB bytes.
+const canvasPixels = async (page) =>
+  Buffer.from(await page.evaluate(() => {
+    const data = document.getElementById('kuva').getContext('2d').getImageData(0, 0, 720, 400).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 4) text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+    return btoa(text);
+  }), 'base64');
+
+// Plays a whole game: every screen, one picture, the title's tones.
+async function wholeGame(episode, pictured) {
+  const page = await open(`${site}vornula${episode}.html`);
+  await page.evaluate(() => { vornula.tones = []; });
+  await start(page);
+  let picture = null;
+  const shown = await play(page, keysOf(`${episode}-whole`), async (wait) => {
+    if (wait.waits === 1) {
+      const tones = await page.evaluate(() => vornula.tones);
+      const native = tonesOf(episode);
+      assert.equal(tones.length, native.length, 'the title has as many tones');
+      tones.forEach((tone, i) => {
+        const [hz, startMs, lengthMs] = native[i];
+        assert.equal(tone.hz, hz, `tone ${i}'s pitch`);
+        assert.ok(Math.abs(tone.start - tones[0].start - startMs) <= 1, `tone ${i} starts at ${startMs} ms`);
+        assert.ok(Math.abs(tone.length - lengthMs) <= 1, `tone ${i} lasts ${lengthMs} ms, not ${tone.length}`);
+      });
+    }
+    if (!picture && wait.why === 0 && wait.text.includes(pictured)) {
+      picture = { index: wait.waits - 1, pixels: await canvasPixels(page) };
+    }
+  });
+  assert.ok(await ended(page), 'the game ended');
+  sameScreens(shown, screensOf(`${episode}-whole`), true);
+  assert.ok(picture, `a screen shows ${pictured}`);
+  execFileSync(env.VORNULA_SCREENSHOT, [String(episode), 'whole', work, `picture${episode}=${picture.index}`], { stdio: 'ignore' });
+  const native = pngPixels(path.join(work, `picture${episode}.png`));
+  assert.equal(picture.pixels.length, native.length);
+  assert.ok(picture.pixels.equals(native), 'the canvas shows the native picture, pixel for pixel');
+  await page.evaluate(() => document.getElementById('uudelleen').hidden === false).then((shown) => assert.ok(shown, 'a button to play again'));
+  await page.close();
+}
+
+test('Vornula played whole in the page: screens, a picture, the title tones', { timeout: kTestTimeout }, () => wholeGame(1, 'Olet pienessä'));
+test('Vornula 2 played whole in the page: screens, a picture, the title tones', { timeout: kTestTimeout }, () => wholeGame(2, 'Sidot köyden'));
+
+// The save file in the page.
+async function download(page) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-download-'));
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+  await page.click('#vie');
+  const file = path.join(dir, 'vornula2.sav');
+  for (let i = 0; i < 500 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 10));
+  const bytes = fs.existsSync(file) ? fs.readFileSync(file) : null;
+  fs.rmSync(dir, { recursive: true, force: true });
+  return bytes;
+}
+
+async function upload(page, file) {
+  const input = await page.$('#tuo');
+  const before = await page.evaluate(() => document.getElementById('ilmoitus').textContent);
+  await input.uploadFile(file);
+  await page.waitForFunction((b) => document.getElementById('ilmoitus').textContent !== b, {}, before);
+  return page.evaluate(() => document.getElementById('ilmoitus').textContent);
+}
+
+test('Vornula 2 saved in the page, downloaded as the terminal writes it, reloaded, loaded and finished', { timeout: kTestTimeout }, async () => {
+  const page = await open(`${site}vornula2.html`);
+  await start(page);
+  const saved = screensOf('2-saved');
+  sameScreens(await play(page, keysOf('2-saved')), saved, false);
+  assert.ok(saved.some((text) => text.includes('Peli tallennettu - PAINA ENTER')), 'the game saved');
+  assert.deepEqual(await download(page), fs.readFileSync(path.join(work, 'native.sav')), 'the downloaded save');
+  await page.reload();
+  await page.waitForFunction(() => vornula.screenText.includes('Paina jotakin'));
+  await start(page);
+  sameScreens(await play(page, keysOf('2-loaded')), screensOf('2-loaded'), true);
+  await page.close();
+});
+
+test('A bad save brought to the page is refused; a terminal save is played on', { timeout: kTestTimeout }, async () => {
+  // A browser of its own: nothing stored yet.
+  const own = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-chromium-'));
+  const shared = browser;
+  browser = await launch(own);
+  try {
+    const page = await open(`${site}vornula2.html`);
+    await start(page);
+    await idle(page, -1);
+    const bad = path.join(work, 'bad.sav');
+    fs.writeFileSync(bad, 'ei tallennus\r\n');
+    assert.equal(await upload(page, bad), 'Lataus epäonnistui: tallennus on viallinen');
+    assert.match(await page.evaluate(() => vornula.screenText), /PAINA ENTER/, 'the game goes on where it was');
+    assert.match(await upload(page, path.join(work, 'native.sav')), /Tallennus tuotu/);
+    sameScreens(await play(page, keysOf('2-loaded')), screensOf('2-loaded'), true);
+    await page.close();
+  } finally {
+    await browser.close();
+    browser = shared;
+    fs.rmSync(own, { recursive: true, force: true });
+  }
+});
+
+test('The single file plays and keeps its save opened from the disk', { timeout: kTestTimeout }, async () => {
+  const page = await open(`file://${env.VORNULA_SINGLE}/vornula2.html`);
+  const requests = [];
+  page.on('request', (r) => requests.push(r.url()));
+  await start(page);
+  sameScreens(await play(page, keysOf('2-saved')), screensOf('2-saved'), false);
+  await page.reload();
+  await page.waitForFunction(() => vornula.screenText.includes('Paina jotakin'));
+  await start(page);
+  const shown = await play(page, keysOf('2-loaded').slice(0, 6));
+  assert.ok(shown.some((text) => text.includes('Peli ladattu - PAINA ENTER')), 'the game loaded');
+  assert.equal(await page.evaluate(() => vornula.audioState()), 'running', 'the sound plays');
+  assert.deepEqual(requests.filter((u) => !u.startsWith('file:') && !u.startsWith('data:')), []);
+  await page.close();
+});
+
+test('Keys as the PC gives them, and the browser acts on none the game takes', { timeout: kTestTimeout }, async () => {
+  // Typed into the first game's name: the extended keys as 0 and the scan
+  // code, Backspace, Tab, Escape, the Finnish letters as CP437.
+  const named = [['ArrowDown', 40, '\0P'], ['PageDown', 34, '\0Q'], ['End', 35, '\0O'], ['Home', 36, '\0G'],
+    ['Delete', 46, '\0S'], ['F1', 112, '\0;'], ['F10', 121, '\0D'], ['Backspace', 8, '\b'], ['Tab', 9, '\t'], ['Escape', 27, '\x1b']];
+  const keys = ['\n', '\n', 'V', ' ', ...named.map(([key, vk]) => ({ key, vk })), ...'äöåÄÖÅ', '\n'];
+  const bytes = '\n\nV ' + named.map(([, , b]) => b).join('') + 'äöåÄÖÅ\n';
+  const native = spawnSync(env.VORNULA1, { input: Buffer.from(bytes, 'utf8') }).stdout.toString('utf8');
+  const page = await open(`${site}vornula1.html`);
+  await page.evaluate(() => {
+    window.notPrevented = [];
+    window.addEventListener('keydown', (e) => { if (!e.defaultPrevented) notPrevented.push(e.key); });
+    document.body.style.height = '5000px'; // room to scroll, were a key to scroll it
+  });
+  await start(page);
+  sameScreens(await play(page, keys), native.split('\f\n').slice(0, -1).map((s) => s.replace(/\n$/, '')), false);
+  assert.deepEqual(await page.evaluate(() => [notPrevented, window.scrollY]), [[], 0]);
+  await page.close();
+});

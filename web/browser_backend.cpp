@@ -1,0 +1,123 @@
+#include "browser_backend.h"
+
+#include <emscripten.h>
+
+#include <memory>
+#include <string_view>
+
+#include "cp437.h"
+
+// The page's side of each call is in page.js, as Module.page.
+// clang-format off
+EM_JS(void, page_show, (const void* pixels, const int* spans), { Module.page.show(pixels, spans); });
+EM_JS(void, page_mirror, (const char* text), { Module.page.mirror(UTF8ToString(text)); });
+EM_JS(int, page_store_dirty, (), { return Module.page.storeDirty() ? 1 : 0; });
+EM_ASYNC_JS(void, page_persist, (), { await Module.page.persist(); });
+EM_ASYNC_JS(int, page_read_key, (int why), { return await Module.page.readKey(why); });
+EM_JS(void, page_tone_on, (int hz), { Module.page.toneOn(hz); });
+EM_JS(void, page_tone_off, (), { Module.page.toneOff(); });
+EM_ASYNC_JS(void, page_delay, (int ms), { await Module.page.delay(ms); });
+EM_ASYNC_JS(void, page_wait_for_start, (), { await Module.page.waitForStart(); });
+EM_ASYNC_JS(void, page_wait_for_new_game, (), { await Module.page.waitForNewGame(); });
+EM_ASYNC_JS(void, page_open_store, (), { await Module.page.openStore(); });
+// clang-format on
+
+namespace vornula::front {
+
+namespace {
+
+void write_centred(Screen& screen, int row, std::string_view utf8, int colour) {
+  int width = 0;
+  for (std::size_t at = 0; at < utf8.size();) {
+    next_utf8(utf8, at);
+    ++width;
+  }
+  screen.set_text_colour(colour);
+  screen.move(1 + (kColumns - width) / 2, row);
+  screen.write(utf8);
+}
+
+}  // namespace
+
+void BrowserBackend::present(const Screen& screen, bool cursor) {
+  // A save written since the last screen reaches the persistent store
+  // before the player sees the game say it is saved.
+  if (page_store_dirty()) page_persist();
+  painter_.paint(screen, cursor);
+  int spans[kRows * 2];
+  for (int row = 0; row < kRows; ++row) {
+    spans[2 * row] = painter_.changed(row).first;
+    spans[2 * row + 1] = painter_.changed(row).last;
+  }
+  page_show(painter_.pixels(), spans);
+}
+
+void BrowserBackend::mirror(const Screen& screen) {
+  std::size_t size = 0;
+  for (int row = 1; row <= kRows; ++row) {
+    int last = kColumns;
+    while (last > 0 && screen.at(last, row).code == ' ') --last;
+    for (int column = 1; column <= last; ++column)
+      size += static_cast<std::size_t>(put_utf8(cp437_to_unicode(screen.at(column, row).code), text_ + size));
+    if (row < kRows) text_[size++] = '\n';
+  }
+  text_[size] = '\0';
+  page_mirror(text_);
+}
+
+std::uint8_t BrowserBackend::read_key(const Screen& screen, KeyWait why) {
+  present(screen, why != KeyWait::key);
+  // A line's later keys change only the line: the reader hears the line
+  // when it has been typed.
+  if (why != KeyWait::line_more) mirror(screen);
+  return static_cast<std::uint8_t>(page_read_key(static_cast<int>(why)));
+}
+
+void BrowserBackend::tone_on(const Screen& screen, int hz) {
+  present(screen, false);
+  page_tone_on(hz);
+}
+
+void BrowserBackend::tone_off() { page_tone_off(); }
+
+void BrowserBackend::delay(const Screen& screen, int ms) {
+  present(screen, false);
+  page_delay(ms);
+}
+
+void BrowserBackend::finish(const Screen& screen) {
+  page_tone_off();
+  present(screen, false);
+  mirror(screen);
+}
+
+void BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
+  Screen screen;
+  write_centred(screen, 11, title, 15);
+  write_centred(screen, 14, "Paina jotakin näppäintä tai napsauta, niin peli alkaa.", 7);
+  present(screen, false);
+  // The stored save is read while the player sees the first screen.
+  if (keeps_saves) page_open_store();
+  mirror(screen);
+  page_wait_for_start();
+}
+
+void BrowserBackend::wait_for_new_game() { page_wait_for_new_game(); }
+
+int run_in_browser(GameProgram program, const char* title, bool keeps_saves) {
+  // Made once, before the first game: playing allocates nothing.
+  const auto backend = std::make_unique<BrowserBackend>();
+  backend->wait_for_start(title, keeps_saves);
+  for (;;) {
+    run_game(*backend, program);
+    backend->wait_for_new_game();
+  }
+}
+
+}  // namespace vornula::front
+
+// The page's keyboard gives characters; the game reads CP437 codes. The
+// code of a typed character, or -1 where the PC's keyboard had none.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_key_code(int character) {
+  return vornula::cp437_from_unicode(static_cast<char32_t>(character));
+}

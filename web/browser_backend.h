@@ -1,0 +1,43 @@
+// The presenter of the web page: the screen drawn into the page's canvas,
+// its text mirrored for screen readers, keys from the page's keyboard
+// events, the speaker as a square wave of Web Audio, and the save kept in
+// the browser's persistent storage. Waiting (for a key, a delay) suspends
+// the program until the page resolves the wait: nothing runs meanwhile.
+#pragma once
+
+#include "backend.h"
+#include "cell_painter.h"
+#include "run.h"
+
+namespace vornula::front {
+
+class BrowserBackend final : public Backend {
+ public:
+  std::uint8_t read_key(const Screen& screen, KeyWait why) override;
+  void tone_on(const Screen& screen, int hz) override;
+  void tone_off() override;
+  void delay(const Screen& screen, int ms) override;
+  void finish(const Screen& screen) override;
+
+  // The first screen, before the game: the browser lets sound start only
+  // after a key or a click, so the game waits for one here. Where
+  // `keeps_saves`, the persistent store is opened meanwhile, so the game's
+  // save file lives there.
+  void wait_for_start(const char* title, bool keeps_saves);
+  // The game has ended; its last screen stays until the player asks for a
+  // new game.
+  void wait_for_new_game();
+
+ private:
+  void present(const Screen& screen, bool cursor);
+  void mirror(const Screen& screen);
+
+  CellPainter painter_;
+  // The screen's text: 25 rows of up to 80 characters of up to 3 bytes.
+  char text_[kRows * (kColumns * 3 + 1) + 1] = {};
+};
+
+// Plays `program` in the page, again and again.
+int run_in_browser(GameProgram program, const char* title, bool keeps_saves);
+
+}  // namespace vornula::front

@@ -1,0 +1,347 @@
+// The page's side of the game, as Module.page: the program calls it to show
+// the screen, to wait for a key or a delay and to sound the speaker; the
+// page's controls (sound, full screen, the save file, a new game) live here
+// too. Every wait is a promise that an event resolves: nothing runs while
+// the game waits for the player.
+Module.page = (() => {
+  const $ = (id) => document.getElementById(id);
+  const screenBox = $('ruutu');
+  const canvas = $('kuva');
+  const touchKeys = $('nappaimisto');
+  const context = canvas.getContext('2d', { alpha: false });
+  const page = {
+    waiting: false, // the game waits for a key
+    waits: 0, // key waits so far
+    why: 0, // of the last: 0 a key, 1 a line's first key, 2 its next
+    screenText: '',
+    screens: null, // set to [] to keep every screen the reader is given
+    ended: false, // the game has ended; its last screen stays
+    tones: null, // set to [] to log the tones on the game's clock
+    timings: null, // set to {drawn: [], shown: []} to time keys to frames
+  };
+
+  // ---- Keys, as the PC's keyboard gives them --------------------------
+  const kPlainKeys = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
+  const kScanCodes = {
+    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
+    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
+    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+  };
+  const kBufferSize = 512; // the keyboard buffer of the game's own reader
+  const keys = [];
+  let wake = null; // resolves the key wait
+  let playing = false;
+  let keyAt = 0; // when the key that the game reads next was pressed
+
+  const codeOfCharacter = (ch) => {
+    const cp = ch.codePointAt(0);
+    return cp < 128 ? (cp >= 32 && cp < 127 ? cp : -1) : _web_key_code(cp);
+  };
+  // The codes of a key event, or null when the game takes no such key.
+  const codesOf = (e) => {
+    const altGr = e.getModifierState && e.getModifierState('AltGraph');
+    if ((e.ctrlKey || e.altKey || e.metaKey) && !altGr) return null;
+    if (e.key in kPlainKeys) return [kPlainKeys[e.key]];
+    if (e.key in kScanCodes) return [0, kScanCodes[e.key]];
+    if ([...e.key].length !== 1) return null;
+    const code = codeOfCharacter(e.key);
+    return code < 0 ? null : [code];
+  };
+  const push = (codes, at = performance.now()) => {
+    if (keys.length + codes.length > kBufferSize) return; // a full buffer drops the key
+    if (keys.length === 0) keyAt = at;
+    keys.push(...codes);
+    if (wake) wake();
+  };
+  document.addEventListener('keydown', (e) => {
+    if (e.target && e.target.type === 'file') return;
+    if (starting) {
+      if (e.ctrlKey || e.altKey || e.metaKey) return;
+      e.preventDefault();
+      start();
+      return;
+    }
+    if (!playing) return;
+    const codes = codesOf(e);
+    if (!codes) return;
+    e.preventDefault();
+    push(codes, e.timeStamp);
+  });
+  document.addEventListener('keyup', (e) => {
+    if (playing && codesOf(e)) e.preventDefault();
+  });
+  // The touch screen's keyboard: a tap on the screen focuses a field over
+  // it; what the field would receive becomes keys instead.
+  screenBox.addEventListener('pointerdown', () => {
+    if (starting) start();
+    touchKeys.focus({ preventScroll: true });
+  });
+  touchKeys.addEventListener('beforeinput', (e) => {
+    if (!playing) return;
+    if (e.inputType === 'deleteContentBackward') push([8]);
+    else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') push([13]);
+    else if (e.data) for (const ch of e.data) { const code = codeOfCharacter(ch); if (code >= 0) push([code]); }
+    e.preventDefault();
+  });
+
+  page.readKey = async (why) => {
+    page.why = why;
+    page.waits++;
+    page.waiting = true;
+    while (keys.length === 0) await new Promise((resolve) => { wake = resolve; });
+    wake = null;
+    page.waiting = false;
+    clockStale = true;
+    if (page.timings) page.timings.pressed = keyAt;
+    keyAt = performance.now();
+    return keys.shift();
+  };
+
+  // ---- The screen -------------------------------------------------------
+  const kWidth = 720, kHeight = 400, kCellWidth = 9, kCellHeight = 16;
+  let picture = null; // the program's pixels, seen in place
+  page.show = (pixels, spans) => {
+    if (!picture) picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, kWidth * kHeight * 4), kWidth, kHeight);
+    for (let row = 0; row < 25; ++row) {
+      const first = HEAP32[(spans >> 2) + 2 * row], last = HEAP32[(spans >> 2) + 2 * row + 1];
+      if (last >= first)
+        context.putImageData(picture, 0, 0, first * kCellWidth, row * kCellHeight, (last - first + 1) * kCellWidth, kCellHeight);
+    }
+    const t = page.timings;
+    if (t && t.pressed !== undefined) {
+      const pressed = t.pressed;
+      t.pressed = undefined;
+      t.drawn.push(performance.now() - pressed);
+      requestAnimationFrame(() => t.shown.push(performance.now() - pressed));
+    }
+  };
+  page.mirror = (text) => {
+    page.screenText = text;
+    if (page.screens) page.screens.push(text);
+    $('peliteksti').textContent = text;
+  };
+  // The largest whole scale that fits, in the display's own pixels.
+  const fit = () => {
+    const ratio = window.devicePixelRatio || 1;
+    const room = Math.min((screenBox.clientWidth * ratio) / kWidth, (screenBox.clientHeight * ratio) / kHeight);
+    const scale = room >= 1 ? Math.floor(room) : room;
+    canvas.style.width = (kWidth * scale) / ratio + 'px';
+    canvas.style.height = (kHeight * scale) / ratio + 'px';
+  };
+  window.addEventListener('resize', fit);
+  fit();
+
+  // ---- The speaker --------------------------------------------------------
+  // The game's clock: a delay adds to it and then waits until the page's
+  // clock reaches it, so a late timer never makes a tone longer or a pause
+  // drift. Only a wait for the player sets it to the page's clock again.
+  // Sound is scheduled on the audio clock a little ahead, at the game
+  // clock's times.
+  const kAhead = 0.025; // s of scheduling ahead
+  const kVolume = 0.08;
+  const kIdleAudio = 1000; // ms without a tone before the audio sleeps
+  let clock = 0;
+  let clockStale = true;
+  let audio = null, oscillator, gain, master, audioBase = 0, clockBase = 0, idleTimer = 0;
+  let soundOn = true, toneHz = 0;
+  const catchUp = () => {
+    if (!clockStale) return;
+    clockStale = false;
+    clock = performance.now();
+  };
+  const audioTime = (t) => audioBase + (t - clockBase) / 1000 + kAhead;
+  const rebase = () => {
+    audioBase = audio.currentTime;
+    clockBase = performance.now();
+  };
+  const startAudio = () => {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audio = new Context();
+    master = audio.createGain();
+    master.gain.value = soundOn ? 1 : 0;
+    master.connect(audio.destination);
+    gain = audio.createGain();
+    gain.gain.value = 0;
+    gain.connect(master);
+    oscillator = audio.createOscillator();
+    oscillator.type = 'square';
+    oscillator.connect(gain);
+    oscillator.start();
+    rebase();
+    idleTimer = setTimeout(sleepAudio, kIdleAudio);
+  };
+  const sleepAudio = () => {
+    idleTimer = 0;
+    if (audio && !toneHz && audio.state === 'running') audio.suspend().catch(() => {});
+  };
+  const wakeAudio = () => {
+    clearTimeout(idleTimer);
+    idleTimer = 0;
+    if (audio.state !== 'suspended') return;
+    // The audio clock stands still until the audio runs again, so tying it
+    // to the page's clock now keeps every tone's length: the sound only
+    // starts the resumption's few milliseconds later.
+    audio.resume().catch(() => {});
+    rebase();
+  };
+  const endTone = () => { const tone = page.tones[page.tones.length - 1]; if (tone) tone.length = clock - tone.start; };
+  page.audioState = () => (audio ? audio.state : 'none');
+  page.toneOn = (hz) => {
+    catchUp();
+    if (page.tones) {
+      // A new pitch while a tone sounds ends that tone.
+      if (toneHz) endTone();
+      page.tones.push({ hz, start: clock, length: null });
+    }
+    toneHz = hz;
+    if (!audio) return;
+    wakeAudio();
+    oscillator.frequency.setValueAtTime(hz, audioTime(clock));
+    gain.gain.setValueAtTime(kVolume, audioTime(clock));
+  };
+  page.toneOff = () => {
+    if (!toneHz) return;
+    catchUp();
+    toneHz = 0;
+    if (page.tones) endTone();
+    if (!audio) return;
+    gain.gain.setValueAtTime(0, audioTime(clock));
+    idleTimer = setTimeout(sleepAudio, kIdleAudio);
+  };
+  page.delay = async (ms) => {
+    catchUp();
+    clock += ms;
+    const wait = clock - performance.now();
+    if (wait > 0) await new Promise((resolve) => setTimeout(resolve, wait));
+  };
+  $('aani').addEventListener('click', (e) => {
+    soundOn = !soundOn;
+    e.target.textContent = soundOn ? 'Ääni: päällä' : 'Ääni: pois';
+    if (master) master.gain.value = soundOn ? 1 : 0;
+    e.target.blur();
+  });
+  $('koko').addEventListener('click', (e) => {
+    e.target.blur();
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (screenBox.requestFullscreen) screenBox.requestFullscreen().catch(() => {});
+  });
+
+  // ---- Starting and ending ------------------------------------------------
+  let starting = null; // resolves the start screen's wait
+  const start = () => {
+    const resolve = starting;
+    starting = null;
+    startAudio(); // within the player's gesture, so sound may start
+    playing = true;
+    resolve();
+  };
+  page.waitForStart = () => new Promise((resolve) => { starting = resolve; });
+  page.waitForNewGame = () => {
+    playing = false;
+    page.ended = true;
+    const again = $('uudelleen');
+    again.hidden = false;
+    again.focus();
+    return new Promise((resolve) => {
+      again.onclick = () => {
+        again.hidden = true;
+        page.ended = false;
+        keys.length = 0;
+        playing = true;
+        resolve();
+      };
+    });
+  };
+
+  // ---- The save file, in the browser's persistent storage ------------------
+  const kStore = '/tallennus';
+  const kSaveFile = kStore + '/vornula2.sav';
+  let dirty = false;
+  const notice = (text) => { $('ilmoitus').textContent = text; };
+  // One write-through at a time, in order.
+  let syncing = Promise.resolve();
+  const syncStore = (populate) => {
+    const next = syncing.then(() => new Promise((resolve, reject) => FS.syncfs(populate, (error) => (error ? reject(error) : resolve()))));
+    syncing = next.catch(() => {});
+    return next;
+  };
+  page.openStore = async () => {
+    FS.mkdir(kStore);
+    FS.mount(IDBFS, {}, kStore);
+    try {
+      await syncStore(true);
+    } catch (error) {
+      notice('Selain ei anna tallentaa: tallennus ei säily sivun sulkemisen yli.');
+    }
+    FS.chdir(kStore);
+    // What changes a file in the store marks it for writing through.
+    const touched = (path) => { if (typeof path === 'string' && path.startsWith(kStore + '/')) dirty = true; };
+    const watch = (name, pathsOf) => {
+      const inner = FS[name];
+      FS[name] = (...args) => {
+        const result = inner.apply(FS, args);
+        pathsOf(...args).forEach((p) => touched(FS.cwd() !== '/' && p && p[0] !== '/' ? FS.cwd() + '/' + p : p));
+        return result;
+      };
+    };
+    watch('rename', (from, to) => [from, to]);
+    watch('unlink', (p) => [p]);
+    watch('write', (stream) => [stream.path]);
+    watch('truncate', (p) => [p]);
+    watch('ftruncate', (fd) => [(FS.getStream(fd) || {}).path]);
+    $('tallennus').hidden = false;
+  };
+  page.storeDirty = () => dirty;
+  page.persist = async () => {
+    dirty = false;
+    try {
+      await syncStore(false);
+    } catch (error) {
+      notice('Tallennus ei säilynyt selaimen muistiin.');
+    }
+  };
+  $('vie').addEventListener('click', (e) => {
+    e.target.blur();
+    let bytes;
+    try {
+      bytes = FS.readFile(kSaveFile);
+    } catch (error) {
+      notice('Tallennusta ei löydy.');
+      return;
+    }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = 'vornula2.sav';
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  });
+  // A save the player brings replaces the stored one only when the game's
+  // own reader accepts it; a bad one leaves the stored save as it was.
+  const kLongestSave = 1 << 20;
+  page.bringSave = async (bytes) => {
+    let valid = false;
+    if (bytes.length <= kLongestSave) {
+      const at = _malloc(Math.max(bytes.length, 1));
+      HEAPU8.set(bytes, at);
+      valid = _web_save_is_valid(at, bytes.length) === 1;
+      _free(at);
+    }
+    if (!valid) {
+      notice('Lataus epäonnistui: tallennus on viallinen');
+      return false;
+    }
+    FS.writeFile(kSaveFile, bytes);
+    await page.persist();
+    notice('Tallennus tuotu: lataa se pelissä (l, sitten y).');
+    return true;
+  };
+  $('tuo').addEventListener('change', async (e) => {
+    const file = e.target.files[0];
+    e.target.value = '';
+    if (file) await page.bringSave(new Uint8Array(await file.arrayBuffer()));
+  });
+
+  window.vornula = page; // for the tests and the figures
+  return page;
+})();

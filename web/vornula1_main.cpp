@@ -1,0 +1,5 @@
+// Vornula in the web page.
+#include "browser_backend.h"
+#include "game.h"
+
+int main() { return vornula::front::run_in_browser(ep1::play, "VORNULA", false); }
