@@ -44,7 +44,7 @@ std::uint64_t sent_repaint_bytes(const Screen& screen) {
   return bytes + 3;  // the attribute reset at the end
 }
 
-// The virtual console, noting each screen as the real presenter would
+// The virtual console, noting each screen as the real back end would
 // show it.
 class Shown final : public VirtualConsole {
  public:

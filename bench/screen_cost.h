@@ -1,6 +1,6 @@
-// What any presenter must send for a game's screens, and what a naive one
+// What any back end must send for a game's screens, and what a naive one
 // would: the game is played in-process on the virtual console, and every
-// screen a real presenter shows (at each key wait, tone and delay, and the
+// screen a real back end shows (at each key wait, tone and delay, and the
 // last one) is kept.
 #pragma once
 
@@ -14,7 +14,7 @@ namespace vornula::bench {
 struct ScreenCost {
   int exit_code = -1;
   std::uint64_t key_reads = 0;
-  std::uint64_t presentations = 0;  // every time a presenter shows the screen
+  std::uint64_t presentations = 0;  // every time a back end shows the screen
   std::uint64_t screens = 0;        // the same, consecutive repeats not counted
   // The UTF-8 bytes of the cells that differ from the screen shown before
   // (the first from a blank terminal).

@@ -1,6 +1,6 @@
 // Both whole games through the real programs in a pseudo-terminal
 // (xterm-256color, 80×25, no sound device): the bytes sent per turn beside
-// what any presenter must send and what a full repaint would, the time from
+// what any back end must send and what a full repaint would, the time from
 // a key press to the finished frame, the CPU used while waiting for a key,
 // the peak resident memory and the time from start to the first frame.
 //

@@ -1,5 +1,5 @@
 // The far side of the console: what shows the screen, takes the keys and
-// sounds the speaker. Presenters (the real terminal, the transcript, the
+// sounds the speaker. Back ends (the real terminal, the transcript, the
 // virtual console of the tests) implement it; game code never sees it.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The console the games talk to: the DOS text screen, the keyboard and the
 // PC speaker. Writes change the screen model only; whatever blocks (a key, a
-// line, a tone, a delay) hands the screen to the presenter first.
+// line, a tone, a delay) hands the screen to the back end first.
 #pragma once
 
 #include <cstdint>

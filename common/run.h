@@ -1,5 +1,5 @@
-// Running one game on a presenter: the game unwinds to here whichever way
-// it ends, so the presenter can always restore what it changed.
+// Running one game on a back end: the game unwinds to here whichever way
+// it ends, so the back end can always restore what it changed.
 #pragma once
 
 #include "backend.h"

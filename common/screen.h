@@ -1,6 +1,6 @@
 // The 80×25 DOS text screen as the games see it: cells of a CP437 code, a
 // text colour and a background colour, a cursor and the colours in force.
-// Nothing here talks to a terminal; presenters read this model.
+// Nothing here talks to a terminal; back ends read this model.
 #pragma once
 
 #include <cstdint>

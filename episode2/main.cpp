@@ -1,4 +1,4 @@
-#include "frontend.h"
+#include "program_main.h"
 #include "game.h"
 
-int main() { return vornula::run_program(ep2::play); }
+int main() { return vornula::front::program_main(ep2::play); }

@@ -1,4 +1,4 @@
-// The presenter of the web page: the screen drawn into the page's canvas,
+// The back end of the web page: the screen drawn into the page's canvas,
 // its text mirrored for screen readers, keys from the page's keyboard
 // events, the speaker as a square wave of Web Audio, and the save kept in
 // the browser's persistent storage. Waiting (for a key, a delay) suspends

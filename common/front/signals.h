@@ -1,6 +1,6 @@
-// The signals the terminal presenter acts on. A handler only records the
+// The signals the terminal back end acts on. A handler only records the
 // signal and writes a byte to a pipe, so a wait in poll() wakes at once and
-// the presenter acts on it outside the handler, where it is safe to restore
+// the back end acts on it outside the handler, where it is safe to restore
 // the terminal. The state is process-wide by nature and lives only here.
 #pragma once
 

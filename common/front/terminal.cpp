@@ -57,13 +57,13 @@ constexpr const char* kNotice[] = {
 
 SCREEN* as_screen(void* term) { return static_cast<SCREEN*>(term); }
 
-// The presenter holding the terminal, for an exit() called within a
+// The back end holding the terminal, for an exit() called within a
 // library (the terminal library ends the program when it runs out of
 // memory). Process-wide, as exit() is.
-TerminalPresenter* presenter_at_exit = nullptr;
+TerminalBackend* backend_at_exit = nullptr;
 
 extern "C" void restore_at_exit() {
-  if (presenter_at_exit != nullptr) presenter_at_exit->restore_for_exit();
+  if (backend_at_exit != nullptr) backend_at_exit->restore_for_exit();
 }
 
 // The run time's own way out of a failure past mending (an exception
@@ -157,7 +157,7 @@ void write_all(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
-bool TerminalPresenter::start() {
+bool TerminalBackend::start() {
   if (tcgetattr(STDIN_FILENO, &saved_) != 0) return false;
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -180,7 +180,7 @@ bool TerminalPresenter::start() {
   }
   term_ = term;
   active_ = true;
-  presenter_at_exit = this;
+  backend_at_exit = this;
   [[maybe_unused]] static const bool at_exit = [] {
     std::atexit(restore_at_exit);
     terminate_reporter = std::set_terminate(restore_at_terminate);
@@ -200,7 +200,7 @@ bool TerminalPresenter::start() {
   return true;
 }
 
-void TerminalPresenter::set_up_colours() {
+void TerminalBackend::set_up_colours() {
   depth_ = Depth::none;
   if (!has_colors() || start_color() != OK) return;
   // Every cell is drawn in a pair of its own, so pair 0 is free to be the
@@ -233,7 +233,7 @@ void TerminalPresenter::set_up_colours() {
   wbkgrndset(stdscr, &blank);
 }
 
-void TerminalPresenter::draw_cell(int column, int row, const Cell& cell) {
+void TerminalBackend::draw_cell(int column, int row, const Cell& cell) {
   attr_t attr = A_NORMAL;
   int pair = 0;
   switch (depth_) {
@@ -259,7 +259,7 @@ void TerminalPresenter::draw_cell(int column, int row, const Cell& cell) {
   mvwadd_wch(stdscr, row - 1, column - 1, &c);
 }
 
-void TerminalPresenter::draw_notice() {
+void TerminalBackend::draw_notice() {
   werase(stdscr);
   int row = 0;
   for (const char* line : kNotice) {
@@ -277,7 +277,7 @@ void TerminalPresenter::draw_notice() {
   wmove(stdscr, std::min(row, LINES - 1), 0);
 }
 
-void TerminalPresenter::present(const Screen& screen) {
+void TerminalBackend::present(const Screen& screen) {
   if (!active_ || terminal_gone_) return;
   if (too_small_) {
     draw_notice();
@@ -294,7 +294,7 @@ void TerminalPresenter::present(const Screen& screen) {
   wrefresh(stdscr);
 }
 
-std::uint8_t TerminalPresenter::read_key(const Screen& screen, KeyWait why) {
+std::uint8_t TerminalBackend::read_key(const Screen& screen, KeyWait why) {
   present(screen);
   // Chatter set aside from standard error is kept short. Standard error
   // shares the file's offset, so it writes from the start again.
@@ -308,24 +308,24 @@ std::uint8_t TerminalPresenter::read_key(const Screen& screen, KeyWait why) {
   return keys_.pop();
 }
 
-void TerminalPresenter::tone_on(const Screen& screen, int hz) {
+void TerminalBackend::tone_on(const Screen& screen, int hz) {
   present(screen);
   tone_hz_ = hz;
   speaker_.on(hz);
 }
 
-void TerminalPresenter::tone_off() {
+void TerminalBackend::tone_off() {
   tone_hz_ = 0;
   speaker_.off();
 }
 
-void TerminalPresenter::delay(const Screen& screen, int ms) {
+void TerminalBackend::delay(const Screen& screen, int ms) {
   present(screen);
   const int64_t deadline = monotonic_ns() + int64_t{ms} * 1'000'000;
   wait(screen, &deadline);
 }
 
-void TerminalPresenter::wait(const Screen& screen, const int64_t* deadline_ns) {
+void TerminalBackend::wait(const Screen& screen, const int64_t* deadline_ns) {
   for (;;) {
     act_on_signals(screen);
     take_input(screen);
@@ -351,7 +351,7 @@ void TerminalPresenter::wait(const Screen& screen, const int64_t* deadline_ns) {
   }
 }
 
-void TerminalPresenter::take_input(const Screen& screen) {
+void TerminalBackend::take_input(const Screen& screen) {
   while (!input_gone_ && keys_.room() >= kMostCodesPerInput) {
     KeyQueue decoded;
     const int c = wgetch(stdscr);
@@ -370,13 +370,13 @@ void TerminalPresenter::take_input(const Screen& screen) {
   }
 }
 
-bool TerminalPresenter::more_input_within(int ms) {
+bool TerminalBackend::more_input_within(int ms) {
   pollfd fd{STDIN_FILENO, POLLIN, 0};
   const timespec timeout{0, ms * 1'000'000L};
   return ppoll(&fd, 1, &timeout, nullptr) > 0 && (fd.revents & POLLIN) && bytes_waiting();
 }
 
-void TerminalPresenter::act_on_key(TerminalKey event, KeyQueue& decoded, const Screen& screen) {
+void TerminalBackend::act_on_key(TerminalKey event, KeyQueue& decoded, const Screen& screen) {
   switch (event) {
     case TerminalKey::interrupt:
       throw GameEnd{exit_code_for(kInterrupt)};
@@ -393,7 +393,7 @@ void TerminalPresenter::act_on_key(TerminalKey event, KeyQueue& decoded, const S
   while (!decoded.empty()) keys_.push(decoded.pop());
 }
 
-void TerminalPresenter::act_on_signals(const Screen& screen) {
+void TerminalBackend::act_on_signals(const Screen& screen) {
   const unsigned bits = take_signals();
   if (bits == 0) return;
   if (bits & kHangUp) terminal_gone_ = input_gone_ = true;
@@ -402,7 +402,7 @@ void TerminalPresenter::act_on_signals(const Screen& screen) {
   if (bits & (kResize | kContinue)) resize(screen);
 }
 
-void TerminalPresenter::resize(const Screen& screen) {
+void TerminalBackend::resize(const Screen& screen) {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resizeterm(size.ws_row, size.ws_col);
@@ -414,7 +414,7 @@ void TerminalPresenter::resize(const Screen& screen) {
   present(screen);
 }
 
-void TerminalPresenter::suspend(const Screen& screen) {
+void TerminalBackend::suspend(const Screen& screen) {
   speaker_.off();
   endwin();
   tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
@@ -426,8 +426,8 @@ void TerminalPresenter::suspend(const Screen& screen) {
   resize(screen);
 }
 
-void TerminalPresenter::restore(const Screen* last) {
-  if (presenter_at_exit == this) presenter_at_exit = nullptr;
+void TerminalBackend::restore(const Screen* last) {
+  if (backend_at_exit == this) backend_at_exit = nullptr;
   speaker_.off();
   speaker_.close();
   if (active_) {
@@ -449,14 +449,14 @@ void TerminalPresenter::restore(const Screen* last) {
   uninstall_signal_handlers();
 }
 
-void TerminalPresenter::restore_for_exit() {
+void TerminalBackend::restore_for_exit() {
   char words[512];
   const std::size_t n = stderr_aside_ >= 0 ? last_line(stderr_aside_, words, sizeof words) : 0;
   restore(nullptr);
   write_all(STDERR_FILENO, words, n);
 }
 
-void TerminalPresenter::print_cell_colours(const Cell& cell) {
+void TerminalBackend::print_cell_colours(const Cell& cell) {
   add_cap(exit_attribute_mode);
   switch (depth_) {
     case Depth::many:
@@ -483,7 +483,7 @@ void TerminalPresenter::print_cell_colours(const Cell& cell) {
 // terminal drops when the program ends; the last screen is printed again on
 // the normal one, down to its last used row, so the farewell stays above the
 // shell's prompt as it did on DOS.
-void TerminalPresenter::print_after_exit(const Screen& screen) {
+void TerminalBackend::print_after_exit(const Screen& screen) {
   const auto blank = [](const Cell& c) { return (c.code == ' ' || c.code == 0) && c.bg == 0; };
   int last_row = screen.row() - 1;
   for (int row = kRows; row > last_row; --row)

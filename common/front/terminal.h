@@ -1,4 +1,4 @@
-// The presenter for a real terminal (ncursesw): the 80×25 screen model is
+// The back end for a real terminal (ncursesw): the 80×25 screen model is
 // drawn at the top left whenever the game blocks, and only what changed
 // since the last time is sent. Keys are decoded into the PC's codes;
 // Ctrl-C and Ctrl-\ end the program (130, 131), Ctrl-Z suspends it; a
@@ -19,12 +19,12 @@
 
 namespace vornula::front {
 
-class TerminalPresenter final : public Backend {
+class TerminalBackend final : public Backend {
  public:
-  TerminalPresenter() = default;
-  TerminalPresenter(const TerminalPresenter&) = delete;
-  TerminalPresenter& operator=(const TerminalPresenter&) = delete;
-  ~TerminalPresenter() override { restore(nullptr); }
+  TerminalBackend() = default;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+  ~TerminalBackend() override { restore(nullptr); }
 
   // Takes over the terminal on standard input and output; false (with
   // nothing changed) when the terminal cannot be driven.

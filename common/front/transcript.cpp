@@ -5,7 +5,7 @@
 
 #include "cp437.h"
 
-namespace vornula {
+namespace vornula::front {
 
 namespace {
 
@@ -21,7 +21,7 @@ void write_all(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
-void TranscriptPresenter::write_screen(const Screen& screen) {
+void TranscriptBackend::write_screen(const Screen& screen) {
   // 25 rows of at most 80 characters of up to 3 bytes, plus line ends.
   char text[kRows * (kColumns * 3 + 1) + 2];
   std::size_t size = 0;
@@ -37,7 +37,7 @@ void TranscriptPresenter::write_screen(const Screen& screen) {
   write_all(out_, text, size);
 }
 
-bool TranscriptPresenter::fill_keys() {
+bool TranscriptBackend::fill_keys() {
   unsigned char buffer[256];
   for (;;) {
     const ssize_t n = ::read(in_, buffer, sizeof buffer);
@@ -51,11 +51,11 @@ bool TranscriptPresenter::fill_keys() {
   }
 }
 
-std::uint8_t TranscriptPresenter::read_key(const Screen& screen, KeyWait why) {
+std::uint8_t TranscriptBackend::read_key(const Screen& screen, KeyWait why) {
   if (why != KeyWait::line_more) write_screen(screen);
   if (keys_.empty() && !fill_keys())
     throw ConsoleFailure{kReadFailure, why == KeyWait::key ? "read key" : "read line"};
   return keys_.pop();
 }
 
-}  // namespace vornula
+}  // namespace vornula::front

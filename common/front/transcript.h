@@ -1,4 +1,4 @@
-// The presenter for when standard output is not a terminal: no escape
+// The back end for when standard output is not a terminal: no escape
 // sequences, only the screen as text. Before every key read (and at the
 // start of a line read) the whole screen is written as 25 lines of UTF-8,
 // trailing blanks removed, then a line holding a form feed; the last screen
@@ -8,11 +8,11 @@
 #include "backend.h"
 #include "keys.h"
 
-namespace vornula {
+namespace vornula::front {
 
-class TranscriptPresenter : public Backend {
+class TranscriptBackend : public Backend {
  public:
-  TranscriptPresenter(int input_fd, int output_fd) : in_(input_fd), out_(output_fd) {}
+  TranscriptBackend(int input_fd, int output_fd) : in_(input_fd), out_(output_fd) {}
 
   std::uint8_t read_key(const Screen& screen, KeyWait why) override;
   // Delays and tones take no time and make no sound.
@@ -31,4 +31,4 @@ class TranscriptPresenter : public Backend {
   ByteKeyDecoder decoder_;
 };
 
-}  // namespace vornula
+}  // namespace vornula::front

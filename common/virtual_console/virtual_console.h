@@ -1,4 +1,4 @@
-// The console's presenter for tests and benchmarks: keys come from a
+// The console's back end for tests and benchmarks: keys come from a
 // script, delays advance a virtual clock without sleeping, tones are logged
 // and the whole screen is kept at every key read. A game runs in-process in
 // milliseconds.

@@ -1,4 +1,4 @@
-// A small game for the presenter tests: every colour on the backgrounds the
+// A small game for the back end tests: every colour on the backgrounds the
 // games use, CP437 glyphs, rows like a status panel, tones, a delay, a line
 // read and the farewell. When VORNULA_DEMO_DUMP names a file, the screen
 // model at every wait for a key is appended to it (25×80 cells of code,
@@ -12,7 +12,7 @@
 #include <exception>
 
 #include "console.h"
-#include "frontend.h"
+#include "program_main.h"
 #include "game_end.h"
 
 namespace {
@@ -129,5 +129,5 @@ void play(vornula::Console& con) {
 int main() {
   if (const char* path = std::getenv("VORNULA_DEMO_DUMP"))
     dump_fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  return vornula::run_program_observed(play, record);
+  return vornula::front::program_main_observed(play, record);
 }

@@ -1,4 +1,4 @@
-// The program's way in and out: picks the presenter (the real terminal
+// The program's way in and out: picks the back end (the real terminal
 // when standard input and output are both terminals, the transcript
 // otherwise), runs the game and reports a console failure after the
 // terminal is restored.
@@ -7,13 +7,13 @@
 #include "backend.h"
 #include "run.h"
 
-namespace vornula {
+namespace vornula::front {
 
-int run_program(GameProgram program);
+int program_main(GameProgram program);
 
 // The same, with `observe` shown the screen at every wait for a key before
-// the presenter is: for test programs that record what the player sees.
+// the back end is: for test programs that record what the player sees.
 using KeyWaitObserver = void (*)(const Screen& screen, KeyWait why);
-int run_program_observed(GameProgram program, KeyWaitObserver observe);
+int program_main_observed(GameProgram program, KeyWaitObserver observe);
 
-}  // namespace vornula
+}  // namespace vornula::front

@@ -1,4 +1,4 @@
-#include "frontend.h"
+#include "program_main.h"
 
 #include <cerrno>
 #include <csignal>
@@ -9,7 +9,7 @@
 #include "terminal.h"
 #include "transcript.h"
 
-namespace vornula {
+namespace vornula::front {
 
 namespace {
 
@@ -22,7 +22,7 @@ int report(const Outcome& outcome) {
   return outcome.exit_code;
 }
 
-// Shows the screen to an observer before the presenter waits for the key.
+// Shows the screen to an observer before the back end waits for the key.
 class Observed final : public Backend {
  public:
   Observed(Backend& inner, KeyWaitObserver observe) : inner_(inner), observe_(observe) {}
@@ -40,9 +40,9 @@ class Observed final : public Backend {
   KeyWaitObserver observe_;
 };
 
-Outcome run_on(Backend& presenter, GameProgram program, KeyWaitObserver observe) {
-  if (observe == nullptr) return run_game(presenter, program);
-  Observed observed(presenter, observe);
+Outcome run_on(Backend& backend, GameProgram program, KeyWaitObserver observe) {
+  if (observe == nullptr) return run_game(backend, program);
+  Observed observed(backend, observe);
   return run_game(observed, program);
 }
 
@@ -51,7 +51,7 @@ int run_chosen(GameProgram program, KeyWaitObserver observe) {
   // instead of killing the program without a word.
   std::signal(SIGPIPE, SIG_IGN);
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    front::TerminalPresenter terminal;
+    TerminalBackend terminal;
     if (terminal.start()) {
       Outcome outcome;
       try {
@@ -65,15 +65,15 @@ int run_chosen(GameProgram program, KeyWaitObserver observe) {
       return report(outcome);
     }
   }
-  TranscriptPresenter transcript(STDIN_FILENO, STDOUT_FILENO);
+  TranscriptBackend transcript(STDIN_FILENO, STDOUT_FILENO);
   return report(run_on(transcript, program, observe));
 }
 
 }  // namespace
 
-int run_program(GameProgram program) { return run_program_observed(program, nullptr); }
+int program_main(GameProgram program) { return program_main_observed(program, nullptr); }
 
-int run_program_observed(GameProgram program, KeyWaitObserver observe) {
+int program_main_observed(GameProgram program, KeyWaitObserver observe) {
   try {
     return run_chosen(program, observe);
   } catch (const std::exception& failure) {
@@ -84,4 +84,4 @@ int run_program_observed(GameProgram program, KeyWaitObserver observe) {
   }
 }
 
-}  // namespace vornula
+}  // namespace vornula::front
