@@ -158,7 +158,8 @@ bool PtyChild::sleeping_in(Wait kind) const {
   const std::string s = read_proc("/proc/" + std::to_string(pid_) + "/syscall");
   long number = -1;
   unsigned long long fds = 0, nfds = 0, timeout = 1;
-  if (std::sscanf(s.c_str(), "%ld %llx %llx %llx", &number, &fds, &nfds, &timeout) != 4) return false;
+  if (std::sscanf(s.c_str(), "%ld %llx %llx %llx", &number, &fds, &nfds, &timeout) != 4)
+    return false;
   if (number != SYS_ppoll) return false;
   return kind == Wait::any || timeout == 0;
 }

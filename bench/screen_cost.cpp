@@ -36,7 +36,8 @@ std::uint64_t sent_repaint_bytes(const Screen& screen) {
     bytes += row_start_bytes(row);
     for (int column = 1; column <= kColumns; ++column) {
       const Cell& cell = screen.at(column, row);
-      if (previous == nullptr || cell.fg != previous->fg || cell.bg != previous->bg) bytes += colour_bytes(cell);
+      if (previous == nullptr || cell.fg != previous->fg || cell.bg != previous->bg)
+        bytes += colour_bytes(cell);
       bytes += static_cast<std::uint64_t>(cell_bytes(cell));
       previous = &cell;
     }

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "pty_child.h"
+#include "recorded_tones.h"
 #include "square_wave.h"
 #include "table.h"
-#include "recorded_tones.h"
 
 namespace vornula::bench {
 
@@ -43,7 +43,9 @@ struct TitleRun {
   std::vector<Tone> tones;
 };
 
-std::vector<Tone> repeated(Tone tone, int times) { return std::vector<Tone>(static_cast<std::size_t>(times), tone); }
+std::vector<Tone> repeated(Tone tone, int times) {
+  return std::vector<Tone>(static_cast<std::size_t>(times), tone);
+}
 
 std::vector<Tone> joined(std::initializer_list<std::vector<Tone>> parts) {
   std::vector<Tone> all;
@@ -54,8 +56,8 @@ std::vector<Tone> joined(std::initializer_list<std::vector<Tone>> parts) {
 struct Measured {
   bool ran = false;
   std::size_t expected = 0, heard = 0;
-  double worst_length_ms = 0;  // the largest |heard - written| of a length
-  double worst_pitch = 0;      // the largest |heard - written| / written
+  double worst_length_ms = 0;           // the largest |heard - written| of a length
+  double worst_pitch = 0;               // the largest |heard - written| / written
   std::int64_t idle_cpu_ns = -1;        // the first two seconds of the wait
   std::int64_t later_idle_cpu_ns = -1;  // the two after them
 };
@@ -66,8 +68,9 @@ Measured record_title(const TitleRun& game) {
   char dir_template[] = "/tmp/vornula-bench-sound-XXXXXX";
   const std::string home = ::mkdtemp(dir_template);
   const std::string raw = home + "/speaker.raw";
-  std::ofstream(home + "/.asoundrc") << "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" << raw
-                                     << "\"\n  format \"raw\"\n}\n";
+  std::ofstream(home + "/.asoundrc")
+      << "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" << raw
+      << "\"\n  format \"raw\"\n}\n";
   {
     PtyChild child(game.binary, home);
     // The keys go once the terminal is the program's (raw, no echo); they
@@ -99,8 +102,8 @@ Measured record_title(const TitleRun& game) {
     m.worst_length_ms = std::max(m.worst_length_ms, std::abs(length - want.ms));
     m.worst_pitch = std::max(m.worst_pitch, std::abs(heard[k].hz - want.hz) / want.hz);
     if (std::getenv("VORNULA_BENCH_TONES"))
-      note("%s tone %zu: %.2f Hz for %.2f ms (on to off) from %.2f ms (written %d Hz, %d ms)", game.name, k + 1, heard[k].hz,
-           length, heard[k].start_ms, want.hz, want.ms);
+      note("%s tone %zu: %.2f Hz for %.2f ms (on to off) from %.2f ms (written %d Hz, %d ms)",
+           game.name, k + 1, heard[k].hz, length, heard[k].start_ms, want.hz, want.ms);
   }
   std::remove(raw.c_str());
   std::remove((home + "/.asoundrc").c_str());
@@ -130,9 +133,14 @@ Lateness one_second_lateness() {
 
 int run() {
   const TitleRun games[] = {
-      {"Vornula", FIRST_GAME, "\r\rVille\r", {{530, 3500}, {500, 3500}, {698, 2000}, {150, 300}, {500, 300}}},
+      {"Vornula",
+       FIRST_GAME,
+       "\r\rVille\r",
+       {{530, 3500}, {500, 3500}, {698, 2000}, {150, 300}, {500, 300}}},
       {"Vornula 2", SECOND_GAME, "\r\r\r",
-       joined({repeated({440, 550}, 4), repeated({240, 550}, 4), {{100, 2000}, {150, 1500}, {600, 300}}})},
+       joined({repeated({440, 550}, 4),
+               repeated({240, 550}, 4),
+               {{100, 2000}, {150, 1500}, {600, 300}}})},
   };
   // One at a time: a second program sounding beside would share the
   // processors whose wake-ups the tones' lengths depend on.
@@ -149,8 +157,8 @@ int run() {
     const bool whole = m.ran && m.heard >= m.expected && m.heard <= m.expected + 1;
     all_ok = all_ok && whole;
     if (!whole)
-      note("%s: %zu tones heard for %zu written (the program %s)", games[g].name, m.heard, m.expected,
-           m.ran ? "ended as it should" : "did not end as it should");
+      note("%s: %zu tones heard for %zu written (the program %s)", games[g].name, m.heard,
+           m.expected, m.ran ? "ended as it should" : "did not end as it should");
     worst_length = std::max(worst_length, m.worst_length_ms);
     worst_pitch = std::max(worst_pitch, m.worst_pitch);
     idle = std::max(idle, m.idle_cpu_ns);
@@ -159,16 +167,18 @@ int run() {
     note("%s: %zu tones, lengths within %.2f ms, pitches within %.3f %%", games[g].name, m.expected,
          m.worst_length_ms, m.worst_pitch * 100);
   }
-  row(format("Title tones (%zu, both games): worst length error", tones), format("%.2f ms", worst_length),
-      "<= 2 ms", met(all_ok && worst_length <= 2));
-  row(format("Title tones (%zu, both games): worst pitch error", tones), format("%.3f %%", worst_pitch * 100),
-      "<= 1 %", met(all_ok && worst_pitch <= 0.01));
+  row(format("Title tones (%zu, both games): worst length error", tones),
+      format("%.2f ms", worst_length), "<= 2 ms", met(all_ok && worst_length <= 2));
+  row(format("Title tones (%zu, both games): worst pitch error", tones),
+      format("%.3f %%", worst_pitch * 100), "<= 1 %", met(all_ok && worst_pitch <= 0.01));
   const Lateness late = one_second_lateness();
-  row("  a 1 s ppoll here ends late by (clock_nanosleep)", format("%.2f ms (%.2f)", late.poll_ms, late.nanosleep_ms),
-      "", Met::none);
-  row("CPU while waiting 2 s for a key (speaker open)", format("%.3f ms", static_cast<double>(idle) / 1e6),
-      "< 2 ms", met(idle >= 0 && idle < 2'000'000));
-  row("  the same, the next 2 s of the wait", format("%.3f ms", static_cast<double>(later_idle) / 1e6), "< 2 ms",
+  row("  a 1 s ppoll here ends late by (clock_nanosleep)",
+      format("%.2f ms (%.2f)", late.poll_ms, late.nanosleep_ms), "", Met::none);
+  row("CPU while waiting 2 s for a key (speaker open)",
+      format("%.3f ms", static_cast<double>(idle) / 1e6), "< 2 ms",
+      met(idle >= 0 && idle < 2'000'000));
+  row("  the same, the next 2 s of the wait",
+      format("%.3f ms", static_cast<double>(later_idle) / 1e6), "< 2 ms",
       met(later_idle >= 0 && later_idle < 2'000'000));
   return all_ok ? 0 : 1;
 }

@@ -12,7 +12,8 @@ namespace vornula::bench {
 
 enum class Met { yes, no, none };
 
-inline void row(const std::string& figure, const std::string& measured, const std::string& goal, Met met) {
+inline void row(const std::string& figure, const std::string& measured, const std::string& goal,
+                Met met) {
   const char* verdict = met == Met::yes ? "yes" : met == Met::no ? "NO" : "-";
   std::printf("ROW\t%s\t%s\t%s\t%s\n", figure.c_str(), measured.c_str(), goal.c_str(), verdict);
   std::fflush(stdout);
@@ -43,7 +44,8 @@ inline Met met(bool ok) { return ok ? Met::yes : Met::no; }
 inline double percentile(std::vector<double> samples, double share) {
   if (samples.empty()) return 0;
   std::sort(samples.begin(), samples.end());
-  std::size_t rank = static_cast<std::size_t>(share * static_cast<double>(samples.size()) + 0.999999);
+  std::size_t rank =
+      static_cast<std::size_t>(share * static_cast<double>(samples.size()) + 0.999999);
   rank = std::clamp<std::size_t>(rank, 1, samples.size());
   return samples[rank - 1];
 }

@@ -140,9 +140,11 @@ int run(int rounds, int starts) {
   for (const GameRun& game : games) {
     const ScreenCost cost = screen_cost(game.program, game.intro + kSoundsOff + game.chain);
     note("%s: %llu turns, %llu screens shown (%llu presentations)", game.name,
-         static_cast<unsigned long long>(cost.key_reads), static_cast<unsigned long long>(cost.screens),
+         static_cast<unsigned long long>(cost.key_reads),
+         static_cast<unsigned long long>(cost.screens),
          static_cast<unsigned long long>(cost.presentations));
-    if (cost.exit_code != 0) note("%s: the key script did not reach the goal in-process", game.name);
+    if (cost.exit_code != 0)
+      note("%s: the key script did not reach the goal in-process", game.name);
     for (int r = 0; r < rounds; ++r) {
       const Round round = play_round(game, r == 0);
       const bool ok = !round.lost && round.exit_code == 0;
@@ -157,14 +159,15 @@ int run(int rounds, int starts) {
       idle_ns = std::max(idle_ns, round.idle_cpu_ns);
       peak_kib = std::max(peak_kib, round.peak_rss_kib);
       cpu_s += round.cpu_s;
-      note("%s, round %d: %llu turns, %llu bytes (%.0f B/turn; changed cells %.0f, full repaint %.0f), "
-           "peak RSS %.1f MiB, CPU %.0f ms",
-           game.name, r + 1, static_cast<unsigned long long>(cost.key_reads),
-           static_cast<unsigned long long>(round.bytes),
-           static_cast<double>(round.bytes) / static_cast<double>(cost.key_reads),
-           static_cast<double>(cost.changed_bytes) / static_cast<double>(cost.key_reads),
-           static_cast<double>(cost.repaint_bytes) / static_cast<double>(cost.key_reads),
-           static_cast<double>(round.peak_rss_kib) / 1024.0, round.cpu_s * 1000);
+      note(
+          "%s, round %d: %llu turns, %llu bytes (%.0f B/turn; changed cells %.0f, full repaint %.0f), "
+          "peak RSS %.1f MiB, CPU %.0f ms",
+          game.name, r + 1, static_cast<unsigned long long>(cost.key_reads),
+          static_cast<unsigned long long>(round.bytes),
+          static_cast<double>(round.bytes) / static_cast<double>(cost.key_reads),
+          static_cast<double>(cost.changed_bytes) / static_cast<double>(cost.key_reads),
+          static_cast<double>(cost.repaint_bytes) / static_cast<double>(cost.key_reads),
+          static_cast<double>(round.peak_rss_kib) / 1024.0, round.cpu_s * 1000);
     }
   }
   const double per_turn = static_cast<double>(bytes) / static_cast<double>(turns);
@@ -172,23 +175,26 @@ int run(int rounds, int starts) {
   const double full = static_cast<double>(repaint) / static_cast<double>(turns);
   const double full_sent = static_cast<double>(repaint_sent) / static_cast<double>(turns);
   row("Terminal bytes per turn (both games, pty)", format("%.0f B", per_turn), "", Met::none);
-  row(format("  vs the changed cells (%.0f B/turn)", lower), format("%.2f x", per_turn / lower), "<= 1.6 x",
-      met(per_turn <= 1.6 * lower));
-  row(format("  vs a full repaint, as sent (%.0f B/turn)", full_sent), format("%.3f", per_turn / full_sent),
-      "<= 0.2", met(per_turn <= 0.2 * full_sent));
-  row(format("  vs a full repaint, its glyphs alone (%.0f B/turn)", full), format("%.3f", per_turn / full), "",
-      Met::none);
+  row(format("  vs the changed cells (%.0f B/turn)", lower), format("%.2f x", per_turn / lower),
+      "<= 1.6 x", met(per_turn <= 1.6 * lower));
+  row(format("  vs a full repaint, as sent (%.0f B/turn)", full_sent),
+      format("%.3f", per_turn / full_sent), "<= 0.2", met(per_turn <= 0.2 * full_sent));
+  row(format("  vs a full repaint, its glyphs alone (%.0f B/turn)", full),
+      format("%.3f", per_turn / full), "", Met::none);
   const double median = percentile(latency, 0.5), p99 = percentile(latency, 0.99);
-  row(format("Key to finished frame, median (%zu turns)", latency.size()), format("%.0f us", median), "", Met::none);
-  row(format("Key to finished frame, p99 (%zu turns)", latency.size()), format("%.2f ms", p99 / 1000), "< 2 ms",
-      met(p99 < 2000 && latency.size() >= 500));
+  row(format("Key to finished frame, median (%zu turns)", latency.size()),
+      format("%.0f us", median), "", Met::none);
+  row(format("Key to finished frame, p99 (%zu turns)", latency.size()),
+      format("%.2f ms", p99 / 1000), "< 2 ms", met(p99 < 2000 && latency.size() >= 500));
   note("key to finished frame: max %.2f ms", percentile(latency, 1.0) / 1000);
-  row("CPU while waiting 2 s for a key (no sound device)", format("%.3f ms", static_cast<double>(idle_ns) / 1e6),
-      "< 2 ms", met(idle_ns >= 0 && idle_ns < 2'000'000));
-  row("Peak resident memory, whole game (worse game)", format("%.1f MiB", static_cast<double>(peak_kib) / 1024.0),
-      "< 8 MB", met(peak_kib * 1024 < 8'000'000));
-  row("Program CPU per turn (whole run incl. start)", format("%.0f us", cpu_s * 1e6 / static_cast<double>(turns)),
-      "", Met::none);
+  row("CPU while waiting 2 s for a key (no sound device)",
+      format("%.3f ms", static_cast<double>(idle_ns) / 1e6), "< 2 ms",
+      met(idle_ns >= 0 && idle_ns < 2'000'000));
+  row("Peak resident memory, whole game (worse game)",
+      format("%.1f MiB", static_cast<double>(peak_kib) / 1024.0), "< 8 MB",
+      met(peak_kib * 1024 < 8'000'000));
+  row("Program CPU per turn (whole run incl. start)",
+      format("%.0f us", cpu_s * 1e6 / static_cast<double>(turns)), "", Met::none);
   std::vector<double> starts_ms;
   for (int i = 0; i < starts; ++i)
     for (const GameRun& game : games) starts_ms.push_back(first_frame_ms(game));

@@ -38,7 +38,8 @@ void whole_game(benchmark::State& state, vornula::GameProgram program, const std
   using C = benchmark::Counter;
   state.counters["turns"] = C(static_cast<double>(reads), C::kAvgIterations);
   state.counters["time/turn"] = C(static_cast<double>(reads), C::kIsRate | C::kInvert);
-  state.counters["allocs/turn"] = C(reads ? static_cast<double>(allocated) / static_cast<double>(reads) : 0);
+  state.counters["allocs/turn"] =
+      C(reads ? static_cast<double>(allocated) / static_cast<double>(reads) : 0);
 }
 
 void BM_FirstGameWhole(benchmark::State& state) {

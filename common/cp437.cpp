@@ -45,7 +45,8 @@ char cp437_to_ascii(std::uint8_t code) {
   if (code < 0x20 || code == 0x7F) return code == 0 ? ' ' : '*';
   switch (code) {
     case 0x80: return 'C';
-    case 0x8E: case 0x8F: return 'A';
+    case 0x8E:
+    case 0x8F: return 'A';
     case 0x90: return 'E';
     case 0x92: return 'A';
     case 0x99: return 'O';
@@ -53,15 +54,23 @@ char cp437_to_ascii(std::uint8_t code) {
     case 0xA5: return 'N';
     case 0xB0: return '.';
     case 0xB1: return ':';
-    case 0xB2: case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF: case 0xFE: return '#';
+    case 0xB2:
+    case 0xDB:
+    case 0xDC:
+    case 0xDD:
+    case 0xDE:
+    case 0xDF:
+    case 0xFE: return '#';
     case 0xFF: return ' ';
     default: break;
   }
   if (code >= 0xB3 && code <= 0xDA) {
     // Box drawing: verticals '|', horizontals '-', corners and joins '+'.
     switch (code) {
-      case 0xB3: case 0xBA: return '|';
-      case 0xC4: case 0xCD: return '-';
+      case 0xB3:
+      case 0xBA: return '|';
+      case 0xC4:
+      case 0xCD: return '-';
       default: return '+';
     }
   }

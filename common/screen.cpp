@@ -61,7 +61,8 @@ std::string Screen::row_text(int row, bool trim) const {
   std::string out;
   out.reserve(kColumns * 3);
   char buf[4];
-  for (const Cell& cell : cells_[row - 1]) out.append(buf, static_cast<std::size_t>(put_utf8(cp437_to_unicode(cell.code), buf)));
+  for (const Cell& cell : cells_[row - 1])
+    out.append(buf, static_cast<std::size_t>(put_utf8(cp437_to_unicode(cell.code), buf)));
   if (trim) {
     const auto last = out.find_last_not_of(' ');
     out.erase(last == std::string::npos ? 0 : last + 1);

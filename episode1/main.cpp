@@ -1,4 +1,4 @@
-#include "program_main.h"
 #include "game.h"
+#include "program_main.h"
 
 int main() { return vornula::front::program_main(ep1::play); }

@@ -68,19 +68,18 @@ void rules_page(Game& g) {
 void story_page(Game& g) {
   g.con.clear();
   g.con.text_colour(colour::white);
-  g.con.write_lines({"Juuri kun luulet vihdoin päässeesi yli edellisestä seikkailustasi,",
-                     "jossa etsit limsapulloa toisesta ulottuvuudesta, huomaat kauhuksesi,",
-                     "että unohdit lippalakkisi sinne toiseen ulottuvuuteen.",
-                     "Paniikissa etsit käsiisi sen vanhan miehen,",
-                     "joka teleporttasi sinut silloin sinne,",
-                     "ja anelet häntä teleporttaamaan lakkisi takaisin.",
-                     "Ukko ei kuitenkaan suostu tekemään sitä ilmaiseksi,",
-                     "vaan haluaa palkkioksi limsaa. Eikä mitä tahansa limsaa,",
-                     "vaan nimenomaan sen toisen ulottuvuuden limsapulloja.",
-                     "Niinpä sinun on löydettävä sieltä limsapullo.",
-                     "Ukko teleporttaa sinut matkaan, mutta perille päästyäsi",
-                     "huomaat, että laskeuduit kauas siitä alueesta,",
-                     "jolla kävit viime kerralla."});
+  g.con.write_lines(
+      {"Juuri kun luulet vihdoin päässeesi yli edellisestä seikkailustasi,",
+       "jossa etsit limsapulloa toisesta ulottuvuudesta, huomaat kauhuksesi,",
+       "että unohdit lippalakkisi sinne toiseen ulottuvuuteen.",
+       "Paniikissa etsit käsiisi sen vanhan miehen,", "joka teleporttasi sinut silloin sinne,",
+       "ja anelet häntä teleporttaamaan lakkisi takaisin.",
+       "Ukko ei kuitenkaan suostu tekemään sitä ilmaiseksi,",
+       "vaan haluaa palkkioksi limsaa. Eikä mitä tahansa limsaa,",
+       "vaan nimenomaan sen toisen ulottuvuuden limsapulloja.",
+       "Niinpä sinun on löydettävä sieltä limsapullo.",
+       "Ukko teleporttaa sinut matkaan, mutta perille päästyäsi",
+       "huomaat, että laskeuduit kauas siitä alueesta,", "jolla kävit viime kerralla."});
   g.con.end_line();
   g.con.write_lines({"Toinen ulottuvuus on hyvin samanlainen kuin tavallinen maailmamme, mutta",
                      "siellä on vain YKSI AINOA LAKI: pauli-nimisten ihmisten kiusaaminen,",

@@ -59,7 +59,8 @@ std::uint64_t mixed(std::uint64_t x) {
 std::uint64_t name_seed() {
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  return mixed(static_cast<std::uint64_t>(::getpid()) << 32 ^ static_cast<std::uint64_t>(now.tv_sec) << 20 ^
+  return mixed(static_cast<std::uint64_t>(::getpid()) << 32 ^
+               static_cast<std::uint64_t>(now.tv_sec) << 20 ^
                static_cast<std::uint64_t>(now.tv_nsec));
 }
 
@@ -90,8 +91,8 @@ int create_temporary(const char* path, mode_t mode, char (&tmp)[kPathLimit]) {
 // bits, and the save still stands.
 void take_over(int fd, const OldSave& old) {
   if (!old.exists) return;
-  [[maybe_unused]] const bool owner_kept =
-      ::fchown(fd, old.owner, old.group) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.group) == 0;
+  [[maybe_unused]] const bool owner_kept = ::fchown(fd, old.owner, old.group) == 0 ||
+                                           ::fchown(fd, static_cast<uid_t>(-1), old.group) == 0;
   ::fchmod(fd, old.mode);
 }
 

@@ -70,14 +70,29 @@ struct World {
 // The saved part of the state, in the save file's order (lines 1–23).
 using StateVariable = std::int16_t World::*;
 inline constexpr StateVariable kSavedVariables[23] = {
-    &World::location,       &World::dynamite_sticks, &World::seen_marks,
-    &World::seen_stone,     &World::seen_box,        &World::seen_summit_object,
-    &World::crack_blasted,  &World::snowman_blasted, &World::pit_blasted,
-    &World::seen_drill_bit, &World::seen_bee_nest,   &World::met_pauli,
-    &World::stone_piece,    &World::rope,            &World::box,
-    &World::salt,           &World::magic_stone,     &World::pistol,
-    &World::binoculars,     &World::dynamite,        &World::drill_bit,
-    &World::honey,          &World::stinking_liquid,
+    &World::location,
+    &World::dynamite_sticks,
+    &World::seen_marks,
+    &World::seen_stone,
+    &World::seen_box,
+    &World::seen_summit_object,
+    &World::crack_blasted,
+    &World::snowman_blasted,
+    &World::pit_blasted,
+    &World::seen_drill_bit,
+    &World::seen_bee_nest,
+    &World::met_pauli,
+    &World::stone_piece,
+    &World::rope,
+    &World::box,
+    &World::salt,
+    &World::magic_stone,
+    &World::pistol,
+    &World::binoculars,
+    &World::dynamite,
+    &World::drill_bit,
+    &World::honey,
+    &World::stinking_liquid,
 };
 
 // The second game's values of the shared routines: light cyan prompts, a

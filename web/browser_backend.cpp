@@ -58,7 +58,8 @@ void BrowserBackend::mirror(const Screen& screen) {
     int last = kColumns;
     while (last > 0 && screen.at(last, row).code == ' ') --last;
     for (int column = 1; column <= last; ++column)
-      size += static_cast<std::size_t>(put_utf8(cp437_to_unicode(screen.at(column, row).code), text_ + size));
+      size += static_cast<std::size_t>(
+          put_utf8(cp437_to_unicode(screen.at(column, row).code), text_ + size));
     if (row < kRows) text_[size++] = '\n';
   }
   text_[size] = '\0';

@@ -30,7 +30,8 @@ void widen(ColumnSpan& span, int column) {
 
 }  // namespace
 
-CellPainter::CellPainter() : pixels_(static_cast<std::size_t>(kPictureWidth * kPictureHeight), kPalette[0]) {}
+CellPainter::CellPainter()
+    : pixels_(static_cast<std::size_t>(kPictureWidth * kPictureHeight), kPalette[0]) {}
 
 void CellPainter::paint(const Screen& screen, bool cursor) {
   const int cursor_column = cursor ? screen.column() - 1 : -1;
@@ -41,7 +42,8 @@ void CellPainter::paint(const Screen& screen, bool cursor) {
       const Cell& cell = screen.at(column + 1, row + 1);
       const bool under_cursor = column == cursor_column && row == cursor_row;
       const bool had_cursor = column == cursor_column_ && row == cursor_row_;
-      if (anything_drawn_ && cell == drawn_.at(column + 1, row + 1) && under_cursor == had_cursor) continue;
+      if (anything_drawn_ && cell == drawn_.at(column + 1, row + 1) && under_cursor == had_cursor)
+        continue;
       paint_cell(column, row, cell, under_cursor);
       widen(changed_[row], column);
     }
@@ -58,7 +60,8 @@ void CellPainter::paint_cell(int column, int row, const Cell& cell, bool underli
   // The ninth pixel column is the background, except that the line-drawing
   // codes repeat their eighth, so their lines join.
   const bool line_drawing = cell.code >= 0xC0 && cell.code <= 0xDF;
-  std::uint32_t* line = &pixels_[static_cast<std::size_t>(row * kCellHeight * kPictureWidth + column * kCellWidth)];
+  std::uint32_t* line =
+      &pixels_[static_cast<std::size_t>(row * kCellHeight * kPictureWidth + column * kCellWidth)];
   for (int y = 0; y < kCellHeight; ++y, line += kPictureWidth) {
     if (underline && y >= kCursorTop && y <= kCursorBottom) {
       for (int x = 0; x < kCellWidth; ++x) line[x] = fg;

@@ -16,10 +16,18 @@ constexpr struct {
   int curses;
   std::uint8_t scan;
 } kExtendedKeys[] = {
-    {KEY_UP, scan::up},         {KEY_DOWN, scan::down},       {KEY_LEFT, scan::left},
-    {KEY_RIGHT, scan::right},   {KEY_HOME, scan::home},       {KEY_END, scan::end},
-    {KEY_PPAGE, scan::page_up}, {KEY_NPAGE, scan::page_down}, {KEY_IC, scan::insert},
-    {KEY_DC, scan::del},        {KEY_F(11), scan::f11},       {KEY_F(12), scan::f12},
+    {KEY_UP, scan::up},
+    {KEY_DOWN, scan::down},
+    {KEY_LEFT, scan::left},
+    {KEY_RIGHT, scan::right},
+    {KEY_HOME, scan::home},
+    {KEY_END, scan::end},
+    {KEY_PPAGE, scan::page_up},
+    {KEY_NPAGE, scan::page_down},
+    {KEY_IC, scan::insert},
+    {KEY_DC, scan::del},
+    {KEY_F(11), scan::f11},
+    {KEY_F(12), scan::f12},
     {KEY_BTAB, 15},
 };
 

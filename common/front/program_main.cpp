@@ -1,10 +1,10 @@
 #include "program_main.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <unistd.h>
 
 #include "terminal.h"
 #include "transcript.h"

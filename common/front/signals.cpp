@@ -1,10 +1,10 @@
 #include "signals.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace vornula::front {
 
@@ -17,8 +17,8 @@ constexpr struct {
   int signal;
   SignalBit bit;
 } kHandled[] = {
-    {SIGINT, kInterrupt}, {SIGTERM, kTerminate}, {SIGHUP, kHangUp},
-    {SIGWINCH, kResize},  {SIGTSTP, kSuspend},   {SIGCONT, kContinue}, {SIGQUIT, kQuit},
+    {SIGINT, kInterrupt}, {SIGTERM, kTerminate}, {SIGHUP, kHangUp}, {SIGWINCH, kResize},
+    {SIGTSTP, kSuspend},  {SIGCONT, kContinue},  {SIGQUIT, kQuit},
 };
 
 extern "C" void on_signal(int signal) {

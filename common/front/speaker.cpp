@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
-#include <new>
 #include <mutex>
+#include <new>
 
 #include "square_wave.h"
 
@@ -100,8 +100,8 @@ bool open_device(Shared& s) {
   // writes may wait, as they are timed by the clock, not the device.
   if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
   if (snd_pcm_nonblock(pcm, 0) < 0 ||
-      snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, SquareWave::kRate, 1,
-                         kLatencyUs) < 0) {
+      snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+                         SquareWave::kRate, 1, kLatencyUs) < 0) {
     snd_pcm_close(pcm);
     return false;
   }
@@ -111,7 +111,8 @@ bool open_device(Shared& s) {
 
 void write_samples(Shared& s, const std::int16_t* samples, long count) {
   while (count > 0) {
-    const snd_pcm_sframes_t n = snd_pcm_writei(s.pcm, samples, static_cast<snd_pcm_uframes_t>(count));
+    const snd_pcm_sframes_t n =
+        snd_pcm_writei(s.pcm, samples, static_cast<snd_pcm_uframes_t>(count));
     if (n < 0) {
       // An underrun (the thread was late) is recovered; any other failure
       // loses these samples and the speaker goes on.
@@ -235,7 +236,8 @@ void run(const std::shared_ptr<Shared>& shared) {
 
 extern "C" void* thread_main(void* argument) {
   // The thread's own share of what it uses, given it by the speaker.
-  const std::unique_ptr<std::shared_ptr<Shared>> shared(static_cast<std::shared_ptr<Shared>*>(argument));
+  const std::unique_ptr<std::shared_ptr<Shared>> shared(
+      static_cast<std::shared_ptr<Shared>*>(argument));
   run(*shared);
   return nullptr;
 }
@@ -246,7 +248,8 @@ bool start_thread(pthread_t& thread, const std::shared_ptr<Shared>& shared) {
   if (pthread_attr_init(&attributes) != 0) return false;
   pthread_attr_setstacksize(&attributes, kStackBytes);
   auto* share = new (std::nothrow) std::shared_ptr<Shared>(shared);
-  const bool started = share != nullptr && pthread_create(&thread, &attributes, thread_main, share) == 0;
+  const bool started =
+      share != nullptr && pthread_create(&thread, &attributes, thread_main, share) == 0;
   pthread_attr_destroy(&attributes);
   if (!started) delete share;
   return started;
@@ -268,7 +271,8 @@ bool Speaker::open() {
     }
   }
   std::unique_lock lock(shared_->mutex);
-  shared_->changed.wait_for(lock, kOpenWait, [this] { return shared_->device != DeviceState::opening; });
+  shared_->changed.wait_for(lock, kOpenWait,
+                            [this] { return shared_->device != DeviceState::opening; });
   return shared_->device == DeviceState::open;
 }
 

@@ -13,7 +13,7 @@ class SquareWave {
  public:
   static constexpr int kRate = 48000;
   static constexpr int kRampSamples = kRate / 1000;  // 1 ms
-  static constexpr double kLevel = 0.2;               // of full scale
+  static constexpr double kLevel = 0.2;              // of full scale
 
   // From the next sample on: sounds at `hz`, or falls silent when 0.
   void set(int hz);

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <exception>
 
@@ -48,11 +48,8 @@ constexpr int64_t kLongestPollNs = 20'000'000;
 
 // The notice shown while the window is smaller than the screen.
 constexpr const char* kNotice[] = {
-    "Ikkuna on liian pieni.",
-    "Peli tarvitsee vähintään",
-    "80 x 25 merkkiä:",
-    "suurenna ikkunaa,",
-    "niin peli jatkuu.",
+    "Ikkuna on liian pieni.", "Peli tarvitsee vähintään", "80 x 25 merkkiä:",
+    "suurenna ikkunaa,",      "niin peli jatkuu.",
 };
 
 SCREEN* as_screen(void* term) { return static_cast<SCREEN*>(term); }
@@ -212,7 +209,8 @@ void TerminalBackend::set_up_colours() {
       for (int fg = 0; fg < 16; ++fg) {
         const int tf = depth_ == Depth::many ? nearest_xterm256(fg) : ansi_of(fg);
         const int tb = depth_ == Depth::many ? nearest_xterm256(bg) : ansi_of(bg);
-        init_pair(static_cast<short>(1 + fg + 16 * bg), static_cast<short>(tf), static_cast<short>(tb));
+        init_pair(static_cast<short>(1 + fg + 16 * bg), static_cast<short>(tf),
+                  static_cast<short>(tb));
       }
   } else if (COLORS >= 8) {
     // Pair 0 is the terminal's own colours, so 63 pairs are left for the
@@ -222,7 +220,8 @@ void TerminalBackend::set_up_colours() {
       for (int fg = 0; fg < 8; ++fg) {
         const int pair = 1 + fg + 8 * bg;
         if (pair < COLOR_PAIRS)
-          init_pair(static_cast<short>(pair), static_cast<short>(ansi_of(fg)), static_cast<short>(ansi_of(bg)));
+          init_pair(static_cast<short>(pair), static_cast<short>(ansi_of(fg)),
+                    static_cast<short>(ansi_of(bg)));
       }
   }
   // Beyond the 80×25 screen a larger window is black too.
@@ -238,9 +237,7 @@ void TerminalBackend::draw_cell(int column, int row, const Cell& cell) {
   int pair = 0;
   switch (depth_) {
     case Depth::many:
-    case Depth::sixteen:
-      pair = 1 + cell.fg + 16 * cell.bg;
-      break;
+    case Depth::sixteen: pair = 1 + cell.fg + 16 * cell.bg; break;
     case Depth::eight:
       pair = std::min(1 + (cell.fg & 7) + 8 * cell.bg, COLOR_PAIRS - 1);
       if (cell.fg >= 8) attr |= A_BOLD;
@@ -250,7 +247,8 @@ void TerminalBackend::draw_cell(int column, int row, const Cell& cell) {
       if (cell.bg != 0) attr |= A_REVERSE;
       break;
   }
-  const char32_t glyph = utf8_ ? cp437_to_unicode(cell.code) : static_cast<unsigned char>(cp437_to_ascii(cell.code));
+  const char32_t glyph =
+      utf8_ ? cp437_to_unicode(cell.code) : static_cast<unsigned char>(cp437_to_ascii(cell.code));
   const wchar_t text[2] = {static_cast<wchar_t>(glyph), 0};
   cchar_t c;
   setcchar(&c, text, attr, static_cast<short>(pair), nullptr);
@@ -302,7 +300,8 @@ std::uint8_t TerminalBackend::read_key(const Screen& screen, KeyWait why) {
     if (ftruncate(stderr_aside_, 0) == 0) lseek(stderr_aside_, 0, SEEK_SET);
   }
   while (keys_.empty() || too_small_) {
-    if (input_gone_) throw ConsoleFailure{kReadFailure, why == KeyWait::key ? "read key" : "read line"};
+    if (input_gone_)
+      throw ConsoleFailure{kReadFailure, why == KeyWait::key ? "read key" : "read line"};
     wait(screen, nullptr);
   }
   return keys_.pop();
@@ -364,8 +363,9 @@ void TerminalBackend::take_input(const Screen& screen) {
     // The library's own word of a resize (it queues one after every
     // resizeterm): the signal has already been acted on.
     if (c == KEY_RESIZE) continue;
-    const TerminalKey event = c >= KEY_MIN ? decoder_.feed_key(static_cast<unsigned>(c), decoded)
-                                           : decoder_.feed_byte(static_cast<std::uint8_t>(c), decoded);
+    const TerminalKey event = c >= KEY_MIN
+                                  ? decoder_.feed_key(static_cast<unsigned>(c), decoded)
+                                  : decoder_.feed_byte(static_cast<std::uint8_t>(c), decoded);
     act_on_key(event, decoded, screen);
   }
 }
@@ -378,15 +378,10 @@ bool TerminalBackend::more_input_within(int ms) {
 
 void TerminalBackend::act_on_key(TerminalKey event, KeyQueue& decoded, const Screen& screen) {
   switch (event) {
-    case TerminalKey::interrupt:
-      throw GameEnd{exit_code_for(kInterrupt)};
-    case TerminalKey::quit:
-      throw GameEnd{exit_code_for(kQuit)};
-    case TerminalKey::suspend:
-      suspend(screen);
-      break;
-    case TerminalKey::keys:
-      break;
+    case TerminalKey::interrupt: throw GameEnd{exit_code_for(kInterrupt)};
+    case TerminalKey::quit: throw GameEnd{exit_code_for(kQuit)};
+    case TerminalKey::suspend: suspend(screen); break;
+    case TerminalKey::keys: break;
   }
   // Keys typed while the notice hides the screen answer nothing seen.
   if (too_small_) return;
@@ -503,7 +498,8 @@ void TerminalBackend::print_after_exit(const Screen& screen) {
       pen = cell;
       char glyph[4];
       if (utf8_) {
-        farewell_out.add(glyph, static_cast<std::size_t>(put_utf8(cp437_to_unicode(cell.code), glyph)));
+        farewell_out.add(glyph,
+                         static_cast<std::size_t>(put_utf8(cp437_to_unicode(cell.code), glyph)));
       } else {
         glyph[0] = cp437_to_ascii(cell.code);
         farewell_out.add(glyph, 1);

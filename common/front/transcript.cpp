@@ -1,7 +1,7 @@
 #include "transcript.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 #include "cp437.h"
 
@@ -29,7 +29,8 @@ void TranscriptBackend::write_screen(const Screen& screen) {
     int last = kColumns;
     while (last > 0 && screen.at(last, row).code == ' ') --last;
     for (int column = 1; column <= last; ++column)
-      size += static_cast<std::size_t>(put_utf8(cp437_to_unicode(screen.at(column, row).code), text + size));
+      size += static_cast<std::size_t>(
+          put_utf8(cp437_to_unicode(screen.at(column, row).code), text + size));
     text[size++] = '\n';
   }
   text[size++] = '\f';

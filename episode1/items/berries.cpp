@@ -30,8 +30,8 @@ void berries_menu(Game& g) {
   if (!menu_opens(g, 'h')) return;
   World& w = g.world;
   g.con.write_lines({"Haluatko tutkia marjoja vai käyttää niitä mahdollisuuksien mukaan johonkin?",
-                     "Vai haluatko ehkä syödä niitä? Vai haluatko vain pureskella niitä syömättä?", "",
-                     "A) tutki", "B) käytä", "C) syö", "D) pureskele"});
+                     "Vai haluatko ehkä syödä niitä? Vai haluatko vain pureskella niitä syömättä?",
+                     "", "A) tutki", "B) käytä", "C) syö", "D) pureskele"});
   if (w.broth_bottle == state::carried) g.con.write_line("E) laita marjat pulloon");
   read_choice(g);
   if (chose(g, 'a'))

@@ -58,8 +58,7 @@ void strike_stage(Game& g) {
   std::uint8_t& strike = w.strike_key;
   strike = g.con.read_key();
   if (strike == 'h' && w.scrap_metal == state::carried) spark_stage(g);
-  if (one_of(strike, "abcdefgij"))
-    stage_reply(g, strike, {"Eihän tuo tavara ole sopiva siihen!"});
+  if (one_of(strike, "abcdefgij")) stage_reply(g, strike, {"Eihän tuo tavara ole sopiva siihen!"});
   if (strike == 'h' && w.scrap_metal == state::not_found)
     stage_reply(g, strike, {"Eihän tuo tavara ole sopiva siihen!"});
   g.con.text_colour(colour::cyan);

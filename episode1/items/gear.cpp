@@ -6,8 +6,8 @@ namespace ep1 {
 void gear_menu(Game& g) {
   if (!menu_opens(g, 'l')) return;
   World& w = g.world;
-  g.con.write_lines({"Mitä haluaisitkaan tehdä vuorikiipeilijän varusteille?", "", "A) tutki",
-                     "B) käytä"});
+  g.con.write_lines(
+      {"Mitä haluaisitkaan tehdä vuorikiipeilijän varusteille?", "", "A) tutki", "B) käytä"});
   if (w.gear == state::carried) g.con.write_line("C) pue ne päälle");
   read_choice(g);
   if (chose(g, 'a')) {

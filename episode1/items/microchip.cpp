@@ -5,8 +5,9 @@ namespace ep1 {
 
 void microchip_menu(Game& g) {
   if (!menu_opens(g, 'i')) return;
-  g.con.write_lines({"Haluatko tutkia mikropiiriä vai käyttää sitä ehkä johonkin mihin mahdollista?",
-                     "", "A) tutki", "B) käytä"});
+  g.con.write_lines(
+      {"Haluatko tutkia mikropiiriä vai käyttää sitä ehkä johonkin mihin mahdollista?", "",
+       "A) tutki", "B) käytä"});
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a'))

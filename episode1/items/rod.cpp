@@ -43,8 +43,9 @@ void hook_stage(Game& g) {
   hook = g.con.read_key();
   if (hook == 'b' && w.empty_bottle == state::carried && w.rod == state::carried) {
     w.empty_bottle = state::bottle_on_hook;
-    stage_reply(g, hook, {"No, tässäpä on jotain, mitä voi kiinnittää, joten sidot pullon virveliin.",
-                          "Mutta onkohan siitä myöhemmin mitään hyötyä?"});
+    stage_reply(g, hook,
+                {"No, tässäpä on jotain, mitä voi kiinnittää, joten sidot pullon virveliin.",
+                 "Mutta onkohan siitä myöhemmin mitään hyötyä?"});
   }
   if (one_of(hook, "acdefghi")) stage_reply(g, hook, {"Eihän tuo tavara ole kannattava siihen!"});
   if (hook == 'b' && w.empty_bottle == state::not_found)
@@ -58,8 +59,8 @@ void hook_stage(Game& g) {
 
 void rod_menu(Game& g) {
   if (!menu_opens(g, 't')) return;
-  g.con.write_lines({"Virvelisi on aika uusi.", "", "A) tutki", "B) käytä",
-                     "C) kiinnitä joku tavara koukkuun"});
+  g.con.write_lines(
+      {"Virvelisi on aika uusi.", "", "A) tutki", "B) käytä", "C) kiinnitä joku tavara koukkuun"});
   read_choice(g);
   if (chose(g, 'a'))
     item_message(g, {"Kuten tiedät, virvelillä pyydetään kalaa. Siima on tosi pitkä, ainakin",

@@ -70,15 +70,15 @@ bool computer_topic_offered(const World& w) {
 
 void topic_pauli_himself(Game& g) {
   speech(g, kPlayerColour, {"Kuka sinä oikein olet?"});
-  speech(g, kPauliColour,
-         {"Olen vain eräs pauli, ja olen asunut täällä jo pitkän aikaa.",
-          "Olen ollut vankina omassa talossani jo kauan, ja pian olen syönyt",
-          "kaikki ruokani. Juomat ovat jo loppuneet, ja antaisin mitä tahansa",
-          "lasillisesta vettä, sillä taloon ei tule vesijohtoa.",
-          "Olen vankina, koska hukkasin avaimeni, ja kun tulin sisälle, suljin",
-          "oven perässäni. Tässä talossa oven avaamiseen tarvitaan avain myös",
-          "sisäpuolelta, joten en ole saanut sitä auki, vaikka ihmiset ovat",
-          "koputtaneet oveeni."});
+  speech(
+      g, kPauliColour,
+      {"Olen vain eräs pauli, ja olen asunut täällä jo pitkän aikaa.",
+       "Olen ollut vankina omassa talossani jo kauan, ja pian olen syönyt",
+       "kaikki ruokani. Juomat ovat jo loppuneet, ja antaisin mitä tahansa",
+       "lasillisesta vettä, sillä taloon ei tule vesijohtoa.",
+       "Olen vankina, koska hukkasin avaimeni, ja kun tulin sisälle, suljin",
+       "oven perässäni. Tässä talossa oven avaamiseen tarvitaan avain myös",
+       "sisäpuolelta, joten en ole saanut sitä auki, vaikka ihmiset ovat", "koputtaneet oveeni."});
   end_of_topic(g);
 }
 
@@ -104,8 +104,7 @@ void topic_land_time_and_place(Game& g) {
   speech(g, kPauliColour,
          {"Emme ole Maassa. Tämä maailma on itse asiassa neljäs ulottuvuus,",
           "jonne ei pääse millään muulla tavalla kuin vaikkapa taikavoimalla.",
-          "Ja aika on tietenkin:",
-          "13.11.1997, noin puoli kaksitoista illalla."});
+          "Ja aika on tietenkin:", "13.11.1997, noin puoli kaksitoista illalla."});
   end_of_topic(g);
 }
 
@@ -113,13 +112,12 @@ void topic_computer(Game& g) {
   speech(g, kPlayerColour, {"Tiedätkö mitään autiossa talossa olevasta tietokoneesta?"});
   speech(g, kPauliColour,
          {"Tietenkin tiedän! Asuin itse ennen siinä talossa.",
-          "Kun muutin pois, en ottanut kaikkea mukaani,",
-          "mutta jätin tietokoneeseen salasanan,",
+          "Kun muutin pois, en ottanut kaikkea mukaani,", "mutta jätin tietokoneeseen salasanan,",
           "jottei kukaan pääsisi sorkkimaan sitä."});
   speech(g, kPlayerColour, {"Kiltti pauli, kertoisitko minulle sen salasanan?"});
-  speech(g, kPauliColour,
-         {"No... voisinhan minä sen kertoa, kun en enää tee tietokoneellani",
-          "mitään... mutta...."});
+  speech(
+      g, kPauliColour,
+      {"No... voisinhan minä sen kertoa, kun en enää tee tietokoneellani", "mitään... mutta...."});
   continued(g, {"...minulla on nyt niin kova jano, että kohta kuolen. Kerron salasanan,",
                 "jos tuot minulle..."});
   // He asks for the water as the last line is written, before its key.

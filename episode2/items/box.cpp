@@ -10,8 +10,7 @@ void box_examine(Game& g) {
   const World& w = g.world;
   vornula::leave_empty_row(g);
   g.con.write_lines({"Puinen laatikko on noin 30 senttiä pitkä, 20 senttiä leveä ja 10 senttiä",
-                     "korkea. Sen kansi aukeaa ja sulkeutuu helposti,",
-                     "sillä siinä on saranat."});
+                     "korkea. Sen kansi aukeaa ja sulkeutuu helposti,", "sillä siinä on saranat."});
   if (w.honey == state::honey_in_box && w.box == state::carried)
     g.con.write_line("Laatikossa on hunajaa koska sitä sinne laitoit.");
   if (w.box == state::bees_caught) g.con.write_line("Laatikossa on hunajan lisäksi mehiläisiä.");
@@ -53,10 +52,10 @@ void box_use(Game& g) {
       w.box == state::carried) {
     vornula::leave_empty_row(g);
     g.con.write_lines({"Hienoa! Laatikossa on hunajaa syöttinä, ja haiset niin pahalta, etteivät",
-            "mehiläiset hyökkää kimppuusi, vaikka tulet aivan lähelle. Asetat avoimen",
-            "laatikon pesän viereen. Mehiläiset suuntaavat laatikkoon, koska laitoit",
-            "sinne hunajaa. Kun laatikossa on tarpeeksi mehiläisiä,",
-            "suljet kannen nopeasti."});
+                       "mehiläiset hyökkää kimppuusi, vaikka tulet aivan lähelle. Asetat avoimen",
+                       "laatikon pesän viereen. Mehiläiset suuntaavat laatikkoon, koska laitoit",
+                       "sinne hunajaa. Kun laatikossa on tarpeeksi mehiläisiä,",
+                       "suljet kannen nopeasti."});
     find_tone(g);
     w.box = state::bees_caught;
     vornula::pause(g);

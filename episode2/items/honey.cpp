@@ -10,8 +10,7 @@ void honey_menu(Game& g) {
     item_message(g,
                  {"Hunajaa ei ole paljon, ehkä vain noin 200 grammaa. Hunaja kuului",
                   "hyvin todennäköisesti sille, joka sen jääluolan kuoppaan piilotti,",
-                  "etkä voi epäillä ketään muuta kuin sitä paulia,",
-                  "jolta sait moottorikelkan."});
+                  "etkä voi epäillä ketään muuta kuin sitä paulia,", "jolta sait moottorikelkan."});
   }
   // The honey's own use never spends it: it goes into the box from the box.
   if (w.item_key == 'b') {

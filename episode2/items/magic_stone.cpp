@@ -23,9 +23,10 @@ void magic_stone_menu(Game& g) {
     }
     if (w.location == place::ice_cave_end && w.magic_stone == state::carried) {
       vornula::leave_empty_row(g);
-      g.con.write_lines({"Kun valaiset pimeää luolaa taikakivellä paremmin, huomaat jotain, mitä et",
-                         "ollut aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
-                         "poimit ne heti mukaasi."});
+      g.con.write_lines(
+          {"Kun valaiset pimeää luolaa taikakivellä paremmin, huomaat jotain, mitä et",
+           "ollut aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
+           "poimit ne heti mukaasi."});
       find_tone(g);
       w.magic_stone = state::cave_lit;
       w.binoculars = state::carried;
@@ -37,9 +38,9 @@ void magic_stone_menu(Game& g) {
     // In state 1 the mine stays dark: no case answers.
     if (w.location == place::old_mine && w.magic_stone == state::cave_lit) {
       vornula::leave_empty_row(g);
-      g.con.write_lines({"Kun valaiset pimeää kaivosta taikakivellä paremmin, huomaat jotain, mitä et",
-              "ollut aiemmin huomannut:",
-              "3 dynamiittipötköä. Poimit räjähteet heti mukaasi."});
+      g.con.write_lines(
+          {"Kun valaiset pimeää kaivosta taikakivellä paremmin, huomaat jotain, mitä et",
+           "ollut aiemmin huomannut:", "3 dynamiittipötköä. Poimit räjähteet heti mukaasi."});
       find_tone(g);
       w.magic_stone = state::mine_lit;
       w.dynamite = state::carried;

@@ -18,8 +18,9 @@ void salt_menu(Game& g) {
     if (w.location == place::ice_cave && w.seen_marks == 0) item_message(g, {kNothing});
     if (w.location == place::ice_cave && w.seen_marks == 1) {
       vornula::leave_empty_row(g);
-      g.con.write_lines({"Kaadat suolaa merkkien osoittamaan kohtaan. Kuten jo tiedät, suola sulattaa",
-                         "jäätä. Lattian alta paljastuu salainen kätkö, josta löydät pistoolin."});
+      g.con.write_lines(
+          {"Kaadat suolaa merkkien osoittamaan kohtaan. Kuten jo tiedät, suola sulattaa",
+           "jäätä. Lattian alta paljastuu salainen kätkö, josta löydät pistoolin."});
       find_tone(g);
       w.salt = state::salt_poured;
       w.pistol = state::carried;

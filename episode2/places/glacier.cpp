@@ -124,7 +124,8 @@ void ice_cave(Game& g) {
             "siihen, missä seinä ja lattia kohtaavat. Lisäksi merkeissä on kyljelleen",
             "käännetty L-kirjaimen muotoinen kuvio, josta ei saa kunnolla selvää."});
     if (w.salt == state::salt_poured)
-      g.con.write_lines({"Merkkien osoittamassa kohdassa on kätkö, jonka löysit sulattamalla jään."});
+      g.con.write_lines(
+          {"Merkkien osoittamassa kohdassa on kätkö, jonka löysit sulattamalla jään."});
     w.seen_marks = 1;
     vornula::pause(g);
   }
@@ -168,7 +169,8 @@ void snowman(Game& g) {
   // loaded save may hold a value that has no prompt line).
   if (w.snowman_blasted == 0) g.con.write_line("Olet paulia esittävän lumiukon luona.");
   if (w.snowman_blasted == 1)
-    g.con.write_line("Olet sillä paikalla, jossa paulia esittävä lumiukko ennen räjäytyksiäsi seisoi.");
+    g.con.write_line(
+        "Olet sillä paikalla, jossa paulia esittävä lumiukko ennen räjäytyksiäsi seisoi.");
   g.con.end_line();
   option(g, "A) katselet ympäristöä tarkemmin");
   if (w.snowman_blasted == 0) option(g, "B) tongit lumiukkoa");
@@ -177,10 +179,11 @@ void snowman(Game& g) {
   if (g.command_key == 'a') {
     g.con.end_line();  // ends the divider's row
     if (w.snowman_blasted == 0)
-      g.con.write_lines({"Tuskin voit uskoa, että keskelle jäistä erämaata on rakennettu lumiukko.",
-                         "Se voi tarkoittaa vain sitä, että joku on ollut täällä vähän aikaa sitten",
-                         "ja rakentanut sen. Lumiukko on melko jäinen, mutta sitä pystyy vielä",
-                         "hieman tonkimaan. Kerättävää et näe."});
+      g.con.write_lines(
+          {"Tuskin voit uskoa, että keskelle jäistä erämaata on rakennettu lumiukko.",
+           "Se voi tarkoittaa vain sitä, että joku on ollut täällä vähän aikaa sitten",
+           "ja rakentanut sen. Lumiukko on melko jäinen, mutta sitä pystyy vielä",
+           "hieman tonkimaan. Kerättävää et näe."});
     if (w.snowman_blasted == 1)
       g.con.write_lines({"Siinä, missä lumiukko seisoi, on nyt vain jäänpaloja ja suuri kuoppa.",
                          "Kerättävää ei ole missään."});

@@ -25,7 +25,9 @@ long allocations_playing(vornula::GameProgram program, const std::string& script
   counting = true;
   const vornula::Outcome outcome = vornula::run_game(vc, program);
   counting = false;
-  EXPECT_EQ(outcome.exit_code, 0) << "the walk must end with q, not at " << (outcome.failure_place ? outcome.failure_place : "-") << " after " << vc.key_reads() << " keys";
+  EXPECT_EQ(outcome.exit_code, 0) << "the walk must end with q, not at "
+                                  << (outcome.failure_place ? outcome.failure_place : "-")
+                                  << " after " << vc.key_reads() << " keys";
   return allocations.load();
 }
 
@@ -38,8 +40,22 @@ std::string repeat(const std::string& walk, int times) {
 // Intro pages and the default name, then a walk that looks around, opens
 // the inventory, switches the sounds and moves back and forth.
 const std::string kIntro = "\n\n\n";
-const std::string kWalk1 = "a\nc" "a\nd" "i\n" "s\n" "p\n" "zA";
-const std::string kWalk2 = "a\nb" "a\nc" "i\n" "s\n" "p\n" "d" "b" "zA";
+const std::string kWalk1 =
+    "a\nc"
+    "a\nd"
+    "i\n"
+    "s\n"
+    "p\n"
+    "zA";
+const std::string kWalk2 =
+    "a\nb"
+    "a\nc"
+    "i\n"
+    "s\n"
+    "p\n"
+    "d"
+    "b"
+    "zA";
 
 TEST(NoAllocation, TheFirstGameAllocatesNothingPerTurn) {
   const long short_walk = allocations_playing(ep1::play, kIntro + repeat(kWalk1, 2) + "q");

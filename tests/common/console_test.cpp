@@ -66,7 +66,8 @@ TEST(VirtualConsole, DelaysAdvanceTheClockAndTonesAreLogged) {
   con.tone_off();
   con.tone(698, 2000);
   EXPECT_EQ(vc.now_ms(), 9000);
-  EXPECT_EQ(vc.tones(), (std::vector<ToneRecord>{{530, 0, 3500}, {500, 3500, 3500}, {698, 7000, 2000}}));
+  EXPECT_EQ(vc.tones(),
+            (std::vector<ToneRecord>{{530, 0, 3500}, {500, 3500, 3500}, {698, 7000, 2000}}));
   EXPECT_EQ(con.read_key(), 'k');
 }
 

@@ -37,9 +37,9 @@ TEST(ByteKeys, TableOfKeys) {
       {"å", {134}},
       {"Å", {143}},
       {"é", {130}},
-      {"€x", {'x'}},       // not in CP437: nothing
-      {"\xC3x", {'x'}},    // a broken sequence gives nothing
-      {"\x80y", {'y'}},    // a stray continuation byte gives nothing
+      {"€x", {'x'}},     // not in CP437: nothing
+      {"\xC3x", {'x'}},  // a broken sequence gives nothing
+      {"\x80y", {'y'}},  // a stray continuation byte gives nothing
   };
   for (const auto& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << "bytes: " << c.bytes;
 }

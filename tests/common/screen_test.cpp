@@ -13,8 +13,8 @@ struct WrapCase {
   int start_row;
   int length;  // characters written
   bool end_line;
-  int column, row;         // the cursor afterwards
-  int text_row;            // where the text's first character stands then
+  int column, row;  // the cursor afterwards
+  int text_row;     // where the text's first character stands then
   friend void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -38,13 +38,12 @@ TEST_P(WrapAndScroll, CursorAndText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrapAndScroll,
-    ::testing::Values(
-        WrapCase{"SeventyNineStaysOnItsRow", 5, 79, false, 80, 5, 5},
-        WrapCase{"EightyWrapsByItself", 5, 80, false, 1, 6, 5},
-        WrapCase{"EightyAndLineEndLeaveAnEmptyRow", 5, 80, true, 1, 7, 5},
-        WrapCase{"LineEndOnRow25Scrolls", 25, 10, true, 1, 25, 24},
-        WrapCase{"WrapOnRow25Scrolls", 25, 80, false, 1, 25, 24},
-        WrapCase{"CursorLeftInColumn80", 25, 79, false, 80, 25, 25}),
+    ::testing::Values(WrapCase{"SeventyNineStaysOnItsRow", 5, 79, false, 80, 5, 5},
+                      WrapCase{"EightyWrapsByItself", 5, 80, false, 1, 6, 5},
+                      WrapCase{"EightyAndLineEndLeaveAnEmptyRow", 5, 80, true, 1, 7, 5},
+                      WrapCase{"LineEndOnRow25Scrolls", 25, 10, true, 1, 25, 24},
+                      WrapCase{"WrapOnRow25Scrolls", 25, 80, false, 1, 25, 24},
+                      WrapCase{"CursorLeftInColumn80", 25, 79, false, 80, 25, 25}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Screen, ColoursStayInForceAndColourTheClear) {

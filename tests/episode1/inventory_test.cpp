@@ -31,12 +31,10 @@ TEST(Inventory, ListsEveryCarriedItemInOrderInLightRed) {
   w.water_bottle = 1;
   t.pass();
   const char* expected[] = {
-      "Disketti    (käytä: \"G\" )", "Marjoja     (käytä: \"H\" )",
-      "Mikropiiri  (käytä: \"I\" )", "Liemipullo  (käytä: \"J\" )",
-      "Tyhjä pullo (käytä: \"K\" )", "Varusteet   (käytä: \"L\" )",
-      "Oksaa       (käytä: \"M\" )", "Lapio       (käytä: \"N\" )",
-      "Rahaa       (käytä: \"O\" )", "Pii-kivi    (käytä: \"S\" )",
-      "Virveli     (käytä: \"T\" )", "Metallia    (käytä: \"R\" )",
+      "Disketti    (käytä: \"G\" )", "Marjoja     (käytä: \"H\" )", "Mikropiiri  (käytä: \"I\" )",
+      "Liemipullo  (käytä: \"J\" )", "Tyhjä pullo (käytä: \"K\" )", "Varusteet   (käytä: \"L\" )",
+      "Oksaa       (käytä: \"M\" )", "Lapio       (käytä: \"N\" )", "Rahaa       (käytä: \"O\" )",
+      "Pii-kivi    (käytä: \"S\" )", "Virveli     (käytä: \"T\" )", "Metallia    (käytä: \"R\" )",
       "Avain       (käytä: \"U\" )", "Vesipullo   (käytä: \"V\" )",
   };
   const Screen& s = t.last();

@@ -70,19 +70,18 @@ struct Message {
   int location;
   char key;
   Setup setup;
-  int lines;             // rows between the divider's empty row and the pause
-  const char* includes;  // a line of the message, or null
+  int lines;                  // rows between the divider's empty row and the pause
+  const char* includes;       // a line of the message, or null
   std::int16_t World::*flag;  // set to 1 by it, or null
-  bool pause_line_end;   // "PAINA ENTER" ends its line
+  bool pause_line_end;        // "PAINA ENTER" ends its line
 };
 
 const Message kMessages[] = {
     {1, 'a', nothing, 3, nullptr, nullptr, true},
     {1, 'b', [](World& w) { w.key = 1; }, 2, nullptr, nullptr, true},
     {2, 'a', nothing, 2, nullptr, &World::seen_long_branch, true},
-    {3, 'a', nothing, 2,
-     "Kallion alaosassa on pienehkö kolo jossa on heitteillejätetty disketti.", &World::seen_disk,
-     false},
+    {3, 'a', nothing, 2, "Kallion alaosassa on pienehkö kolo jossa on heitteillejätetty disketti.",
+     &World::seen_disk, false},
     {3, 'a', [](World& w) { w.disk = 1; }, 2,
      "Kallion alaosassa on pienehkö kolo. Tarpeellista kerättävää ei ole.", nullptr, false},
     {3, 'b', [](World& w) { w.gear = 1; }, 1,

@@ -105,9 +105,9 @@ TEST(BerryClearing, EatingTheBerriesKills) {
 TEST(AbandonedHouse, ComputerOptionsAppearOnlyOnceItHasBeenSeen) {
   Turns t("cda\nd\n");
   t.w().location = 7;
-  t.pass();  // "c": nothing yet
+  t.pass();                             // "c": nothing yet
   EXPECT_EQ(divider_row(t.last()), 5);  // options A and B only
-  t.pass();  // "d": nothing yet either
+  t.pass();                             // "d": nothing yet either
   EXPECT_EQ(t.w().heard_of_password, 0);
   EXPECT_EQ(t.vc.key_reads(), 2u);
   t.pass();  // look around
@@ -168,7 +168,8 @@ TEST(HittingPauli, YesEndsTheGameAfterTheDeathLines) {
     t.w().location = static_cast<std::int16_t>(q.location);
     EXPECT_EQ(t.pass_to_end(), 0);
     const Screen& s = t.last();
-    const int asked = row_of(s, "Mieti hetki! Muistathan maan ainoan lain? - paulien pahoinpitelystä");
+    const int asked =
+        row_of(s, "Mieti hetki! Muistathan maan ainoan lain? - paulien pahoinpitelystä");
     EXPECT_EQ(asked, divider_row(s) + 1);
     EXPECT_EQ(row(s, asked + 1), "ankara tuomio! Lyötkö paulia kaikesta huolimatta? (Y/N)");
     EXPECT_EQ(row(s, asked + 2), "");

@@ -14,7 +14,8 @@ using vornula::VirtualConsole;
 
 // Rules key, story key, the name line, then "q" at location 1.
 struct Start {
-  explicit Start(std::string_view name_line) : vc(std::string("\n\n") + std::string(name_line) + "q") {
+  explicit Start(std::string_view name_line)
+      : vc(std::string("\n\n") + std::string(name_line) + "q") {
     outcome = vornula::run_game(vc, ep1::play);
   }
   VirtualConsole vc;
@@ -76,8 +77,7 @@ TEST(StatusPanel, FirstPassLayoutAndColours) {
   EXPECT_EQ(row(s, 1), "Olet talon pihalla. Mitä teet?");
   EXPECT_EQ(row(s, 14), std::string(79, '-'));
   EXPECT_EQ(s.at(1, 14).fg, 4);
-  EXPECT_EQ(row(s, 15),
-            "(P) =Poimi tavara  (S) =Äänet  (I) =Inventaario  (Q) =Lopeta (quit)");
+  EXPECT_EQ(row(s, 15), "(P) =Poimi tavara  (S) =Äänet  (I) =Inventaario  (Q) =Lopeta (quit)");
   EXPECT_EQ(s.at(79, 15).bg, 1);  // the blue band reaches column 79
   EXPECT_EQ(s.at(80, 15).bg, 0);
   EXPECT_EQ(s.at(1, 15).fg, 12);

@@ -10,10 +10,10 @@ namespace ep1 {
 namespace {
 
 using vornula::ToneRecord;
-using vornula::test::Table;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
 using vornula::test::row_of;
+using vornula::test::Table;
 
 // The diskette at the computer with the password known; seven key reads:
 // the menu's, five steps and the closing picture.
@@ -74,7 +74,8 @@ TEST(WinningSequence, TheClosingPictureAndTheBrownFarewell) {
 
   EXPECT_EQ(pic.row_text(14), std::string(79, '-'));
   EXPECT_EQ(pic.at(1, 14).fg, 4);
-  EXPECT_EQ(pic.row_text(15), "(P) =Poimi tavara  (S) =Äänet  (I) =Inventaario  (Q) =Lopeta (quit)");
+  EXPECT_EQ(pic.row_text(15),
+            "(P) =Poimi tavara  (S) =Äänet  (I) =Inventaario  (Q) =Lopeta (quit)");
   EXPECT_EQ(pic.at(79, 15).bg, 1);
   EXPECT_EQ(pic.at(80, 15).bg, 0);
   EXPECT_EQ(pic.at(1, 15).fg, 12);

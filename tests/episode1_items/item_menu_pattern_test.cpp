@@ -10,10 +10,10 @@
 namespace ep1 {
 namespace {
 
-using vornula::test::Table;
 using vornula::test::dump;
 using vornula::test::row_of;
 using vornula::test::rows_with;
+using vornula::test::Table;
 
 constexpr const char* kDigHere = "Tästä ei auta kaivaa.";
 constexpr const char* kSpadeLook = "Lapion varsi on puuta";

@@ -12,10 +12,10 @@
 namespace ep1 {
 namespace {
 
-using vornula::test::Table;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
 using vornula::test::rows_with;
+using vornula::test::Table;
 
 struct UseCase {
   const char* name;

@@ -11,10 +11,10 @@
 namespace ep1 {
 namespace {
 
-using vornula::test::Table;
 using vornula::test::dump;
 using vornula::test::row_of;
 using vornula::test::rows_with;
+using vornula::test::Table;
 
 constexpr const char* kUnfit = "Eihän tuo tavara ole sopiva siihen!";
 constexpr const char* kUseless = "Mitä hyötyä tuosta olisi.";
@@ -82,7 +82,11 @@ TEST(FlintSpark, TheListHasNoMetalAndGivesTheKeyAndWaterTheirOwnLetters) {
   EXPECT_EQ(list.row_text(1), "Hyvä! Metalli on tarpeeksi kovaa! Entä mihin suuntaat kipinät?");
   EXPECT_EQ(list.at(1, 1).fg, 10);
   const char* shown[] = {"x) Mahdollisuuksien mukaan johonkin kohtaan ruudussa",
-                         "a) Disketti", "c) Varusteet", "d) Oksaa", "h) Avain", "i) Vesipullo"};
+                         "a) Disketti",
+                         "c) Varusteet",
+                         "d) Oksaa",
+                         "h) Avain",
+                         "i) Vesipullo"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(list.row_text(3 + i), shown[i]);
   EXPECT_EQ(list.at(1, 3).fg, 15);
   EXPECT_EQ(row_of(list, "Metallia"), 0);

@@ -17,11 +17,13 @@ using vornula::VirtualConsole;
 using vornula::test::dump;
 using vornula::test::row_of;
 
-using vornula::test::whole_game::episode1::kIntro;
 using vornula::test::whole_game::episode1::kChain;
+using vornula::test::whole_game::episode1::kIntro;
 
 struct Played {
-  explicit Played(const std::string& keys) : vc(keys) { outcome = vornula::run_game(vc, ep1::play); }
+  explicit Played(const std::string& keys) : vc(keys) {
+    outcome = vornula::run_game(vc, ep1::play);
+  }
   // The first key read from `from` on whose screen `text` stands, or -1.
   long shot_with(const std::string& text, long from = 0) const {
     const auto& shots = vc.snapshots();
@@ -103,7 +105,8 @@ TEST(WholeGame, TheSameWinWithSoundsOffPlaysNoTonesAndWaitsTheSame) {
   EXPECT_EQ(off.vc.keys_left(), 0u);
   EXPECT_EQ(off.vc.key_reads(), on.vc.key_reads() + 2);
   // Only the introduction's tones, which play whatever the switch says.
-  const long first_turn = off.vc.snapshots()[static_cast<std::size_t>(off.shot_with("Paikka nro."))].time_ms;
+  const long first_turn =
+      off.vc.snapshots()[static_cast<std::size_t>(off.shot_with("Paikka nro."))].time_ms;
   for (const auto& tone : off.vc.tones()) EXPECT_LT(tone.start_ms, first_turn) << tone.hz;
   EXPECT_EQ(off.vc.final_screen().row_text(3), "Pelaa pian taas!");
   EXPECT_EQ(off.vc.final_screen().at(1, 1).bg, 6);
@@ -117,10 +120,21 @@ TEST(WholeGame, EachDeadlyChoiceEndsTheGameAfterItsTextsAndTheEndingTone) {
     const char* last_words;
   };
   const Death deaths[] = {
-      {"the berries eaten", kIntro + "ccb" "p\n" "ihc\n\n",
+      {"the berries eaten",
+       kIntro + "ccb"
+                "p\n"
+                "ihc\n\n",
        "...sitten sinua alkaa huimata ja kaadut kuolleena maahan."},
       {"the broth drunk before the berries are in it",
-       kIntro + "ccd\n" "b" "p\n" "ihd\n" "c" "iib\n" "d\n" "a\np\n" "ijc\n\n",
+       kIntro + "ccd\n"
+                "b"
+                "p\n"
+                "ihd\n"
+                "c"
+                "iib\n"
+                "d\n"
+                "a\np\n"
+                "ijc\n\n",
        "...ja kaadut kuolleena maahan!"},
   };
   for (const Death& death : deaths) {
@@ -129,7 +143,8 @@ TEST(WholeGame, EachDeadlyChoiceEndsTheGameAfterItsTextsAndTheEndingTone) {
     EXPECT_EQ(game.outcome.failure_place, nullptr) << dump(game.vc.last_snapshot());
     EXPECT_EQ(game.outcome.exit_code, 0);
     EXPECT_EQ(game.vc.keys_left(), 0u);
-    EXPECT_GT(row_of(game.vc.last_snapshot(), death.last_words), 0) << dump(game.vc.last_snapshot());
+    EXPECT_GT(row_of(game.vc.last_snapshot(), death.last_words), 0)
+        << dump(game.vc.last_snapshot());
     const auto& tones = game.vc.tones();
     ASSERT_GE(tones.size(), 2u);
     EXPECT_EQ(tones[tones.size() - 2].hz, 40);

@@ -17,7 +17,6 @@ using vornula::test::colour_of;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
 
-
 // One turn of the main loop at `location`; the exit code when the game
 // ended, else -1.
 int turn(Table& t, int location) {
@@ -63,10 +62,10 @@ struct Exit {
 
 TEST(Locations, EveryExitLeadsWhereTheMapSays) {
   const std::vector<Exit> exits = {
-      {1, 'b', 2},  {1, 'c', 3},  {1, 'd', 4},  {2, 'b', 5},   {2, 'c', 1},  {3, 'c', 1},
-      {4, 'b', 1},  {5, 'c', 6},  {5, 'd', 2},  {6, 'b', 5},   {7, 'c', 3},  {8, 'b', 3},
-      {9, 'b', 10}, {9, 'c', 11}, {9, 'd', 4},  {10, 'b', 9},  {11, 'b', 13}, {11, 'c', 9},
-      {12, 'c', 8}, {13, 'b', 11}, {1, 'B', 1}, {5, 'x', 5},   {2, '\n', 2},
+      {1, 'b', 2},  {1, 'c', 3},   {1, 'd', 4}, {2, 'b', 5},  {2, 'c', 1},   {3, 'c', 1},
+      {4, 'b', 1},  {5, 'c', 6},   {5, 'd', 2}, {6, 'b', 5},  {7, 'c', 3},   {8, 'b', 3},
+      {9, 'b', 10}, {9, 'c', 11},  {9, 'd', 4}, {10, 'b', 9}, {11, 'b', 13}, {11, 'c', 9},
+      {12, 'c', 8}, {13, 'b', 11}, {1, 'B', 1}, {5, 'x', 5},  {2, '\n', 2},
   };
   for (const Exit& e : exits) {
     Table t(std::string(1, e.key) + "\n");
@@ -114,7 +113,8 @@ TEST(Location3, JumpingIntoTheCrackKillsWithSoundsOnAndOff) {
     t.game.sound_off = sound_off;
     EXPECT_EQ(turn(t, 3), 0);
     const Screen& o = outcome_screen(t);
-    EXPECT_EQ(o.row_text(7), "VOI EI! LIISKANNUIT SURKEASTI JA MAKAAT KUOLLEENA HALKEAMAN POHJALLA!");
+    EXPECT_EQ(o.row_text(7),
+              "VOI EI! LIISKANNUIT SURKEASTI JA MAKAAT KUOLLEENA HALKEAMAN POHJALLA!");
     EXPECT_EQ(o.at(1, 7).fg, 3);
     EXPECT_EQ(o.row_text(8), "PAINA ENTER");
     EXPECT_EQ(t.screen().row_text(3), "Pelaa pian taas!");
@@ -273,7 +273,8 @@ TEST(Location8, TheWayOnOpensWithTheBlastAndTheBoxIsSeenWhileThere) {
     t.game.world.box = box;
     EXPECT_EQ(turn(t, 8), -1);
     const Screen& o = outcome_screen(t);
-    EXPECT_EQ(o.row_text(10), box == 0 ? "Näet maassa laatikon." : "Kerättävää et enää näe.") << dump(o);
+    EXPECT_EQ(o.row_text(10), box == 0 ? "Näet maassa laatikon." : "Kerättävää et enää näe.")
+        << dump(o);
     EXPECT_EQ(o.row_text(11), "PAINA ENTER");
     EXPECT_EQ(t.game.world.seen_box, box == 0 ? 1 : 0);
   }
@@ -284,9 +285,9 @@ TEST(Location10, TheMineTellsWhetherItHasBeenLit) {
     Table t("a\n");
     t.game.world.magic_stone = magic_stone;
     EXPECT_EQ(turn(t, 10), -1);
-    EXPECT_EQ(outcome_screen(t).row_text(9),
-              magic_stone == 3 ? "Tarpeellista kerättävää ei enää täällä ole."
-                               : "Tarpeellista kerättävää et ole huomannut.");
+    EXPECT_EQ(outcome_screen(t).row_text(9), magic_stone == 3
+                                                 ? "Tarpeellista kerättävää ei enää täällä ole."
+                                                 : "Tarpeellista kerättävää et ole huomannut.");
   }
 }
 

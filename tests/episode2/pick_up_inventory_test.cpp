@@ -15,7 +15,6 @@ using vornula::ToneRecord;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
 
-
 int turn(Table& t, int location) {
   t.game.world.location = static_cast<std::int16_t>(location);
   return exit_code_of([&] { vornula::run_turn(t.game, t.game.world.location, kPlaces); });
@@ -63,7 +62,8 @@ TEST(PickUp, TheStonePieceOnlyOnceSeenAndOnlyOnce) {
 
   t.game.world.seen_stone = 1;
   EXPECT_EQ(turn(t, 6), -1);
-  expect_pick_up_text(test::shot(t, 3), {"Nostat suuren kivenkappaleen maasta ja laitat sen reppuusi."});
+  expect_pick_up_text(test::shot(t, 3),
+                      {"Nostat suuren kivenkappaleen maasta ja laitat sen reppuusi."});
   EXPECT_EQ(t.game.world.stone_piece, 1);
   // The find tone comes after the text and before the pause.
   const std::vector<ToneRecord> tones = {{300, 0, 40}, {300, 40, 40}, {1000, 80, 40}};
@@ -118,9 +118,17 @@ const std::vector<std::string> kInventoryLines = {
 // The items in inventory order, and the highest state in which each is
 // still listed (from 1 up).
 constexpr StateVariable kItems[] = {
-    &World::stone_piece, &World::rope,     &World::box,       &World::salt,
-    &World::magic_stone, &World::pistol,   &World::binoculars, &World::dynamite,
-    &World::drill_bit,   &World::honey,    &World::stinking_liquid,
+    &World::stone_piece,
+    &World::rope,
+    &World::box,
+    &World::salt,
+    &World::magic_stone,
+    &World::pistol,
+    &World::binoculars,
+    &World::dynamite,
+    &World::drill_bit,
+    &World::honey,
+    &World::stinking_liquid,
 };
 constexpr int kListedUpTo[] = {1, 1, 2, 1, 3, 2, 2, 1, 2, 1, 1};
 

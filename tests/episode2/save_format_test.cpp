@@ -37,7 +37,8 @@ TEST(SaveFormat, TheLongestSaveFitsAndReadsBackTheSame) {
   for (auto& v : saved.values) v = -32768;
   // Every byte a name can hold: all but the line ends and Ctrl-Z, which
   // neither typing nor loading can put into one.
-  for (int i = 1; i <= 255; ++i) saved.name.push_back(i == 10 || i == 13 || i == 26 ? 'x' : static_cast<std::uint8_t>(i));
+  for (int i = 1; i <= 255; ++i)
+    saved.name.push_back(i == 10 || i == 13 || i == 26 ? 'x' : static_cast<std::uint8_t>(i));
   const std::string bytes = formatted(saved);
   EXPECT_EQ(bytes.size(), kMaxSaveSize);
   SavedGame back;
@@ -50,7 +51,8 @@ TEST(SaveFormat, TheLongestSaveFitsAndReadsBackTheSame) {
 // a piece ends between a CR and its LF.
 TEST(SaveReader, PiecesOfAnySizeReadAsTheWhole) {
   std::string input;
-  for (int i = 1; i <= 23; ++i) input += std::to_string(i * 100 - 50) + (i % 2 ? " x\r\n" : "\r\n\r\n");
+  for (int i = 1; i <= 23; ++i)
+    input += std::to_string(i * 100 - 50) + (i % 2 ? " x\r\n" : "\r\n\r\n");
   input += "Matti Meikäläinen";
   SavedGame whole;
   ASSERT_TRUE(parse_save(bytes_of(input), input.size(), whole));
@@ -60,7 +62,8 @@ TEST(SaveReader, PiecesOfAnySizeReadAsTheWhole) {
       reader.feed(bytes_of(input) + at, std::min(piece, input.size() - at));
     SavedGame read;
     ASSERT_TRUE(reader.finish(read)) << piece;
-    for (std::size_t i = 0; i < kSavedCount; ++i) EXPECT_EQ(read.values[i], whole.values[i]) << piece;
+    for (std::size_t i = 0; i < kSavedCount; ++i)
+      EXPECT_EQ(read.values[i], whole.values[i]) << piece;
     EXPECT_EQ(read.name, whole.name) << piece;
   }
   EXPECT_EQ(whole.values[22], 2250);
@@ -79,8 +82,20 @@ TEST(SaveReader, ABadInputLeavesTheResultAsItWas) {
   out.values[0] = 77;
   out.name.assign_utf8("vanha");
   const std::string bad_inputs[] = {
-      "1\r\n-\r\n", "12abc\r\n", "+\r\n", "--1\r\n", "32768\r\n", "-32769", "", "\r\n  \r\n",
-      numbers(22), numbers(22) + "\r\n", numbers(22) + " \t", numbers(21) + "1\x1a" "1\r\nNimi",
+      "1\r\n-\r\n",
+      "12abc\r\n",
+      "+\r\n",
+      "--1\r\n",
+      "32768\r\n",
+      "-32769",
+      "",
+      "\r\n  \r\n",
+      numbers(22),
+      numbers(22) + "\r\n",
+      numbers(22) + " \t",
+      numbers(21) +
+          "1\x1a"
+          "1\r\nNimi",
   };
   for (const std::string& bad : bad_inputs) {
     EXPECT_FALSE(parse_save(bytes_of(bad), bad.size(), out)) << bad;
@@ -89,7 +104,10 @@ TEST(SaveReader, ABadInputLeavesTheResultAsItWas) {
   }
   // All 23 numbers without a name line: an empty name; the last number
   // may end with the input or with a Ctrl-Z.
-  for (const std::string& good : {numbers(22) + "5", numbers(22) + "5\x1a" "Nimi", numbers(22) + "5\r\n"}) {
+  for (const std::string& good : {numbers(22) + "5",
+                                  numbers(22) + "5\x1a"
+                                                "Nimi",
+                                  numbers(22) + "5\r\n"}) {
     ASSERT_TRUE(parse_save(bytes_of(good), good.size(), out)) << good;
     EXPECT_EQ(out.values[22], 5) << good;
     EXPECT_TRUE(out.name.empty()) << good;

@@ -46,9 +46,7 @@ int turn_at_1(Table& t, const std::string& path) {
 }
 
 // The start state as the program sets it, with a name of its own.
-void start_world(World& w) {
-  w.player_name.assign_utf8("alku");
-}
+void start_world(World& w) { w.player_name.assign_utf8("alku"); }
 
 TEST(Save, AtTheVeryStartWritesTheStartStateAndTheNameByteForByte) {
   ScratchDir dir;
@@ -145,10 +143,25 @@ std::string lf_lines(int count, int value) {
 TEST(Load, ReadsFixtureFilesByTheReadersRules) {
   const std::string name300(300, 'n');
   const std::vector<ReaderCase> cases = {
-      {"blanks after a number", "4 \t \r\n3   \r\n" + lines_of(21, 1) + "Nimi", true, {4, 3, 1}, "Nimi", 1},
-      {"empty lines before one", "\r\n\r\n   \r\n  4\r\n\n\r\n3\r\n" + lines_of(21, 1) + "Nimi", true, {4, 3, 1}, "Nimi", 1},
+      {"blanks after a number",
+       "4 \t \r\n3   \r\n" + lines_of(21, 1) + "Nimi",
+       true,
+       {4, 3, 1},
+       "Nimi",
+       1},
+      {"empty lines before one",
+       "\r\n\r\n   \r\n  4\r\n\n\r\n3\r\n" + lines_of(21, 1) + "Nimi",
+       true,
+       {4, 3, 1},
+       "Nimi",
+       1},
       {"a decimal comma", "4\r\n3,5\r\n" + lines_of(21, 1) + "Nimi", false, {}, ""},
-      {"two numbers on a line", "4 9\r\n3 6 7\r\n" + lines_of(21, 1) + "Nimi", true, {4, 3, 1}, "Nimi", 1},
+      {"two numbers on a line",
+       "4 9\r\n3 6 7\r\n" + lines_of(21, 1) + "Nimi",
+       true,
+       {4, 3, 1},
+       "Nimi",
+       1},
       {"an empty file", "", false, {}, ""},
       {"a file cut before its 23rd number", "4\r\n3\r\n5", false, {}, ""},
       {"a file cut at an empty 23rd line", lines_of(22, 4) + "\r\n", false, {}, ""},
@@ -157,19 +170,51 @@ TEST(Load, ReadsFixtureFilesByTheReadersRules) {
       {"location 14", "14\r\n" + lines_of(22, 1) + "Nimi", false, {}, ""},
       {"location -1", "-1\r\n" + lines_of(22, 1) + "Nimi", false, {}, ""},
       {"location 13", "13\r\n" + lines_of(22, -7) + "Nimi", true, {13, -7}, "Nimi", -7},
-      {"an empty line before the name", "4\r\n3\r\n" + lines_of(21, 1) + "\r\nNimi", true, {4, 3, 1}, "", 1},
-      {"Ctrl-Z ends the numbers", "4\r\n3\x1a" "9\r\n" + lines_of(21, 1) + "Nimi", false, {}, ""},
-      {"Ctrl-Z after the 23rd", lines_of(22, 4) + "6\x1a" "Nimi", true, {4, 4}, "", 6},
-      {"Ctrl-Z ends the name", "4\r\n3\r\n" + lines_of(21, 1) + "Ni\x1ami", true, {4, 3, 1}, "Ni", 1},
+      {"an empty line before the name",
+       "4\r\n3\r\n" + lines_of(21, 1) + "\r\nNimi",
+       true,
+       {4, 3, 1},
+       "",
+       1},
+      {"Ctrl-Z ends the numbers",
+       "4\r\n3\x1a"
+       "9\r\n" +
+           lines_of(21, 1) + "Nimi",
+       false,
+       {},
+       ""},
+      {"Ctrl-Z after the 23rd",
+       lines_of(22, 4) + "6\x1a"
+                         "Nimi",
+       true,
+       {4, 4},
+       "",
+       6},
+      {"Ctrl-Z ends the name",
+       "4\r\n3\r\n" + lines_of(21, 1) + "Ni\x1ami",
+       true,
+       {4, 3, 1},
+       "Ni",
+       1},
       {"LF line ends", "4\n3\n\n" + lf_lines(21, 1) + "Nimi\n", true, {4, 3, 1}, "Nimi", 1},
       {"a plus sign", "+5\r\n3\r\n" + lines_of(21, 1) + "Nimi", true, {5, 3, 1}, "Nimi", 1},
-      {"the extremes", "4\r\n-32768\r\n32767\r\n" + lines_of(20, 1) + "Nimi", true, {4, -32768, 32767, 1}, "Nimi", 1},
+      {"the extremes",
+       "4\r\n-32768\r\n32767\r\n" + lines_of(20, 1) + "Nimi",
+       true,
+       {4, -32768, 32767, 1},
+       "Nimi",
+       1},
       {"40000", "4\r\n40000\r\n" + lines_of(21, 1) + "Nimi", false, {}, ""},
       {"-32769", "4\r\n-32769\r\n" + lines_of(21, 1) + "Nimi", false, {}, ""},
       {"abc on line 7", lines_of(6, 1) + "abc\r\n" + lines_of(16, 1) + "Nimi", false, {}, ""},
       {"a name on a number line", lines_of(22, 1) + "Matti\r\n", false, {}, ""},
       {"blanks without end", std::string(std::size_t{2} << 20, ' '), false, {}, ""},
-      {"a 300-character name", "4\r\n3\r\n" + lines_of(21, 1) + name300, true, {4, 3, 1}, name300.substr(0, 255), 1},
+      {"a 300-character name",
+       "4\r\n3\r\n" + lines_of(21, 1) + name300,
+       true,
+       {4, 3, 1},
+       name300.substr(0, 255),
+       1},
   };
   for (const ReaderCase& c : cases) {
     ScratchDir dir;
@@ -189,7 +234,8 @@ TEST(Load, ReadsFixtureFilesByTheReadersRules) {
     }
     EXPECT_EQ(t.screen().row_text(10), "Peli ladattu - PAINA ENTER") << c.what;
     const std::vector<int> got = world_values(t.game.world);
-    for (std::size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(got[i], c.first[i]) << c.what << " line " << i + 1;
+    for (std::size_t i = 0; i < c.first.size(); ++i)
+      EXPECT_EQ(got[i], c.first[i]) << c.what << " line " << i + 1;
     EXPECT_EQ(got[22], c.last) << c.what;
     EXPECT_EQ(t.game.world.player_name.utf8(), c.name) << c.what;
   }
@@ -227,7 +273,8 @@ class Deadline {
  private:
   static void expired(int) {
     const char message[] = "a load or save waited on its file\n";
-    if (::write(2, message, sizeof message - 1) < 0) {}
+    if (::write(2, message, sizeof message - 1) < 0) {
+    }
     ::_exit(1);
   }
 };
@@ -243,8 +290,10 @@ TEST(SaveAndLoad, RefuseAnythingButARegularFile) {
   const Kind kinds[] = {
       {"a directory", [](const std::string& p) { return ::mkdir(p.c_str(), 0700) == 0; }},
       {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
-      {"a link to /dev/null", [](const std::string& p) { return ::symlink("/dev/null", p.c_str()) == 0; }},
-      {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }},
+      {"a link to /dev/null",
+       [](const std::string& p) { return ::symlink("/dev/null", p.c_str()) == 0; }},
+      {"a link to /dev/zero",
+       [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }},
   };
   for (const Kind& kind : kinds) {
     ScratchDir dir;
@@ -256,11 +305,13 @@ TEST(SaveAndLoad, RefuseAnythingButARegularFile) {
     start_world(t.game.world);
     const Deadline deadline(10);
     EXPECT_EQ(turn_at_1(t, path), -1) << kind.what;
-    EXPECT_EQ(t.screen().row_text(10), "Lataus epäonnistui: tallennusta ei voi lukea - PAINA ENTER") << kind.what;
+    EXPECT_EQ(t.screen().row_text(10), "Lataus epäonnistui: tallennusta ei voi lukea - PAINA ENTER")
+        << kind.what;
     EXPECT_EQ(t.game.world.player_name.utf8(), "alku") << kind.what;
     EXPECT_EQ(t.game.world.location, 1) << kind.what;
     EXPECT_EQ(turn_at_1(t, path), -1) << kind.what;
-    EXPECT_EQ(t.screen().row_text(10), "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER")
+    EXPECT_EQ(t.screen().row_text(10),
+              "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER")
         << kind.what;
     struct stat after {};
     ASSERT_EQ(::lstat(path.c_str(), &after), 0);
@@ -293,7 +344,8 @@ TEST(Save, AFailedWriteKeepsTheOldSaveAndTheGameGoesOn) {
   EXPECT_EQ(code, -1);
   EXPECT_EQ(test::read_file(path), old);
   EXPECT_EQ(dir.listing(), "vornula2.sav");
-  EXPECT_EQ(t.screen().row_text(10), "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER");
+  EXPECT_EQ(t.screen().row_text(10),
+            "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER");
   EXPECT_EQ(colour_of(t.screen(), 10, "Tallennus"), 14);
   EXPECT_EQ(t.screen().text_colour(), 3);
 }
@@ -313,14 +365,16 @@ TEST(Save, IntoAReadOnlyDirectoryKeepsTheOldSave) {
   EXPECT_EQ(code, -1);
   EXPECT_EQ(test::read_file(path), old);
   EXPECT_EQ(dir.listing(), "vornula2.sav");
-  EXPECT_EQ(t.screen().row_text(10), "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER");
+  EXPECT_EQ(t.screen().row_text(10),
+            "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER");
 }
 
 TEST(Save, IntoAMissingDirectoryFailsWithoutEndingTheGame) {
   ScratchDir dir;
   Table t("ty\n");
   EXPECT_EQ(turn_at_1(t, dir.file("puuttuu/vornula2.sav")), -1);
-  EXPECT_EQ(t.screen().row_text(10), "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER");
+  EXPECT_EQ(t.screen().row_text(10),
+            "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER");
 }
 
 // A temporary file that an interrupted save left is never mistaken for the
@@ -345,7 +399,8 @@ TEST(SaveAndLoad, LeaveLeftoverTemporaryFilesAlone) {
 // A damaged save (cut short, or with a location that no place has) is
 // refused like any other: the game in play goes on where it was.
 TEST(Load, ADamagedSaveLeavesTheGameInPlay) {
-  for (const std::string& file : {"0\r\n" + lines_of(22, 1) + "x", "14\r\n" + lines_of(22, 1), std::string("5\r\n3\r\n")}) {
+  for (const std::string& file :
+       {"0\r\n" + lines_of(22, 1) + "x", "14\r\n" + lines_of(22, 1), std::string("5\r\n3\r\n")}) {
     ScratchDir dir;
     const std::string path = dir.file("vornula2.sav");
     test::write_file(path, file);
@@ -354,7 +409,8 @@ TEST(Load, ADamagedSaveLeavesTheGameInPlay) {
     EXPECT_EQ(run.vc.keys_left(), 0u);
     const auto& shots = run.vc.snapshots();
     const vornula::Screen& refused = shots[shots.size() - 2].screen;
-    EXPECT_EQ(refused.row_text(10), "Lataus epäonnistui: tallennus on viallinen - PAINA ENTER") << dump(refused);
+    EXPECT_EQ(refused.row_text(10), "Lataus epäonnistui: tallennus on viallinen - PAINA ENTER")
+        << dump(refused);
     // The next turn is at location 1 of the same game; q then quits it.
     const vornula::Screen& next = shots[shots.size() - 1].screen;
     EXPECT_EQ(next.row_text(22), "PAIKAN NUMERO : 1") << dump(next);

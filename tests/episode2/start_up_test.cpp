@@ -20,8 +20,8 @@ TEST(StartUp, PlaysTheTitleTonesThenTheRulesStoryAndNameTones) {
   FullRun run(test::intro_keys("Matti") + "q", dir.file("vornula2.sav"));
   EXPECT_EQ(run.outcome.exit_code, 0);
   const std::vector<ToneRecord> expected = {
-      {440, 0, 550},     {440, 900, 550},   {440, 1800, 550},  {440, 2700, 550},
-      {240, 7700, 550},  {240, 8600, 550},  {240, 9500, 550},  {240, 10400, 550},
+      {440, 0, 550},      {440, 900, 550},    {440, 1800, 550},  {440, 2700, 550},
+      {240, 7700, 550},   {240, 8600, 550},   {240, 9500, 550},  {240, 10400, 550},
       {100, 15400, 2000}, {150, 17400, 1500}, {600, 18900, 300}, {450, 19200, 500},
   };
   EXPECT_EQ(run.vc.tones(), expected);
@@ -75,11 +75,13 @@ TEST(StatusPanel, StandsInTheLowerRowsWithItsBlueBands) {
   const std::vector<PanelRow> rows = {
       {16, std::string(79, '-'), 9, 0},
       {17, "(P) =poimi tavara      (I)   =inventaario", 10, 1},
-      {18, "(S) =äänet päälle/pois (T/L) =Tallenna/Lataa                   (Q) =lopeta peli", 10, 1},
+      {18, "(S) =äänet päälle/pois (T/L) =Tallenna/Lataa                   (Q) =lopeta peli", 10,
+       1},
       {19, "", 7, 0},
       {21, "NIMI          : Matti", 6, 0},
       {22, "PAIKAN NUMERO : 1", 6, 0},
-      {25, "Vornula 2 - seikkailutekstipeli (v1.0)                       (C) HARMO SOFTWARE", 11, 1},
+      {25, "Vornula 2 - seikkailutekstipeli (v1.0)                       (C) HARMO SOFTWARE", 11,
+       1},
   };
   for (const PanelRow& r : rows) {
     EXPECT_EQ(s.row_text(r.row), r.text) << r.row << dump(s);

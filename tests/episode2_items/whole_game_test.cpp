@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "harness.h"
 #include "game.h"
+#include "harness.h"
 #include "screen_search.h"
 #include "whole_games.h"
 
@@ -85,7 +85,7 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
   // The bridge and the rope open the great crack's last two options.
   const std::size_t bridge = first.shot_with("Hienoa! Asetat kiven sillaksi jäähalkeaman yli!");
   EXPECT_TRUE(vornula::test::shows(first.screen(first.shot_with("D) kävelet asettamaasi", bridge)),
-                          "Olet suuren halkeaman luona."));
+                                   "Olet suuren halkeaman luona."));
   const std::size_t tied = first.shot_with("Sidot köyden halkeaman yli asettamaasi kiveen.");
   EXPECT_TRUE(vornula::test::shows(first.screen(tied + 1), "E) laskeudut halkeamaan köyttä pitkin"))
       << dump(first.screen(tied + 1));
@@ -100,11 +100,11 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
   EXPECT_EQ(first.tones_of(50), 0);
 
   EXPECT_EQ(file_bytes(dir.file()),
-            "2\r\n3\r\n"                          // location, sticks
-            "1\r\n1\r\n1\r\n1\r\n"                // marks, stone, box, summit seen
-            "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"      // nothing blasted, no drill bit, nest, Pauli
-            "2\r\n2\r\n1\r\n2\r\n2\r\n"           // stone laid, rope tied, box, salt poured, stone lit
-            "2\r\n2\r\n0\r\n0\r\n0\r\n0\r\n"      // pistol spent, binoculars used, the rest not found
+            "2\r\n3\r\n"                      // location, sticks
+            "1\r\n1\r\n1\r\n1\r\n"            // marks, stone, box, summit seen
+            "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"  // nothing blasted, no drill bit, nest, Pauli
+            "2\r\n2\r\n1\r\n2\r\n2\r\n"       // stone laid, rope tied, box, salt poured, stone lit
+            "2\r\n2\r\n0\r\n0\r\n0\r\n0\r\n"  // pistol spent, binoculars used, the rest not found
             "P\x84\x84");
 
   // A new game under another name; the save loaded at once.
@@ -125,7 +125,8 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
   EXPECT_TRUE(vornula::test::shows(second.screen(bottom), "C) lähdet kävelemään pohjaa pitkin"));
   // After the third blast the inventory no longer lists the dynamite.
   const std::size_t listing = second.shot_with("Tässä ovat tavarasi:", crack);
-  EXPECT_FALSE(vornula::test::shows(second.screen(listing), "DYNAMITTIA")) << dump(second.screen(listing));
+  EXPECT_FALSE(vornula::test::shows(second.screen(listing), "DYNAMITTIA"))
+      << dump(second.screen(listing));
   second.shot_with("Hyvä on, laitat hunajan laatikkoon.");
   second.shot_with("haisunäädästä.");
   second.shot_with("suljet kannen");
@@ -143,7 +144,8 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
   EXPECT_EQ(second.tones_of(1000), 5);
   EXPECT_EQ(second.tones_of(50), 9);
   EXPECT_EQ(second.tones_of(40), 0);
-  EXPECT_EQ(second.vc.tones().back(), (vornula::ToneRecord{450, second.vc.tones().back().start_ms, 500}));
+  EXPECT_EQ(second.vc.tones().back(),
+            (vornula::ToneRecord{450, second.vc.tones().back().start_ms, 500}));
 }
 
 TEST(WholeGame, JumpingIntoTheCrackKills) {
@@ -164,7 +166,12 @@ TEST(WholeGame, TheBeesKillWithoutTheStinkingLiquid) {
   // empty box and no smell on us.
   const Playthrough first(intro("Pää") + std::string(kFirstHalf) + "ty\n" + "q", dir);
   ASSERT_EQ(first.outcome.exit_code, 0);
-  const Playthrough run(intro("Pää") + "ly\n" + "cdc\n" "cb" "a\n" "c\n", dir);
+  const Playthrough run(intro("Pää") + "ly\n" +
+                            "cdc\n"
+                            "cb"
+                            "a\n"
+                            "c\n",
+                        dir);
   EXPECT_EQ(run.outcome.exit_code, 0);
   const std::size_t look = run.shot_with("Olet korkeimmalla huipulla kalliolla.");
   const std::size_t offer = run.shot_with("C) juokset mehiläisparveen", look);

@@ -41,10 +41,10 @@ struct PipeTerminal {
 };
 
 bool known_scan_code(std::uint8_t code) {
-  const bool alt = (code >= 16 && code <= 25) || (code >= 30 && code <= 38) || (code >= 44 && code <= 50) ||
-                   (code >= 120 && code <= 131);
-  return alt || (code >= 59 && code <= 68) || code == 133 || code == 134 || code == 15 || code == 3 ||
-         (code >= 71 && code <= 83 && code != 74 && code != 76 && code != 78);
+  const bool alt = (code >= 16 && code <= 25) || (code >= 30 && code <= 38) ||
+                   (code >= 44 && code <= 50) || (code >= 120 && code <= 131);
+  return alt || (code >= 59 && code <= 68) || code == 133 || code == 134 || code == 15 ||
+         code == 3 || (code >= 71 && code <= 83 && code != 74 && code != 76 && code != 78);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Plays a game from arbitrary key bytes: the first byte picks the game,
 // the rest are the keys. Whatever the keys, the game ends through quit, a
 // death or the goal (exit code 0) or when the keys run out (100).
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-#include <unistd.h>
 
 #include "../../episode1/game.h"
 #include "../../episode2/game.h"

@@ -17,7 +17,8 @@ bool same(const ep2::SavedGame& a, const ep2::SavedGame& b) {
 
 ep2::SavedGame sentinel() {
   ep2::SavedGame s;
-  for (std::size_t i = 0; i < ep2::kSavedCount; ++i) s.values[i] = static_cast<std::int16_t>(7000 + i);
+  for (std::size_t i = 0; i < ep2::kSavedCount; ++i)
+    s.values[i] = static_cast<std::int16_t>(7000 + i);
   s.name.assign_utf8("vartija");
   return s;
 }

@@ -43,7 +43,8 @@ Image draw_icon(const Screen& screen, const Font& font, std::string_view letters
     const int from_y = (places[i].row - 1) * kCellHeight;
     for (int y = 0; y < kCellHeight; ++y)
       for (int x = 0; x < kGlyphWidth; ++x)
-        square.pixels[static_cast<std::size_t>((top + y) * side + left + static_cast<int>(i) * kGlyphWidth + x)] =
+        square.pixels[static_cast<std::size_t>((top + y) * side + left +
+                                               static_cast<int>(i) * kGlyphWidth + x)] =
             picture.at(from_x + x, from_y + y);
   }
 
@@ -52,7 +53,8 @@ Image draw_icon(const Screen& screen, const Font& font, std::string_view letters
   icon.width = icon.height = size;
   icon.pixels.reserve(static_cast<std::size_t>(size * size));
   for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) icon.pixels.push_back(square.at(x * side / size, y * side / size));
+    for (int x = 0; x < size; ++x)
+      icon.pixels.push_back(square.at(x * side / size, y * side / size));
   return icon;
 }
 

@@ -12,8 +12,8 @@ const char* kFont = "/usr/share/consolefonts/default8x16.psf.gz";
 
 // The glyph of `code` in `colour` on black, enlarged `scale` times, stands at
 // (left, top) of the icon.
-void expect_glyph(const Image& icon, const Font& font, std::uint8_t code, int colour, int left, int top,
-                  int scale) {
+void expect_glyph(const Image& icon, const Font& font, std::uint8_t code, int colour, int left,
+                  int top, int scale) {
   for (int y = 0; y < kCellHeight * scale; ++y)
     for (int x = 0; x < 8 * scale; ++x) {
       const bool on = (font.glyphs[code][y / scale] & (0x80 >> (x / scale))) != 0;
@@ -49,7 +49,8 @@ TEST(Icons, TheLettersFirstCellsSideBySideCentredAndEnlarged) {
     ASSERT_EQ(icon.height, c.size);
     ASSERT_EQ(icon.pixels.size(), static_cast<std::size_t>(c.size * c.size));
     for (int i = 0; c.letters[i] != 0; ++i)
-      expect_glyph(icon, font, static_cast<std::uint8_t>(c.letters[i]), 12, c.left + i * 8 * c.scale, 0, c.scale);
+      expect_glyph(icon, font, static_cast<std::uint8_t>(c.letters[i]), 12,
+                   c.left + i * 8 * c.scale, 0, c.scale);
     EXPECT_EQ(icon.at(0, 0), kPalette[0]);
   }
 }
@@ -61,7 +62,8 @@ TEST(Icons, ThreeLettersAreCentredUpAndDown) {
   screen.write("ABC");
   // 24 columns wide: a square of 24, the glyphs' rows from 4 on.
   const Image icon = draw_icon(screen, font, "ABC", 48);
-  for (int i = 0; i < 3; ++i) expect_glyph(icon, font, static_cast<std::uint8_t>('A' + i), 10, i * 16, 8, 2);
+  for (int i = 0; i < 3; ++i)
+    expect_glyph(icon, font, static_cast<std::uint8_t>('A' + i), 10, i * 16, 8, 2);
 }
 
 TEST(Icons, ALetterTheScreenLacksIsAnError) {

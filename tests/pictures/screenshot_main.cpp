@@ -57,8 +57,9 @@ const vornula::Screen* find_screen(const Recorder& vc, const std::string& which)
   }
   std::string text = which.substr(1);
   long offset = 0;
-  if (const auto sign = text.find_last_of("+-"); sign != std::string::npos && sign + 1 < text.size() &&
-                                                 text.find_first_not_of("0123456789", sign + 1) == std::string::npos) {
+  if (const auto sign = text.find_last_of("+-");
+      sign != std::string::npos && sign + 1 < text.size() &&
+      text.find_first_not_of("0123456789", sign + 1) == std::string::npos) {
     offset = std::stol(text.substr(sign + 1)) * (text[sign] == '-' ? -1 : 1);
     text.erase(sign);
   }
@@ -66,7 +67,8 @@ const vornula::Screen* find_screen(const Recorder& vc, const std::string& which)
   for (long i = 0; i < count; ++i) {
     for (int row = 1; row <= vornula::kRows; ++row) {
       if (vc.shown[static_cast<std::size_t>(i)].row_text(row).find(text) != std::string::npos) {
-        if (i + offset < 0 || i + offset >= count) throw std::runtime_error("no such screen: " + which);
+        if (i + offset < 0 || i + offset >= count)
+          throw std::runtime_error("no such screen: " + which);
         return &vc.shown[static_cast<std::size_t>(i + offset)];
       }
     }
@@ -80,10 +82,11 @@ std::string read_file(const char* path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void write_icons(const vornula::Screen& screen, const vornula::pictures::Font& font, const std::string& letters,
-                 const std::string& out_dir, const std::string& name) {
+void write_icons(const vornula::Screen& screen, const vornula::pictures::Font& font,
+                 const std::string& letters, const std::string& out_dir, const std::string& name) {
   for (const int size : {32, 64, 128, 256}) {
-    const std::string dir = out_dir + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+    const std::string dir =
+        out_dir + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/" + name + ".png";
     vornula::pictures::write_png(vornula::pictures::draw_icon(screen, font, letters, size), path);
@@ -103,13 +106,14 @@ int main(int argc, char** argv) {
     const bool whole = std::string(argv[2]) == "whole";
     namespace keys1 = vornula::test::whole_game::episode1;
     namespace keys2 = vornula::test::whole_game::episode2;
-    const std::string whole_game = episode == "2" ? keys2::kIntro + keys2::kChain : keys1::kIntro + keys1::kChain;
+    const std::string whole_game =
+        episode == "2" ? keys2::kIntro + keys2::kChain : keys1::kIntro + keys1::kChain;
     Recorder vc(whole ? whole_game : read_file(argv[2]));
     const vornula::GameProgram program = episode == "2" ? ep2::play : ep1::play;
     const vornula::Outcome outcome = vornula::run_game(vc, program);
     const char* font_path = std::getenv("VORNULA_FONT");
-    const vornula::pictures::Font font =
-        vornula::pictures::load_psf_font(font_path ? font_path : "/usr/share/consolefonts/default8x16.psf.gz");
+    const vornula::pictures::Font font = vornula::pictures::load_psf_font(
+        font_path ? font_path : "/usr/share/consolefonts/default8x16.psf.gz");
     std::string icon_letters;
     for (int i = 4; i < argc; ++i) {
       const std::string arg = argv[i];

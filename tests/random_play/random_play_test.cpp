@@ -64,7 +64,8 @@ bool turn_kept_the_rules(const World& now, const World& before, int locations,
 
 // Plays games on random keys until `keys` keys have been read.
 template <class Game, class World, std::size_t M, class Setup>
-Totals random_play(const Episode<Game, World, M>& episode, std::uint32_t seed, long keys, Setup setup) {
+Totals random_play(const Episode<Game, World, M>& episode, std::uint32_t seed, long keys,
+                   Setup setup) {
   std::mt19937 rng(seed);
   Totals totals;
   while (totals.keys < keys) {
@@ -80,8 +81,7 @@ Totals random_play(const Episode<Game, World, M>& episode, std::uint32_t seed, l
       for (;;) {
         vornula::run_turn(g, g.world.location, episode.places);
         const auto places = static_cast<int>(episode.places.handlers.size());
-        if (!turn_kept_the_rules(g.world, before, places, episode.rising,
-                                 g.command_key == 'l'))
+        if (!turn_kept_the_rules(g.world, before, places, episode.rising, g.command_key == 'l'))
           return totals;
         before = g.world;
       }
@@ -98,24 +98,59 @@ Totals random_play(const Episode<Game, World, M>& episode, std::uint32_t seed, l
 
 using W1 = ep1::World;
 constexpr std::int16_t W1::*kRising1[] = {
-    &W1::seen_long_branch, &W1::seen_disk,        &W1::seen_teleporter, &W1::seen_computer,
-    &W1::storeroom_open,   &W1::seen_broth_bottle, &W1::seen_gear,      &W1::seen_spade,
-    &W1::seen_hand_dryer,  &W1::seen_key,         &W1::heard_of_password, &W1::pauli_wants_water,
-    &W1::knows_password,   &W1::disk,             &W1::berries,         &W1::microchip,
-    &W1::broth_bottle,     &W1::empty_bottle,     &W1::gear,            &W1::branch,
-    &W1::spade,            &W1::money,            &W1::flint,           &W1::rod,
-    &W1::scrap_metal,      &W1::key,              &W1::water_bottle,
+    &W1::seen_long_branch,
+    &W1::seen_disk,
+    &W1::seen_teleporter,
+    &W1::seen_computer,
+    &W1::storeroom_open,
+    &W1::seen_broth_bottle,
+    &W1::seen_gear,
+    &W1::seen_spade,
+    &W1::seen_hand_dryer,
+    &W1::seen_key,
+    &W1::heard_of_password,
+    &W1::pauli_wants_water,
+    &W1::knows_password,
+    &W1::disk,
+    &W1::berries,
+    &W1::microchip,
+    &W1::broth_bottle,
+    &W1::empty_bottle,
+    &W1::gear,
+    &W1::branch,
+    &W1::spade,
+    &W1::money,
+    &W1::flint,
+    &W1::rod,
+    &W1::scrap_metal,
+    &W1::key,
+    &W1::water_bottle,
 };
 
 using W2 = ep2::World;
 // Every saved variable but the location and the sticks of dynamite, which
 // count down.
 constexpr std::int16_t W2::*kRising2[] = {
-    &W2::seen_marks,     &W2::seen_stone,     &W2::seen_box,    &W2::seen_summit_object,
-    &W2::crack_blasted,  &W2::snowman_blasted, &W2::pit_blasted, &W2::seen_drill_bit,
-    &W2::seen_bee_nest,  &W2::met_pauli,      &W2::stone_piece, &W2::rope,
-    &W2::box,            &W2::salt,           &W2::magic_stone, &W2::pistol,
-    &W2::binoculars,     &W2::dynamite,       &W2::drill_bit,   &W2::honey,
+    &W2::seen_marks,
+    &W2::seen_stone,
+    &W2::seen_box,
+    &W2::seen_summit_object,
+    &W2::crack_blasted,
+    &W2::snowman_blasted,
+    &W2::pit_blasted,
+    &W2::seen_drill_bit,
+    &W2::seen_bee_nest,
+    &W2::met_pauli,
+    &W2::stone_piece,
+    &W2::rope,
+    &W2::box,
+    &W2::salt,
+    &W2::magic_stone,
+    &W2::pistol,
+    &W2::binoculars,
+    &W2::dynamite,
+    &W2::drill_bit,
+    &W2::honey,
     &W2::stinking_liquid,
 };
 

@@ -45,7 +45,8 @@ const std::string kOld = save_bytes(5, "Vanha tallennus");
 const std::string kNew = save_bytes(12, std::string(200, 'U').c_str());
 
 SaveFileResult save(const std::string& path, const std::string& bytes) {
-  return write_save_file(path.c_str(), reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  return write_save_file(path.c_str(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                         bytes.size());
 }
 
 std::string contents(const std::string& path) {
@@ -91,7 +92,8 @@ struct ScratchDir {
   std::string file(const char* name) const { return path + "/" + name; }
   bool only_the_save() const {
     int entries = 0;
-    for (const auto& entry : fs::directory_iterator(path)) entries += entry.path().filename() != "filler";
+    for (const auto& entry : fs::directory_iterator(path))
+      entries += entry.path().filename() != "filler";
     return entries == 1;
   }
   // The save and, beside it, at most the temporary files of saves that were
@@ -101,7 +103,8 @@ struct ScratchDir {
     for (const auto& entry : fs::directory_iterator(path)) {
       const std::string name = entry.path().filename().string();
       save = save || name == "vornula2.sav";
-      const bool leftover = name.size() > 17 && name.starts_with("vornula2.sav.") && name.ends_with(".tmp");
+      const bool leftover =
+          name.size() > 17 && name.starts_with("vornula2.sav.") && name.ends_with(".tmp");
       if (name != "vornula2.sav" && !leftover) return false;
     }
     return save;
@@ -119,7 +122,8 @@ TEST(SaveFaults, AFullDiskKeepsTheOldSaveWhole) {
   {
     std::ofstream filler(dir.file("filler"), std::ios::binary);
     const std::string block(512, 'x');
-    for (int i = 0; i < 1000 && filler; ++i) filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush();
+    for (int i = 0; i < 1000 && filler; ++i)
+      filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush();
   }
   EXPECT_EQ(save(path, kNew), SaveFileResult::unwritable);
   EXPECT_EQ(contents(path), kOld);
@@ -229,7 +233,8 @@ TEST(SaveFaults, ASaveKeepsItsPermissionsAndAReadOnlyOneIsRefused) {
       {"a save others may read", 0644, SaveFileResult::ok, 0644},
       {"a save others may write", 0666, SaveFileResult::ok, 0666},
       {"no save yet", -1, SaveFileResult::ok, 0644},
-      {"a save in a directory the player may not write", 0644, SaveFileResult::unwritable, 0644, 0555},
+      {"a save in a directory the player may not write", 0644, SaveFileResult::unwritable, 0644,
+       0555},
   };
   for (const Case& c : cases) {
     ScratchDir dir;

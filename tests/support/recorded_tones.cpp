@@ -75,11 +75,14 @@ void tones_of_stretch(const std::vector<std::int16_t>& s, std::size_t first, std
   }
   for (std::size_t p = 0; p + 1 < starts.size(); ++p) {
     const bool last = p + 2 == starts.size();
-    const double begin = p == 0 ? edges[0]
-                                : switch_sample(edges[starts[p]], edges[starts[p] + 1], means[p - 1], means[p]);
+    const double begin =
+        p == 0 ? edges[0]
+               : switch_sample(edges[starts[p]], edges[starts[p] + 1], means[p - 1], means[p]);
     const double finish = last ? edges[halves]
-                               : switch_sample(edges[starts[p + 1]], edges[starts[p + 1] + 1], means[p], means[p + 1]);
-    tones.push_back(Heard{begin / kRate * 1000, (finish - begin) / kRate * 1000, kRate / (2 * means[p]), last});
+                               : switch_sample(edges[starts[p + 1]], edges[starts[p + 1] + 1],
+                                               means[p], means[p + 1]);
+    tones.push_back(
+        Heard{begin / kRate * 1000, (finish - begin) / kRate * 1000, kRate / (2 * means[p]), last});
   }
 }
 

@@ -27,14 +27,14 @@ enum class Way { keys, signal, input_gone };
 struct Exit {
   const char* name;
   const char* program;
-  std::string keys;      // typed from the start, during the title too
-  const char* sign;      // shown before the last step; nullptr: a moment of the title
+  std::string keys;  // typed from the start, during the title too
+  const char* sign;  // shown before the last step; nullptr: a moment of the title
   Way way;
-  std::string last;      // Way::keys: the keys that end it
-  int signal;            // Way::signal
+  std::string last;  // Way::keys: the keys that end it
+  int signal;        // Way::signal
   int exit_code;
-  const char* after;     // shown on the normal screen after the exit; nullptr: nothing known
-  const char* save;      // the save file in the program's directory; nullptr: none
+  const char* after;  // shown on the normal screen after the exit; nullptr: nothing known
+  const char* save;   // the save file in the program's directory; nullptr: none
 };
 
 void PrintTo(const Exit& exit, std::ostream* out) { *out << exit.name; }
@@ -140,7 +140,8 @@ TEST_P(GameExits, LeaveTheTerminalAsItWas) {
     pty.pump(1500);
   } else {
     // The whole chains take a while: every pause and tone of the way.
-    ASSERT_TRUE(pty.wait_for_text(c.sign, 180'000)) << "never shown: " << c.sign << "\n" << pty.screen_text();
+    ASSERT_TRUE(pty.wait_for_text(c.sign, 180'000)) << "never shown: " << c.sign << "\n"
+                                                    << pty.screen_text();
   }
   ASSERT_TRUE(pty.alternate_screen());
   if (c.way == Way::keys) pty.send(c.last);

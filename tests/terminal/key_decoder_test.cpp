@@ -68,23 +68,38 @@ TEST(TerminalKeys, BytesOfAnyCharsetAndAltKeys) {
     std::string bytes;
     std::vector<int> codes;
   } cases[] = {
-      {"a\xc3\xa4" "b", {'a', 132, 'b'}},           // UTF-8 ä
+      {"a\xc3\xa4"
+       "b",
+       {'a', 132, 'b'}},                                             // UTF-8 ä
       {"\xe4\xf6\xe5\xc4\xd6\xc5", {132, 148, 134, 142, 153, 143}},  // Latin-1
-      {"\xc3" "b", {'b'}},                         // a lead byte cut short: Ã has no CP437 code
+      {"\xc3"
+       "b",
+       {'b'}},              // a lead byte cut short: Ã has no CP437 code
       {"\xe2\x82", {131}},  // unfinished at the burst's end: its bytes are Latin-1, â and a control
-      {"\xe2\x82\xac" "x", {'x'}},                     // € has no CP437 code
-      {"\xa4\xc4", {142}},                             // a stray continuation byte, then Ä
-      {"\xf0\x9f\x98\x80" "y", {'y'}},                // outside CP437
+      {"\xe2\x82\xac"
+       "x",
+       {'x'}},              // € has no CP437 code
+      {"\xa4\xc4", {142}},  // a stray continuation byte, then Ä
+      {"\xf0\x9f\x98\x80"
+       "y",
+       {'y'}},  // outside CP437
       {"\x1b", {27}},
-      {"\x1b" "a", {0, 30}},
+      {"\x1b"
+       "a",
+       {0, 30}},
       {"\x1b\x1b", {27, 27}},
-      {"\x1b" "\xc3\xa4", {27, 132}},                  // Alt with ä: no PC code
-      {"\x1b" "=", {0, 131}},
+      {"\x1b"
+       "\xc3\xa4",
+       {27, 132}},  // Alt with ä: no PC code
+      {"\x1b"
+       "=",
+       {0, 131}},
   };
   for (const auto& c : cases) {
     TerminalKeyDecoder decoder;
     KeyQueue out;
-    for (const char byte : c.bytes) EXPECT_EQ(decoder.feed_byte(static_cast<std::uint8_t>(byte), out), TerminalKey::keys);
+    for (const char byte : c.bytes)
+      EXPECT_EQ(decoder.feed_byte(static_cast<std::uint8_t>(byte), out), TerminalKey::keys);
     decoder.end_of_burst(out);
     std::vector<int> codes;
     while (!out.empty()) codes.push_back(out.pop());

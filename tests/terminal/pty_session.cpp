@@ -8,9 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -47,14 +47,14 @@ std::string describe(const VTermColor& c) {
 }
 
 bool is_index(const VTermColor& c, int index) {
-  return !VTERM_COLOR_IS_DEFAULT_FG(&c) && !VTERM_COLOR_IS_DEFAULT_BG(&c) && VTERM_COLOR_IS_INDEXED(&c) &&
-         c.indexed.idx == index;
+  return !VTERM_COLOR_IS_DEFAULT_FG(&c) && !VTERM_COLOR_IS_DEFAULT_BG(&c) &&
+         VTERM_COLOR_IS_INDEXED(&c) && c.indexed.idx == index;
 }
 
 }  // namespace
 
-PtySession::PtySession(const std::string& program, const std::string& term, const std::string& terminfo,
-                       const PtyLaunch& launch) {
+PtySession::PtySession(const std::string& program, const std::string& term,
+                       const std::string& terminfo, const PtyLaunch& launch) {
   char dir_template[] = "/tmp/vornula-pty-XXXXXX";
   dir_ = ::mkdtemp(dir_template);
   dump_path_ = dir_ + "/screens.bin";
@@ -117,8 +117,10 @@ PtySession::~PtySession() {
 }
 
 int PtySession::on_termprop(VTermProp prop, VTermValue* value, void* user) {
-  if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<PtySession*>(user)->cursor_visible_ = value->boolean;
-  if (prop == VTERM_PROP_ALTSCREEN) static_cast<PtySession*>(user)->alternate_screen_ = value->boolean;
+  if (prop == VTERM_PROP_CURSORVISIBLE)
+    static_cast<PtySession*>(user)->cursor_visible_ = value->boolean;
+  if (prop == VTERM_PROP_ALTSCREEN)
+    static_cast<PtySession*>(user)->alternate_screen_ = value->boolean;
   return 1;
 }
 
@@ -183,7 +185,8 @@ std::vector<ScreenRecord> PtySession::records() const {
     for (int row = 1; row <= kRows; ++row) {
       record.screen.move(1, row);
       for (int column = 1; column <= kColumns; ++column) {
-        const std::size_t i = at + static_cast<std::size_t>(((row - 1) * kColumns + column - 1) * 3);
+        const std::size_t i =
+            at + static_cast<std::size_t>(((row - 1) * kColumns + column - 1) * 3);
         record.screen.set_text_colour(static_cast<unsigned char>(bytes[i + 1]));
         record.screen.set_background(static_cast<unsigned char>(bytes[i + 2]));
         if (row == kRows && column == kColumns) break;  // a put there would scroll
@@ -206,8 +209,11 @@ std::string PtySession::compare(const ScreenRecord& record, Depth depth) const {
       vterm_screen_get_cell(vs_, VTermPos{row - 1, column - 1}, &got);
       const char32_t glyph = want.code == 0 ? U' ' : cp437_to_unicode(want.code);
       const char32_t shown = got.chars[0] == 0 ? U' ' : got.chars[0];
-      const std::string where = "column " + std::to_string(column) + ", row " + std::to_string(row) + ": ";
-      if (shown != glyph) return where + "shows U+" + std::to_string(shown) + ", the model U+" + std::to_string(glyph);
+      const std::string where =
+          "column " + std::to_string(column) + ", row " + std::to_string(row) + ": ";
+      if (shown != glyph)
+        return where + "shows U+" + std::to_string(shown) + ", the model U+" +
+               std::to_string(glyph);
       if (!is_index(got.bg, expected_bg(want.bg, depth)))
         return where + "background " + describe(got.bg) + " for PC " + std::to_string(want.bg);
       if (glyph == U' ') continue;  // a blank's text colour is not seen
@@ -237,7 +243,8 @@ std::string PtySession::row_text(int row) const {
     VTermScreenCell cell{};
     vterm_screen_get_cell(vs_, VTermPos{row, column}, &cell);
     char utf8[4];
-    out.append(utf8, static_cast<std::size_t>(put_utf8(cell.chars[0] == 0 ? U' ' : cell.chars[0], utf8)));
+    out.append(utf8,
+               static_cast<std::size_t>(put_utf8(cell.chars[0] == 0 ? U' ' : cell.chars[0], utf8)));
   }
   out.erase(out.find_last_not_of(' ') + 1);
   return out;
@@ -297,7 +304,8 @@ bool PtySession::pen_is_default() const {
   vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &fg);
   vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &bg);
   vterm_state_get_penattr(state, VTERM_ATTR_BOLD, &bold);
-  return VTERM_COLOR_IS_DEFAULT_FG(&fg.color) && VTERM_COLOR_IS_DEFAULT_BG(&bg.color) && !bold.boolean;
+  return VTERM_COLOR_IS_DEFAULT_FG(&fg.color) && VTERM_COLOR_IS_DEFAULT_BG(&bg.color) &&
+         !bold.boolean;
 }
 
 }  // namespace vornula::test

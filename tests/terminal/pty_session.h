@@ -31,7 +31,7 @@ struct PtyLaunch {
   // close_input() makes the program's reads fail without a hang-up signal,
   // while the screen's terminal stays to be looked at.
   bool input_apart = false;
-  std::string home;           // HOME (the sound settings); "": a folder with none
+  std::string home;                // HOME (the sound settings); "": a folder with none
   std::string locale = "C.UTF-8";  // LC_ALL
   void (*in_child)() = nullptr;    // run just before the program, e.g. to set limits
 };
@@ -64,7 +64,9 @@ class PtySession {
   // Pumps until compare() is "" or `ms` pass; returns the last compare().
   std::string wait_for(const ScreenRecord& record, Depth depth, int ms);
   std::string row_text(int row) const;  // 0-based, trailing blanks removed
-  bool row_contains(int row, const std::string& text) const { return row_text(row).find(text) != std::string::npos; }
+  bool row_contains(int row, const std::string& text) const {
+    return row_text(row).find(text) != std::string::npos;
+  }
   // The row (0-based) that shows `text`, or -1.
   int row_of(const std::string& text) const;
   // Pumps until some row shows `text` or `ms` pass; false when it never did.

@@ -19,7 +19,8 @@ namespace {
 
 struct RunDir {
   RunDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vornula-kinds-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vornula-kinds-XXXXXX").string();
     path = ::mkdtemp(pattern.data());
   }
   ~RunDir() { std::filesystem::remove_all(path); }
@@ -37,7 +38,8 @@ struct Kind {
 const Kind kKinds[] = {
     {"fifo", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, S_IFIFO},
     // The game's own terminal, the pseudo-terminal it runs in.
-    {"link_to_the_terminal", [](const std::string& p) { return ::symlink("/dev/tty", p.c_str()) == 0; }, S_IFLNK},
+    {"link_to_the_terminal",
+     [](const std::string& p) { return ::symlink("/dev/tty", p.c_str()) == 0; }, S_IFLNK},
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
@@ -53,7 +55,8 @@ TEST_P(SaveFileKinds, TheLoadRefusesAtOnceAndTheGameGoesOn) {
   launch.directory = dir.path;
   PtySession pty(SECOND_GAME, "xterm-256color", {}, launch);
   pty.send(whole_game::episode2::kIntro + "ly");
-  ASSERT_TRUE(pty.wait_for_text("Lataus epäonnistui: tallennusta ei voi lukea - PAINA ENTER", 60'000))
+  ASSERT_TRUE(
+      pty.wait_for_text("Lataus epäonnistui: tallennusta ei voi lukea - PAINA ENTER", 60'000))
       << pty.screen_text();
   pty.send("\n");
   ASSERT_TRUE(pty.wait_for_text("PAIKAN NUMERO : 1", 5000)) << pty.screen_text();

@@ -25,12 +25,14 @@ namespace {
 // A HOME whose sound settings send every sample into a FIFO.
 struct FifoSoundHome {
   FifoSoundHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vornula-sound-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vornula-sound-XXXXXX").string();
     path = ::mkdtemp(pattern.data());
     fifo = path + "/samples";
     if (::mkfifo(fifo.c_str(), 0600) != 0) std::abort();
-    std::ofstream(path + "/.asoundrc") << "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" << fifo
-                                       << "\"\n  format \"raw\"\n}\n";
+    std::ofstream(path + "/.asoundrc")
+        << "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" << fifo
+        << "\"\n  format \"raw\"\n}\n";
   }
   ~FifoSoundHome() {
     if (reader >= 0) ::close(reader);
@@ -79,11 +81,13 @@ TEST(StuckSoundDevice, TheGameGoesOnSilentAndEveryWayOutEndsAtOnce) {
     PtyLaunch launch;
     launch.home = home.path;
     PtySession pty(DEMO_PROGRAM, "xterm-256color", {}, launch);
-    ASSERT_TRUE(pty.wait_for_text("Väri 0", 3000)) << c.what << ": never started\n" << pty.screen_text();
+    ASSERT_TRUE(pty.wait_for_text("Väri 0", 3000)) << c.what << ": never started\n"
+                                                   << pty.screen_text();
     // Tones enough to fill the FIFO several times over, with keys between.
     for (int i = 0; i < 4; ++i) pty.step("t");
     pty.step("a");
-    EXPECT_TRUE(pty.row_contains(13, "Edellinen näppäin: 97")) << c.what << ": " << pty.row_text(13);
+    EXPECT_TRUE(pty.row_contains(13, "Edellinen näppäin: 97"))
+        << c.what << ": " << pty.row_text(13);
     if (c.signal == 0) {
       pty.send("q");
     } else {

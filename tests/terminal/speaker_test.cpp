@@ -47,8 +47,9 @@ std::vector<std::int16_t> record(const std::vector<Step>& steps, std::vector<Pla
   char dir_template[] = "/tmp/vornula-speaker-XXXXXX";
   const std::string dir = ::mkdtemp(dir_template);
   const std::string raw = dir + "/out.raw";
-  std::ofstream(dir + "/.asoundrc") << "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" << raw
-                                    << "\"\n  format \"raw\"\n}\n";
+  std::ofstream(dir + "/.asoundrc")
+      << "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" << raw
+      << "\"\n  format \"raw\"\n}\n";
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::setenv("HOME", dir.c_str(), 1);
@@ -76,7 +77,8 @@ std::vector<std::int16_t> record(const std::vector<Step>& steps, std::vector<Pla
   ::waitpid(pid, &status, 0);
   const std::vector<std::int16_t> samples = test::read_samples(raw);
   std::ifstream times(dir + "/times");
-  for (std::int64_t on = 0, off = 0; times >> on >> off;) played.push_back(Played{on / 1e6, off / 1e6});
+  for (std::int64_t on = 0, off = 0; times >> on >> off;)
+    played.push_back(Played{on / 1e6, off / 1e6});
   std::remove(raw.c_str());
   std::remove((dir + "/times").c_str());
   std::remove((dir + "/.asoundrc").c_str());
@@ -87,8 +89,8 @@ std::vector<std::int16_t> record(const std::vector<Step>& steps, std::vector<Pla
 
 TEST(Speaker, PlaysEachToneAtItsPitchForItsLengthAndTheSilenceBetween) {
   std::vector<Played> played;
-  const std::vector<std::int16_t> samples =
-      record({{440, 200}, {0, 100}, {880, 150}, {660, 100}, {0, 60}, {1000, 40}, {40, 120}}, played);
+  const std::vector<std::int16_t> samples = record(
+      {{440, 200}, {0, 100}, {880, 150}, {660, 100}, {0, 60}, {1000, 40}, {40, 120}}, played);
   const std::vector<test::Heard> tones = test::tones_in(samples);
   const double want_hz[] = {440, 880, 660, 1000, 40};
   ASSERT_EQ(tones.size(), std::size(want_hz));

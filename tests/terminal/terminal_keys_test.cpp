@@ -23,7 +23,8 @@ std::string recorded_row(const PtySession& pty, std::size_t record) {
   const auto records = pty.records();
   std::string row;
   if (record >= records.size()) return row;
-  for (int column = 1; column <= kColumns; ++column) row += static_cast<char>(records[record].screen.at(column, 14).code);
+  for (int column = 1; column <= kColumns; ++column)
+    row += static_cast<char>(records[record].screen.at(column, 14).code);
   return row.substr(0, row.find_last_not_of(' ') + 1);
 }
 
@@ -32,7 +33,8 @@ std::vector<int> recorded_name(const PtySession& pty) {
   std::vector<int> codes;
   const std::size_t at = row.find("nimi: ");
   if (at == std::string::npos) return codes;
-  for (std::size_t i = at + 6; i < row.size(); ++i) codes.push_back(static_cast<unsigned char>(row[i]));
+  for (std::size_t i = at + 6; i < row.size(); ++i)
+    codes.push_back(static_cast<unsigned char>(row[i]));
   return codes;
 }
 
@@ -80,9 +82,31 @@ TEST(TerminalKeys, AltWithALetterOrDigitIsAnExtendedKeyALoneEscapeIs27) {
     std::string keys;
     std::vector<int> codes;  // the keys the demo read, in order
   } cases[] = {
-      {"\x1b" "a", {0, 30}},  {"\x1b" "A", {0, 30}}, {"\x1b" "p", {0, 25}}, {"\x1b" "m", {0, 50}},
-      {"\x1b" "2", {0, 121}}, {"\x1b" "0", {0, 129}}, {"\x1b", {27}},      {"\x1b\x1b" "z", {27, 0, 44}},
-      {"\x1b" ",", {27, ','}},
+      {"\x1b"
+       "a",
+       {0, 30}},
+      {"\x1b"
+       "A",
+       {0, 30}},
+      {"\x1b"
+       "p",
+       {0, 25}},
+      {"\x1b"
+       "m",
+       {0, 50}},
+      {"\x1b"
+       "2",
+       {0, 121}},
+      {"\x1b"
+       "0",
+       {0, 129}},
+      {"\x1b", {27}},
+      {"\x1b\x1b"
+       "z",
+       {27, 0, 44}},
+      {"\x1b"
+       ",",
+       {27, ','}},
   };
   for (const auto& c : cases) {
     PtySession pty(DEMO_PROGRAM, "xterm-256color");
@@ -107,10 +131,27 @@ TEST(TerminalKeys, EveryKeyOfALineArrivesInAnyLocaleAndCharset) {
     std::string typed;
     std::vector<int> name;
   } cases[] = {
-      {"C", "A" "Ä" "BCDEFG", {'A', 142, 'B', 'C', 'D', 'E', 'F', 'G'}},
-      {"C", "\xc4" "BC" "\xe4\xf6\xc5" "D", {142, 'B', 'C', 132, 148, 143, 'D'}},
-      {"C", "a€b\xff" "c", {'a', 'b', 152, 'c'}},
-      {"C.UTF-8", "A" "\xc4" "BC" "ö", {'A', 142, 'B', 'C', 148}},
+      {"C",
+       "A"
+       "Ä"
+       "BCDEFG",
+       {'A', 142, 'B', 'C', 'D', 'E', 'F', 'G'}},
+      {"C",
+       "\xc4"
+       "BC"
+       "\xe4\xf6\xc5"
+       "D",
+       {142, 'B', 'C', 132, 148, 143, 'D'}},
+      {"C",
+       "a€b\xff"
+       "c",
+       {'a', 'b', 152, 'c'}},
+      {"C.UTF-8",
+       "A"
+       "\xc4"
+       "BC"
+       "ö",
+       {'A', 142, 'B', 'C', 148}},
       {"C.UTF-8", "\xe4", {132}},
   };
   for (const auto& c : cases) {

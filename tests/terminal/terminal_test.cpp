@@ -40,7 +40,8 @@ class EveryTerminal : public ::testing::TestWithParam<Terminal> {
  protected:
   PtySession start() {
     const Terminal t = GetParam();
-    const std::string terminfo = t.depth == Depth::sixteen ? sixteen_colour_terminfo() : std::string();
+    const std::string terminfo =
+        t.depth == Depth::sixteen ? sixteen_colour_terminfo() : std::string();
     return PtySession(DEMO_PROGRAM, t.term, terminfo);
   }
   void expect_shown(PtySession& pty, const char* after) {
@@ -115,13 +116,15 @@ INSTANTIATE_TEST_SUITE_P(Terminals, EveryTerminal,
                                            Terminal{"xterm-color", Depth::eight}),
                          [](const auto& named) {
                            const Depth d = named.param.depth;
-                           return std::string(d == Depth::many ? "colours256" : d == Depth::sixteen ? "colours16" : "colours8");
+                           return std::string(d == Depth::many      ? "colours256"
+                                              : d == Depth::sixteen ? "colours16"
+                                                                    : "colours8");
                          });
 
 TEST(TerminalExits, SignalsAndCtrlCEndAtOnceAndRestoreTheTerminal) {
   const struct {
     const char* what;
-    int signal;         // 0: `typed` ends it
+    int signal;  // 0: `typed` ends it
     const char* typed;
     const char* first;  // keys before: "w" ends it during a delay
     int exit_code;

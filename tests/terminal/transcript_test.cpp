@@ -22,8 +22,8 @@ struct PipedRun {
 PipedRun run_piped(const std::string& program, const std::string& keys) {
   // Test cases run in parallel processes: each run has files of its own.
   static int runs = 0;
-  const std::string dir = ::testing::TempDir() + "vornula-pipe-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(++runs) + "-";
+  const std::string dir = ::testing::TempDir() + "vornula-pipe-" + std::to_string(::getpid()) +
+                          "-" + std::to_string(++runs) + "-";
   const std::string in = dir + "keys.bin", out = dir + "out.txt", err = dir + "err.txt";
   std::ofstream(in, std::ios::binary) << keys;
   const std::string command = "cat '" + in + "' | '" + program + "' >'" + out + "' 2>'" + err + "'";
@@ -66,9 +66,11 @@ TEST(Transcript, OneScreenPerWaitAsPlainTextThenTheLastOne) {
   ASSERT_EQ(screens.size(), 8u);
   for (const auto& screen : screens) {
     ASSERT_EQ(screen.size(), 25u);
-    for (const auto& line : screen) EXPECT_TRUE(line.empty() || line.back() != ' ') << "trailing blank: " << line;
+    for (const auto& line : screen)
+      EXPECT_TRUE(line.empty() || line.back() != ' ') << "trailing blank: " << line;
   }
-  EXPECT_EQ(screens[0][0], "Väri 0 ░▒▓█         Väri 1 ░▒▓█         Väri 2 ░▒▓█         Väri 3 ░▒▓█");
+  EXPECT_EQ(screens[0][0],
+            "Väri 0 ░▒▓█         Väri 1 ░▒▓█         Väri 2 ░▒▓█         Väri 3 ░▒▓█");
   EXPECT_EQ(screens[0][13], "Edellinen näppäin: 0  nimi:");
   EXPECT_EQ(screens[1][13], "Edellinen näppäin: 97  nimi:");
   EXPECT_EQ(screens[2][13], "Edellinen näppäin: 13  nimi:");

@@ -39,7 +39,8 @@ class PipedGame {
       ::dup2(out[1], 1);
       const int null = ::open("/dev/null", O_WRONLY);
       ::dup2(null, 2);
-      if (::chdir(directory.c_str()) == 0) ::execl(SECOND_GAME, SECOND_GAME, static_cast<char*>(nullptr));
+      if (::chdir(directory.c_str()) == 0)
+        ::execl(SECOND_GAME, SECOND_GAME, static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(in[0]);
@@ -73,7 +74,8 @@ class PipedGame {
         seen_ = end;
         return transcript_.substr(start, end - start);
       }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          until - std::chrono::steady_clock::now());
       pollfd p{screens_, POLLIN, 0};
       if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return "";
       char chunk[4096];
@@ -145,7 +147,8 @@ TEST(TwoGames, SavingAtOnceEachSayWhatTheyDid) {
     }
     ASSERT_EQ(a.wait_for(kClosing, 20'000), kSaved) << "round " << round;
     const std::string b_said = b.wait_for(kClosing, kill_round ? 2000 : 20'000);
-    ASSERT_TRUE(kill_round || b_said == kSaved) << "round " << round << ": the second said " << b_said;
+    ASSERT_TRUE(kill_round || b_said == kSaved)
+        << "round " << round << ": the second said " << b_said;
     a.send("\nq");
     if (!kill_round) b.send("\nq");
     const int a_status = a.wait_end();

@@ -21,11 +21,16 @@ namespace keys1 = vornula::test::whole_game::episode1;
 namespace keys2 = vornula::test::whole_game::episode2;
 
 bool keys_of(const std::string& episode, const std::string& part, std::string& out) {
-  if (episode == "1" && part == "whole") out = keys1::kIntro + keys1::kChain;
-  else if (episode == "2" && part == "whole") out = keys2::kIntro + keys2::kChain;
-  else if (episode == "2" && part == "first") out = keys2::kIntro + std::string(keys2::kFirstHalf) + "ty\n";
-  else if (episode == "2" && part == "second") out = keys2::kIntro + "ly\n" + std::string(keys2::kSecondHalf);
-  else return false;
+  if (episode == "1" && part == "whole")
+    out = keys1::kIntro + keys1::kChain;
+  else if (episode == "2" && part == "whole")
+    out = keys2::kIntro + keys2::kChain;
+  else if (episode == "2" && part == "first")
+    out = keys2::kIntro + std::string(keys2::kFirstHalf) + "ty\n";
+  else if (episode == "2" && part == "second")
+    out = keys2::kIntro + "ly\n" + std::string(keys2::kSecondHalf);
+  else
+    return false;
   return true;
 }
 

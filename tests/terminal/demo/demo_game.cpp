@@ -12,8 +12,8 @@
 #include <exception>
 
 #include "console.h"
-#include "program_main.h"
 #include "game_end.h"
+#include "program_main.h"
 
 namespace {
 
