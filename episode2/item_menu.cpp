@@ -21,4 +21,11 @@ void item_message(Game& g, Lines lines) {
   vornula::pause(g);
 }
 
+void list_answer(Game& g, std::string_view line) {
+  g.con.text_colour(colour::light_green);
+  g.con.end_line();
+  g.con.write_line(line);
+  vornula::pause(g);
+}
+
 }  // namespace ep2

@@ -30,4 +30,8 @@ bool open_item_menu(Game& g, std::uint8_t letter, std::string_view heading, Line
 // short answer to a list stands on the row under it.)
 void item_message(Game& g, Lines lines);
 
+// A short refusal: one line in light green on the row under the list or
+// the options, then the pause.
+void list_answer(Game& g, std::string_view line);
+
 }  // namespace ep2

@@ -68,12 +68,7 @@ void box_use(Game& g) {
     winning_sequence(g);
 }
 
-void box_refusal(Game& g) {
-  g.con.text_colour(colour::light_green);
-  g.con.end_line();
-  g.con.write_line("Eihän tuollainen onnistu!");
-  vornula::pause(g);
-}
+void box_refusal(Game& g) { list_answer(g, "Eihän tuollainen onnistu!"); }
 
 // The carried items that might go into the box, under fixed letters (a
 // missing item leaves a gap). Every letter but the carried honey's is

@@ -17,12 +17,7 @@ void dynamite_examine(Game& g) {
   vornula::pause(g);
 }
 
-void no_more_blasting(Game& g) {
-  g.con.text_colour(colour::light_green);
-  g.con.end_line();
-  g.con.write_line("Täällä ei enää tarvitse räjäytellä.");
-  vornula::pause(g);
-}
+void no_more_blasting(Game& g) { list_answer(g, "Täällä ei enää tarvitse räjäytellä."); }
 
 // The things carried that might light the fuse, under fixed letters, and
 // the place itself. Only the binoculars ("d") work; the other letters of
@@ -49,10 +44,7 @@ void choose_fuse_lighter(Game& g) {
   w.choice_key = g.con.read_key();
   const std::uint8_t k = w.choice_key;
   if (k == 'a' || k == 'b' || k == 'c' || k == 'e' || k == 'f' || k == 'g' || k == 'x') {
-    g.con.text_colour(colour::light_green);
-    g.con.end_line();
-    g.con.write_line("Tuollatavalla et ainakaan saa dynamiittia räjähtämään.");
-    vornula::pause(g);
+    list_answer(g, "Tuollatavalla et ainakaan saa dynamiittia räjähtämään.");
   }
 }
 
