@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The README's first command on a fresh machine: makes one minimal Debian
+# The README's first commands on a fresh machine: makes one minimal Debian
 # bookworm root under build/ (anew each run, nothing kept from the last),
 # clones the current commit into it and there, as a new user would, runs
-# ./play with keys piped in, for both games. Then, when build/package/
-# holds Debian packages and tests/package/check_in_root.sh is there, that
-# check runs on a copy of the root as it was made (so what ./play installs
-# cannot hide a dependency the packages lack). The roots are removed at the
-# end.
+# ./play with keys piped in, for both games, and ./play web. Then, when
+# build/package/ holds Debian packages and tests/package/check_in_root.sh
+# is there, that check runs on a copy of the root as it was made (so what
+# ./play installs cannot hide a dependency the packages lack). The roots
+# are removed at the end.
 #
 # Prints one line per check: "ok: …", "FAILED: …" or "SKIPPED: <reason>".
 # Exit 0 when every check passed, 77 when the root could not be made (or
@@ -99,7 +99,9 @@ play() {
   grep -q "^Building vornula$episode (first time only)…$" "$out.err" || missing+=("the build's progress line")
   ! grep -q "^Installing\|^Configuring\|^Building" "$out.txt" || missing+=("a transcript without the set-up's lines")
   if [ $status -eq 0 ] && [ ${#missing[@]} -eq 0 ]; then
-    pass "$command on the fresh machine ($took s): $(grep -c . "$out.err") lines of set-up, then the game"
+    said=$(grep -c . "$out.err" || true)
+    [ "$said" -eq 1 ] && said="1 line" || said="$said lines"
+    pass "$command on the fresh machine ($took s): $said of set-up, then the game"
   else
     echo "--- standard error:"; cat "$out.err"; echo "--- standard output, the end:"; tail -n 30 "$out.txt"
     fail "$command (exit $status; missing ${missing[*]:-nothing})"
@@ -118,6 +120,17 @@ if [ $status -eq 0 ] && [ ! -s "$work/again.err" ]; then
 else
   cat "$work/again.err"
   fail "./play again (exit $status)"
+fi
+
+# ./play web: both games built for the browser (emscripten installed first)
+# and served; the page and the games' files are fetched from its address.
+started=$SECONDS
+port=$((20000 + RANDOM % 20000))
+if in_root "$root" sh -c "cd $clone && tests/fresh_machine/web_in_root.sh $port" >"$work/web.out" 2>&1; then
+  pass "./play web on the fresh machine ($((SECONDS - started)) s): both games served"
+else
+  cat "$work/web.out"
+  fail "./play web on the fresh machine"
 fi
 
 # The Debian packages, when built, installed into the untouched copy.
