@@ -17,7 +17,12 @@ Module.page = (() => {
     screens: null, // set to [] to keep every screen the reader is given
     ended: false, // the game has ended; its last screen stays
     tones: null, // set to [] to log the tones on the game's clock
-    timings: null, // set to {drawn: [], shown: []} to time keys to frames
+    // Set to {drawn: [], shown: [], firstFrame: [], beforeStart: []} to time
+    // keys to frames: ms from the key to the drawing's end and to the
+    // callbacks of the frame that shows it; whether that frame was the first
+    // the page rendered after the key; whether the drawing had ended before
+    // that frame's start time (rAF's timestamp).
+    timings: null,
   };
 
   // ---- Keys, as the PC's keyboard gives them --------------------------
@@ -32,6 +37,14 @@ Module.page = (() => {
   let wake = null; // resolves the key wait
   let playing = false;
   let keyAt = 0; // when the key that the game reads next was pressed
+  // The first frame rendered after that key: its start time, once its
+  // callbacks run.
+  let keyFrame = null;
+  const nextFrame = () => {
+    const frame = { start: undefined };
+    requestAnimationFrame((start) => { frame.start = start; });
+    return frame;
+  };
 
   const codeOfCharacter = (ch) => {
     const cp = ch.codePointAt(0);
@@ -49,7 +62,10 @@ Module.page = (() => {
   };
   const push = (codes, at = performance.now()) => {
     if (keys.length + codes.length > kBufferSize) return; // a full buffer drops the key
-    if (keys.length === 0) keyAt = at;
+    if (keys.length === 0) {
+      keyAt = at;
+      if (page.timings) keyFrame = nextFrame();
+    }
     keys.push(...codes);
     if (wake) wake();
   };
@@ -92,8 +108,9 @@ Module.page = (() => {
     wake = null;
     page.waiting = false;
     clockStale = true;
-    if (page.timings) page.timings.pressed = keyAt;
+    if (page.timings) Object.assign(page.timings, { pressed: keyAt, frame: keyFrame });
     keyAt = performance.now();
+    if (page.timings && keys.length > 1) keyFrame = nextFrame();
     return keys.shift();
   };
 
@@ -109,10 +126,18 @@ Module.page = (() => {
     }
     const t = page.timings;
     if (t && t.pressed !== undefined) {
-      const pressed = t.pressed;
+      const pressed = t.pressed, frame = t.frame, drawnAt = performance.now();
       t.pressed = undefined;
-      t.drawn.push(performance.now() - pressed);
-      requestAnimationFrame(() => t.shown.push(performance.now() - pressed));
+      t.drawn.push(drawnAt - pressed);
+      // The frame this drawing is in: the first whose callbacks run after
+      // it. The browser renders a frame after the task that changed the
+      // canvas, so a frame whose start time falls within the drawing still
+      // shows it; one rendered between the key and the drawing would not.
+      requestAnimationFrame((start) => {
+        t.shown.push(performance.now() - pressed);
+        t.firstFrame.push(start === frame.start);
+        t.beforeStart.push(drawnAt <= start);
+      });
     }
   };
   page.mirror = (text) => {
