@@ -1,6 +1,7 @@
 // The far side of the console: what shows the screen, takes the keys,
-// sounds the speaker and keeps the game's files. Back ends (the real terminal, the transcript, the
-// virtual console of the tests) implement it; game code never sees it.
+// sounds the speaker and keeps the game's files. Back ends (the real
+// terminal, the transcript, the virtual console of the tests, the web page)
+// implement it; game code never sees it.
 #pragma once
 
 #include <cstddef>
