@@ -200,6 +200,38 @@ TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewSave) {
   EXPECT_EQ(load(path, loaded), FileResult::ok);
 }
 
+// A file is read only as far as the save's reader needs: a save with a
+// gigabyte after its name loads, and one after 2 MiB of blanks (zero bytes,
+// a sparse file's hole) is not, as no file the game keeps is that long.
+TEST(SaveFaults, AFileIsReadOnlyAsFarAsTheSaveNeeds) {
+  struct Case {
+    const char* what;
+    off_t save_at;
+    FileResult result;
+  };
+  const Case cases[] = {
+      {"a save and then a gigabyte", 0, FileResult::ok},
+      {"a save after 2 MiB of blanks", off_t{2} << 20, FileResult::invalid},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    const std::string path = dir.file("vornula2.sav");
+    {
+      std::ofstream out(path, std::ios::binary);
+      out.seekp(c.save_at);
+      out << kOld << "\r\n";
+    }
+    if (c.save_at == 0) {
+      ASSERT_EQ(::truncate(path.c_str(), off_t{1} << 30), 0);
+    }
+    Loaded loaded;
+    EXPECT_EQ(load(path, loaded), c.result) << c.what;
+    if (c.result == FileResult::ok) {
+      EXPECT_EQ(loaded.saved.values[0], 5) << c.what;
+    }
+  }
+}
+
 // The save as a user who is not the superuser: the superuser's tests run
 // the save in a child process as "nobody", in a directory of nobody's.
 struct Player {
