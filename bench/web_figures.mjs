@@ -55,7 +55,7 @@ function treeCpuMs() {
 }
 
 const percentile = (values, p) => { const s = [...values].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)]; };
-let keyDrawn = [], keyShown = [];
+let keyDrawn = [], keyShown = [], keyFirstFrame = [], keyBeforeStart = [];
 for (const game of ['1', '2']) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(() => {
@@ -80,7 +80,7 @@ for (const game of ['1', '2']) {
   const median = percentile(loads.slice(1).map((l) => l[1]), 50);
   row(`vornula${game}: navigation to the first frame shown, median (first)`, `${median.toFixed(0)} ms (${loads[0][1].toFixed(0)})`, '< 100 ms', median < 100 ? 'yes' : 'NO');
   const cdp = await page.createCDPSession();
-  await page.evaluate(() => { vornula.timings = { drawn: [], shown: [] }; });
+  await page.evaluate(() => { vornula.timings = { drawn: [], shown: [], firstFrame: [], beforeStart: [] }; });
   const press = async (ch) => {
     const key = ch === '\n' ? { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' } : { key: ch, text: ch };
     await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
@@ -115,6 +115,8 @@ for (const game of ['1', '2']) {
   const t = await page.evaluate(() => vornula.timings);
   keyDrawn = keyDrawn.concat(t.drawn);
   keyShown = keyShown.concat(t.shown);
+  keyFirstFrame = keyFirstFrame.concat(t.firstFrame);
+  keyBeforeStart = keyBeforeStart.concat(t.beforeStart);
   const memory = await page.evaluate(() => ({ heap: performance.memory ? performance.memory.usedJSHeapSize : 0, wasm: HEAPU8.buffer.byteLength }));
   const total = memory.heap + memory.wasm;
   row(`vornula${game}: memory, JS heap + wasm (${(memory.heap / 1e6).toFixed(1)} + ${(memory.wasm / 1e6).toFixed(1)})`, `${(total / 1e6).toFixed(1)} MB`, '< 16 MB', total < 16e6 ? 'yes' : 'NO');
@@ -125,6 +127,13 @@ row(`Key to finished drawing, median (${keyDrawn.length} keys, both games)`, ms(
 row('Key to finished drawing, p99', ms(percentile(keyDrawn, 99)), '< 5 ms', percentile(keyDrawn, 99) < 5 ? 'yes' : 'NO');
 row('Key to the shown frame, median', ms(percentile(keyShown, 50)));
 row('Key to the shown frame, p99', ms(percentile(keyShown, 99)), '< 16 ms', percentile(keyShown, 99) < 16 ? 'yes' : 'NO');
+// The shown frame's time sits anywhere within one frame period of the key,
+// whatever the page does; what the page answers for is that the key's
+// drawing is in the first frame the browser renders after the key.
+const count = (flags) => `${flags.filter((f) => f).length} of ${flags.length}`;
+const inFirst = keyFirstFrame.filter((first) => first).length;
+row('Keys shown in the first frame after them', count(keyFirstFrame), 'all', inFirst === keyFirstFrame.length ? 'yes' : 'NO');
+row('  drawn before that frame\'s start time (rAF\'s argument)', count(keyBeforeStart));
 await browser.close();
 server.close();
 fs.rmSync(profile, { recursive: true, force: true });

@@ -1,8 +1,10 @@
-// The far side of the console: what shows the screen, takes the keys and
-// sounds the speaker. Back ends (the real terminal, the transcript, the
-// virtual console of the tests) implement it; game code never sees it.
+// The far side of the console: what shows the screen, takes the keys,
+// sounds the speaker and keeps the game's files. Back ends (the real
+// terminal, the transcript, the virtual console of the tests, the web page)
+// implement it; game code never sees it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "screen.h"
@@ -23,6 +25,29 @@ struct ConsoleFailure {
 inline constexpr int kReadFailure = 100;
 inline constexpr int kWriteFailure = 101;
 
+// What became of a file stored or fetched.
+enum class FileResult {
+  ok,
+  not_found,   // there is no file of that name
+  unreadable,  // it exists but cannot be read
+  invalid,     // it was read but holds nothing the game can take
+  unwritable,  // it could not be stored; the file is as it was
+};
+
+// No file the games keep is longer: a save is a few hundred bytes. A file
+// that runs on beyond this before its reader has had enough is invalid,
+// so a file that is endless to the reader (a sparse terabyte of blanks)
+// is never read to its end.
+inline constexpr std::size_t kLongestFile = std::size_t{1} << 20;
+
+// Where a fetched file's bytes go, a piece at a time as they are read.
+class FileSink {
+ public:
+  virtual ~FileSink() = default;
+  // Returns false once nothing more of the file can matter.
+  virtual bool take(const std::uint8_t* bytes, std::size_t size) = 0;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -36,6 +61,12 @@ class Backend {
   virtual void delay(const Screen& screen, int ms) = 0;
   // The program ends: `screen` is its last picture.
   virtual void finish(const Screen& screen) = 0;
+  // Replaces the file `name` with `bytes`, whole or not at all: on any
+  // failure the old file stays as it was.
+  virtual FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) = 0;
+  // Hands the file `name` to `sink` until the sink has had enough or the
+  // file ends; never waits for the file to be written.
+  virtual FileResult fetch_file(const char* name, FileSink& sink) = 0;
 };
 
 }  // namespace vornula

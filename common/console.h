@@ -1,5 +1,5 @@
-// The console the games talk to: the DOS text screen, the keyboard and the
-// PC speaker. Writes change the screen model only; whatever blocks (a key, a
+// The console the games talk to: the DOS text screen, the keyboard, the
+// PC speaker and the game's files. Writes change the screen model only; whatever blocks (a key, a
 // line, a tone, a delay) hands the screen to the back end first.
 #pragma once
 
@@ -63,6 +63,15 @@ class Console {
     tone_on(hz);
     delay(ms);
     tone_off();
+  }
+
+  // A file's bytes, stored whole and fetched back; the back end decides
+  // where files live (a directory, the browser's storage).
+  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) {
+    return backend_.store_file(name, bytes, size);
+  }
+  FileResult fetch_file(const char* name, FileSink& sink) {
+    return backend_.fetch_file(name, sink);
   }
 
   // The last picture, when the program ends.

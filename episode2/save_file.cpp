@@ -1,12 +1,34 @@
 // T and L: saving and loading the game, each after a yes-or-no question.
 // A save or load that fails says so and the game goes on as it was.
 #include "game.h"
-#include "save_file_io.h"
 #include "save_format.h"
 
 namespace ep2 {
 
 namespace {
+
+using vornula::FileResult;
+
+// The file's bytes go straight into the save's reader as they are fetched.
+class ReaderSink final : public vornula::FileSink {
+ public:
+  bool take(const std::uint8_t* bytes, std::size_t size) override {
+    reader.feed(bytes, size);
+    return !reader.done();
+  }
+  SaveReader reader;
+};
+
+// Fetches and checks the save; `out` changes only on `ok`.
+FileResult fetch_save(Game& g, SavedGame& out) {
+  ReaderSink sink;
+  const FileResult fetched = g.con.fetch_file(g.save_path, sink);
+  if (fetched != FileResult::ok) return fetched;
+  SavedGame saved;
+  if (!sink.reader.finish(saved) || !playable(saved)) return FileResult::invalid;
+  out = saved;
+  return FileResult::ok;
+}
 
 // The question under the divider; only a lower-case "y" says yes.
 bool confirmed(Game& g, std::string_view question) {
@@ -23,16 +45,16 @@ void closing_message(Game& g, std::string_view message) {
   g.con.text_colour(colour::cyan);
 }
 
-std::string_view save_message(SaveFileResult result) {
-  if (result == SaveFileResult::ok) return "Peli tallennettu - PAINA ENTER";
+std::string_view save_message(FileResult result) {
+  if (result == FileResult::ok) return "Peli tallennettu - PAINA ENTER";
   return "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER";
 }
 
-std::string_view load_message(SaveFileResult result) {
-  if (result == SaveFileResult::ok) return "Peli ladattu - PAINA ENTER";
-  if (result == SaveFileResult::not_found)
+std::string_view load_message(FileResult result) {
+  if (result == FileResult::ok) return "Peli ladattu - PAINA ENTER";
+  if (result == FileResult::not_found)
     return "Lataus epäonnistui: tallennusta ei löydy - PAINA ENTER";
-  if (result == SaveFileResult::invalid)
+  if (result == FileResult::invalid)
     return "Lataus epäonnistui: tallennus on viallinen - PAINA ENTER";
   return "Lataus epäonnistui: tallennusta ei voi lukea - PAINA ENTER";
 }
@@ -47,7 +69,7 @@ void save_command(Game& g) {
   }
   std::uint8_t bytes[kMaxSaveSize];
   const std::size_t size = format_save(saved_part(g.world), bytes);
-  closing_message(g, save_message(write_save_file(g.save_path, bytes, size)));
+  closing_message(g, save_message(g.con.store_file(g.save_path, bytes, size)));
 }
 
 void load_command(Game& g) {
@@ -58,8 +80,8 @@ void load_command(Game& g) {
   }
   // All of the file is read and checked before any of the state changes.
   SavedGame saved;
-  const SaveFileResult result = read_save_file(g.save_path, saved);
-  if (result == SaveFileResult::ok) restore(g.world, saved);
+  const FileResult result = fetch_save(g, saved);
+  if (result == FileResult::ok) restore(g.world, saved);
   closing_message(g, load_message(result));
 }
 

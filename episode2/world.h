@@ -104,8 +104,9 @@ extern const vornula::EpisodeValues kValues;
 struct Game : vornula::Session {
   explicit Game(vornula::Console& console) : Session(console, kValues) {}
   World world;
-  // The save file; the real program's is in the current directory, tests
-  // point it elsewhere.
+  // The save file's name as the console keeps files: the terminal's is in
+  // the current directory, the page's in the browser's storage; tests point
+  // it elsewhere.
   const char* save_path = "vornula2.sav";
 };
 

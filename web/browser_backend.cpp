@@ -11,8 +11,6 @@
 // clang-format off
 EM_JS(void, page_show, (const void* pixels, const int* spans), { Module.page.show(pixels, spans); });
 EM_JS(void, page_mirror, (const char* text), { Module.page.mirror(UTF8ToString(text)); });
-EM_JS(int, page_store_dirty, (), { return Module.page.storeDirty() ? 1 : 0; });
-EM_ASYNC_JS(void, page_persist, (), { await Module.page.persist(); });
 EM_ASYNC_JS(int, page_read_key, (int why), { return await Module.page.readKey(why); });
 EM_JS(void, page_tone_on, (int hz), { Module.page.toneOn(hz); });
 EM_JS(void, page_tone_off, (), { Module.page.toneOff(); });
@@ -20,6 +18,13 @@ EM_ASYNC_JS(void, page_delay, (int ms), { await Module.page.delay(ms); });
 EM_ASYNC_JS(void, page_wait_for_start, (), { await Module.page.waitForStart(); });
 EM_ASYNC_JS(void, page_wait_for_new_game, (), { await Module.page.waitForNewGame(); });
 EM_ASYNC_JS(void, page_open_store, (), { await Module.page.openStore(); });
+EM_ASYNC_JS(int, page_store_file, (const char* name, const void* bytes, int size), {
+  return await Module.page.storeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+});
+EM_JS(int, page_file_size, (const char* name), { return Module.page.fileSize(UTF8ToString(name)); });
+EM_JS(int, page_copy_file, (const char* name, int at, void* into, int room), {
+  return Module.page.copyFile(UTF8ToString(name), at, into, room);
+});
 // clang-format on
 
 namespace vornula::front {
@@ -40,9 +45,6 @@ void write_centred(Screen& screen, int row, std::string_view utf8, int colour) {
 }  // namespace
 
 void BrowserBackend::present(const Screen& screen, bool cursor) {
-  // A save written since the last screen reaches the persistent store
-  // before the player sees the game say it is saved.
-  if (page_store_dirty()) page_persist();
   painter_.paint(screen, cursor);
   int spans[kRows * 2];
   for (int row = 0; row < kRows; ++row) {
@@ -101,6 +103,26 @@ void BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
   if (keeps_saves) page_open_store();
   mirror(screen);
   page_wait_for_start();
+}
+
+FileResult BrowserBackend::store_file(const char* name, const std::uint8_t* bytes,
+                                      std::size_t size) {
+  if (size > kLongestFile) return FileResult::unwritable;
+  return page_store_file(name, bytes, static_cast<int>(size)) == 1 ? FileResult::ok
+                                                                   : FileResult::unwritable;
+}
+
+FileResult BrowserBackend::fetch_file(const char* name, FileSink& sink) {
+  const int size = page_file_size(name);
+  if (size < 0) return FileResult::not_found;
+  std::uint8_t chunk[512];
+  for (int at = 0; at < size;) {
+    if (static_cast<std::size_t>(at) > kLongestFile) return FileResult::invalid;
+    const int n = page_copy_file(name, at, chunk, static_cast<int>(sizeof chunk));
+    at += n;
+    if (!sink.take(chunk, static_cast<std::size_t>(n))) break;
+  }
+  return FileResult::ok;
 }
 
 void BrowserBackend::wait_for_new_game() { page_wait_for_new_game(); }

@@ -1,7 +1,7 @@
 // The back end of the web page: the screen drawn into the page's canvas,
 // its text mirrored for screen readers, keys from the page's keyboard
-// events, the speaker as a square wave of Web Audio, and the save kept in
-// the browser's persistent storage. Waiting (for a key, a delay) suspends
+// events, the speaker as a square wave of Web Audio, and the game's files
+// kept in the browser's IndexedDB. Waiting (for a key, a delay) suspends
 // the program until the page resolves the wait: nothing runs meanwhile.
 #pragma once
 
@@ -18,11 +18,14 @@ class BrowserBackend final : public Backend {
   void tone_off() override;
   void delay(const Screen& screen, int ms) override;
   void finish(const Screen& screen) override;
+  // A file is stored when IndexedDB has it; it is fetched from the copy
+  // the page keeps, read from IndexedDB when the page opened.
+  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override;
+  FileResult fetch_file(const char* name, FileSink& sink) override;
 
   // The first screen, before the game: the browser lets sound start only
   // after a key or a click, so the game waits for one here. Where
-  // `keeps_saves`, the persistent store is opened meanwhile, so the game's
-  // save file lives there.
+  // `keeps_saves`, the stored files are read meanwhile.
   void wait_for_start(const char* title, bool keeps_saves);
   // The game has ended; its last screen stays until the player asks for a
   // new game.

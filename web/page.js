@@ -17,7 +17,12 @@ Module.page = (() => {
     screens: null, // set to [] to keep every screen the reader is given
     ended: false, // the game has ended; its last screen stays
     tones: null, // set to [] to log the tones on the game's clock
-    timings: null, // set to {drawn: [], shown: []} to time keys to frames
+    // Set to {drawn: [], shown: [], firstFrame: [], beforeStart: []} to time
+    // keys to frames: ms from the key to the drawing's end and to the
+    // callbacks of the frame that shows it; whether that frame was the first
+    // the page rendered after the key; whether the drawing had ended before
+    // that frame's start time (rAF's timestamp).
+    timings: null,
   };
 
   // ---- Keys, as the PC's keyboard gives them --------------------------
@@ -32,6 +37,14 @@ Module.page = (() => {
   let wake = null; // resolves the key wait
   let playing = false;
   let keyAt = 0; // when the key that the game reads next was pressed
+  // The first frame rendered after that key: its start time, once its
+  // callbacks run.
+  let keyFrame = null;
+  const nextFrame = () => {
+    const frame = { start: undefined };
+    requestAnimationFrame((start) => { frame.start = start; });
+    return frame;
+  };
 
   const codeOfCharacter = (ch) => {
     const cp = ch.codePointAt(0);
@@ -49,7 +62,10 @@ Module.page = (() => {
   };
   const push = (codes, at = performance.now()) => {
     if (keys.length + codes.length > kBufferSize) return; // a full buffer drops the key
-    if (keys.length === 0) keyAt = at;
+    if (keys.length === 0) {
+      keyAt = at;
+      if (page.timings) keyFrame = nextFrame();
+    }
     keys.push(...codes);
     if (wake) wake();
   };
@@ -92,8 +108,9 @@ Module.page = (() => {
     wake = null;
     page.waiting = false;
     clockStale = true;
-    if (page.timings) page.timings.pressed = keyAt;
+    if (page.timings) Object.assign(page.timings, { pressed: keyAt, frame: keyFrame });
     keyAt = performance.now();
+    if (page.timings && keys.length > 1) keyFrame = nextFrame();
     return keys.shift();
   };
 
@@ -109,10 +126,18 @@ Module.page = (() => {
     }
     const t = page.timings;
     if (t && t.pressed !== undefined) {
-      const pressed = t.pressed;
+      const pressed = t.pressed, frame = t.frame, drawnAt = performance.now();
       t.pressed = undefined;
-      t.drawn.push(performance.now() - pressed);
-      requestAnimationFrame(() => t.shown.push(performance.now() - pressed));
+      t.drawn.push(drawnAt - pressed);
+      // The frame this drawing is in: the first whose callbacks run after
+      // it. The browser renders a frame after the task that changed the
+      // canvas, so a frame whose start time falls within the drawing still
+      // shows it; one rendered between the key and the drawing would not.
+      requestAnimationFrame((start) => {
+        t.shown.push(performance.now() - pressed);
+        t.firstFrame.push(start === frame.start);
+        t.beforeStart.push(drawnAt <= start);
+      });
     }
   };
   page.mirror = (text) => {
@@ -254,59 +279,90 @@ Module.page = (() => {
     });
   };
 
-  // ---- The save file, in the browser's persistent storage ------------------
-  const kStore = '/tallennus';
-  const kSaveFile = kStore + '/vornula2.sav';
-  let dirty = false;
+  // ---- The game's files, in the browser's IndexedDB ------------------------
+  // The page keeps a copy of every stored file, read when the page opens;
+  // a file stored is written through to IndexedDB before the game goes on,
+  // so a save outlasts the page.
+  const kDatabase = 'vornula', kFiles = 'files';
+  const kSaveFile = 'vornula2.sav';
+  // Where the page's earlier build kept the save (Emscripten's IDBFS
+  // mounted at /tallennus): a player's save is taken over from there once.
+  const kOldDatabase = '/tallennus', kOldFiles = 'FILE_DATA';
+  const files = new Map(); // name → bytes
+  let database = null; // null where the browser keeps nothing: files last as long as the page
   const notice = (text) => { $('ilmoitus').textContent = text; };
-  // One write-through at a time, in order.
-  let syncing = Promise.resolve();
-  const syncStore = (populate) => {
-    const next = syncing.then(() => new Promise((resolve, reject) => FS.syncfs(populate, (error) => (error ? reject(error) : resolve()))));
-    syncing = next.catch(() => {});
-    return next;
+  const requested = (request) => new Promise((resolve, reject) => {
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = (e) => { e.preventDefault(); reject(request.error); };
+  });
+  const completed = (transaction) => new Promise((resolve, reject) => {
+    transaction.oncomplete = () => resolve();
+    transaction.onabort = () => reject(transaction.error);
+  });
+  // Opens a database; without `create`, one that does not exist is not
+  // made (its first version is refused) and the promise rejects.
+  const openDatabase = (name, create) => {
+    const request = indexedDB.open(name);
+    request.onupgradeneeded = () => (create ? create(request.result) : request.transaction.abort());
+    return requested(request);
   };
-  page.openStore = async () => {
-    FS.mkdir(kStore);
-    FS.mount(IDBFS, {}, kStore);
+  // Stores a file in the page's copy at once and in IndexedDB before the
+  // promise resolves; IndexedDB's failure leaves the copy for this page.
+  const write = async (name, bytes) => {
+    files.set(name, bytes);
+    if (!database) return;
     try {
-      await syncStore(true);
-    } catch (error) {
-      notice('Selain ei anna tallentaa: tallennus ei säily sivun sulkemisen yli.');
-    }
-    FS.chdir(kStore);
-    // What changes a file in the store marks it for writing through.
-    const touched = (path) => { if (typeof path === 'string' && path.startsWith(kStore + '/')) dirty = true; };
-    const watch = (name, pathsOf) => {
-      const inner = FS[name];
-      FS[name] = (...args) => {
-        const result = inner.apply(FS, args);
-        pathsOf(...args).forEach((p) => touched(FS.cwd() !== '/' && p && p[0] !== '/' ? FS.cwd() + '/' + p : p));
-        return result;
-      };
-    };
-    watch('rename', (from, to) => [from, to]);
-    watch('unlink', (p) => [p]);
-    watch('write', (stream) => [stream.path]);
-    watch('truncate', (p) => [p]);
-    watch('ftruncate', (fd) => [(FS.getStream(fd) || {}).path]);
-    $('tallennus').hidden = false;
-  };
-  page.storeDirty = () => dirty;
-  page.persist = async () => {
-    dirty = false;
-    try {
-      await syncStore(false);
+      const transaction = database.transaction(kFiles, 'readwrite', { durability: 'strict' });
+      transaction.objectStore(kFiles).put(bytes, name);
+      await completed(transaction);
     } catch (error) {
       notice('Tallennus ei säilynyt selaimen muistiin.');
     }
   };
+  const takeOverOldSave = async () => {
+    let old;
+    try {
+      old = await openDatabase(kOldDatabase, null);
+    } catch (error) {
+      return; // there was never one
+    }
+    try {
+      if (!old.objectStoreNames.contains(kOldFiles)) return;
+      const entry = await requested(old.transaction(kOldFiles).objectStore(kOldFiles).get(kOldDatabase + '/' + kSaveFile));
+      if (entry && entry.contents) await write(kSaveFile, new Uint8Array(entry.contents));
+    } catch (error) {
+      // An old store that cannot be read has no save to give.
+    } finally {
+      old.close();
+    }
+  };
+  page.openStore = async () => {
+    try {
+      database = await openDatabase(kDatabase, (db) => db.createObjectStore(kFiles));
+      const store = database.transaction(kFiles).objectStore(kFiles);
+      const [names, contents] = await Promise.all([requested(store.getAllKeys()), requested(store.getAll())]);
+      names.forEach((name, i) => files.set(name, contents[i]));
+    } catch (error) {
+      database = null;
+      notice('Selain ei anna tallentaa: tallennus ei säily sivun sulkemisen yli.');
+    }
+    if (database && files.size === 0) await takeOverOldSave();
+    $('tallennus').hidden = false;
+  };
+  page.storeFile = async (name, bytes) => {
+    await write(name, bytes);
+    return 1;
+  };
+  page.fileSize = (name) => (files.has(name) ? files.get(name).length : -1);
+  page.copyFile = (name, at, into, room) => {
+    const part = files.get(name).subarray(at, at + room);
+    HEAPU8.set(part, into);
+    return part.length;
+  };
   $('vie').addEventListener('click', (e) => {
     e.target.blur();
-    let bytes;
-    try {
-      bytes = FS.readFile(kSaveFile);
-    } catch (error) {
+    const bytes = files.get(kSaveFile);
+    if (!bytes) {
       notice('Tallennusta ei löydy.');
       return;
     }
@@ -331,8 +387,7 @@ Module.page = (() => {
       notice('Lataus epäonnistui: tallennus on viallinen');
       return false;
     }
-    FS.writeFile(kSaveFile, bytes);
-    await page.persist();
+    await write(kSaveFile, bytes);
     notice('Tallennus tuotu: lataa se pelissä (l, sitten y).');
     return true;
   };

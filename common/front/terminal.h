@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "backend.h"
+#include "file_store.h"
 #include "key_decoder.h"
 #include "keys.h"
 #include "screen.h"
@@ -35,6 +36,13 @@ class TerminalBackend final : public Backend {
   void tone_off() override;
   void delay(const Screen& screen, int ms) override;
   void finish(const Screen& screen) override { restore(&screen); }
+  // Files are files, named by their paths.
+  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override {
+    return store_file_at(name, bytes, size);
+  }
+  FileResult fetch_file(const char* name, FileSink& sink) override {
+    return fetch_file_at(name, sink);
+  }
 
   // Gives the terminal back; with a screen, that screen stays visible
   // above the prompt. Safe to call more than once.

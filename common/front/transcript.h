@@ -6,6 +6,7 @@
 #pragma once
 
 #include "backend.h"
+#include "file_store.h"
 #include "keys.h"
 
 namespace vornula::front {
@@ -20,6 +21,13 @@ class TranscriptBackend : public Backend {
   void tone_off() override {}
   void delay(const Screen&, int) override {}
   void finish(const Screen& screen) override { write_screen(screen); }
+  // Files are files, named by their paths.
+  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override {
+    return store_file_at(name, bytes, size);
+  }
+  FileResult fetch_file(const char* name, FileSink& sink) override {
+    return fetch_file_at(name, sink);
+  }
 
  private:
   void write_screen(const Screen& screen);

@@ -1,7 +1,7 @@
 // The console's back end for tests and benchmarks: keys come from a
 // script, delays advance a virtual clock without sleeping, tones are logged
-// and the whole screen is kept at every key read. A game runs in-process in
-// milliseconds.
+// and the whole screen is kept at every key read; files are files on disk.
+// A game runs in-process in milliseconds.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +59,10 @@ class VirtualConsole : public Backend {
   void tone_off() override;
   void delay(const Screen& screen, int ms) override;
   void finish(const Screen& screen) override;
+  // Files are real files, named by their paths (a bare name is in the
+  // current directory), as the real programs keep them.
+  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override;
+  FileResult fetch_file(const char* name, FileSink& sink) override;
 
  private:
   // The script is decoded only as far as the reads reach, so a script of

@@ -23,8 +23,8 @@
 #include <random>
 #include <string>
 
-#include "../../episode2/save_file_io.h"
-#include "../../episode2/save_format.h"
+#include "file_store.h"
+#include "save_format.h"
 
 namespace ep2 {
 namespace {
@@ -44,9 +44,27 @@ std::string save_bytes(std::int16_t location, const char* name) {
 const std::string kOld = save_bytes(5, "Vanha tallennus");
 const std::string kNew = save_bytes(12, std::string(200, 'U').c_str());
 
-SaveFileResult save(const std::string& path, const std::string& bytes) {
-  return write_save_file(path.c_str(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                         bytes.size());
+using vornula::FileResult;
+
+FileResult save(const std::string& path, const std::string& bytes) {
+  return vornula::front::store_file_at(
+      path.c_str(), reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+// The file at `path` as the game loads it: fetched whole and read.
+struct Loaded final : vornula::FileSink {
+  bool take(const std::uint8_t* bytes, std::size_t size) override {
+    reader.feed(bytes, size);
+    return !reader.done();
+  }
+  SaveReader reader;
+  SavedGame saved;
+};
+
+FileResult load(const std::string& path, Loaded& loaded) {
+  const FileResult fetched = vornula::front::fetch_file_at(path.c_str(), loaded);
+  if (fetched != FileResult::ok) return fetched;
+  return loaded.reader.finish(loaded.saved) ? FileResult::ok : FileResult::invalid;
 }
 
 std::string contents(const std::string& path) {
@@ -117,7 +135,7 @@ TEST(SaveFaults, AFullDiskKeepsTheOldSaveWhole) {
   ScratchDir dir;
   ASSERT_EQ(::mount("tmpfs", dir.path.c_str(), "tmpfs", 0, "size=16k"), 0) << std::strerror(errno);
   const std::string path = dir.file("vornula2.sav");
-  ASSERT_EQ(save(path, kOld), SaveFileResult::ok);
+  ASSERT_EQ(save(path, kOld), FileResult::ok);
   // Fill every block that is left.
   {
     std::ofstream filler(dir.file("filler"), std::ios::binary);
@@ -125,12 +143,12 @@ TEST(SaveFaults, AFullDiskKeepsTheOldSaveWhole) {
     for (int i = 0; i < 1000 && filler; ++i)
       filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush();
   }
-  EXPECT_EQ(save(path, kNew), SaveFileResult::unwritable);
+  EXPECT_EQ(save(path, kNew), FileResult::unwritable);
   EXPECT_EQ(contents(path), kOld);
   EXPECT_TRUE(dir.only_the_save()) << "a temporary file was left behind";
-  SavedGame loaded;
-  EXPECT_EQ(read_save_file(path.c_str(), loaded), SaveFileResult::ok);
-  EXPECT_EQ(loaded.values[0], 5);
+  Loaded loaded;
+  EXPECT_EQ(load(path, loaded), FileResult::ok);
+  EXPECT_EQ(loaded.saved.values[0], 5);
 }
 
 TEST(SaveFaults, AReadOnlyFileSystemKeepsTheOldSaveWhole) {
@@ -138,10 +156,10 @@ TEST(SaveFaults, AReadOnlyFileSystemKeepsTheOldSaveWhole) {
   ScratchDir dir;
   ASSERT_EQ(::mount("tmpfs", dir.path.c_str(), "tmpfs", 0, "size=64k"), 0) << std::strerror(errno);
   const std::string path = dir.file("vornula2.sav");
-  ASSERT_EQ(save(path, kOld), SaveFileResult::ok);
+  ASSERT_EQ(save(path, kOld), FileResult::ok);
   ASSERT_EQ(::mount(nullptr, dir.path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=64k"), 0)
       << std::strerror(errno);
-  EXPECT_EQ(save(path, kNew), SaveFileResult::unwritable);
+  EXPECT_EQ(save(path, kNew), FileResult::unwritable);
   EXPECT_EQ(contents(path), kOld);
   EXPECT_TRUE(dir.only_the_save());
 }
@@ -151,7 +169,7 @@ TEST(SaveFaults, AReadOnlyFileSystemKeepsTheOldSaveWhole) {
 TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewSave) {
   ScratchDir dir;
   const std::string path = dir.file("vornula2.sav");
-  ASSERT_EQ(save(path, kOld), SaveFileResult::ok);
+  ASSERT_EQ(save(path, kOld), FileResult::ok);
   // Kill moments spread over a few saves' time on this disk.
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 5; ++i) save(path, kOld);
@@ -178,8 +196,40 @@ TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewSave) {
   // The kills came at moments that left either save.
   EXPECT_GT(old_seen, 0);
   EXPECT_GT(new_seen, 0);
-  SavedGame loaded;
-  EXPECT_EQ(read_save_file(path.c_str(), loaded), SaveFileResult::ok);
+  Loaded loaded;
+  EXPECT_EQ(load(path, loaded), FileResult::ok);
+}
+
+// A file is read only as far as the save's reader needs: a save with a
+// gigabyte after its name loads, and one after 2 MiB of blanks (zero bytes,
+// a sparse file's hole) is not, as no file the game keeps is that long.
+TEST(SaveFaults, AFileIsReadOnlyAsFarAsTheSaveNeeds) {
+  struct Case {
+    const char* what;
+    off_t save_at;
+    FileResult result;
+  };
+  const Case cases[] = {
+      {"a save and then a gigabyte", 0, FileResult::ok},
+      {"a save after 2 MiB of blanks", off_t{2} << 20, FileResult::invalid},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    const std::string path = dir.file("vornula2.sav");
+    {
+      std::ofstream out(path, std::ios::binary);
+      out.seekp(c.save_at);
+      out << kOld << "\r\n";
+    }
+    if (c.save_at == 0) {
+      ASSERT_EQ(::truncate(path.c_str(), off_t{1} << 30), 0);
+    }
+    Loaded loaded;
+    EXPECT_EQ(load(path, loaded), c.result) << c.what;
+    if (c.result == FileResult::ok) {
+      EXPECT_EQ(loaded.saved.values[0], 5) << c.what;
+    }
+  }
 }
 
 // The save as a user who is not the superuser: the superuser's tests run
@@ -222,19 +272,18 @@ TEST(SaveFaults, ASaveKeepsItsPermissionsAndAReadOnlyOneIsRefused) {
   struct Case {
     const char* what;
     int mode;  // the old save's; -1: none
-    SaveFileResult result;
+    FileResult result;
     mode_t after;
     mode_t directory = 0700;
   };
   const Case cases[] = {
-      {"a read-only save", 0444, SaveFileResult::unwritable, 0444},
-      {"a save only its owner may read", 0400, SaveFileResult::unwritable, 0400},
-      {"a private save", 0600, SaveFileResult::ok, 0600},
-      {"a save others may read", 0644, SaveFileResult::ok, 0644},
-      {"a save others may write", 0666, SaveFileResult::ok, 0666},
-      {"no save yet", -1, SaveFileResult::ok, 0644},
-      {"a save in a directory the player may not write", 0644, SaveFileResult::unwritable, 0644,
-       0555},
+      {"a read-only save", 0444, FileResult::unwritable, 0444},
+      {"a save only its owner may read", 0400, FileResult::unwritable, 0400},
+      {"a private save", 0600, FileResult::ok, 0600},
+      {"a save others may read", 0644, FileResult::ok, 0644},
+      {"a save others may write", 0666, FileResult::ok, 0666},
+      {"no save yet", -1, FileResult::ok, 0644},
+      {"a save in a directory the player may not write", 0644, FileResult::unwritable, 0644, 0555},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -242,7 +291,7 @@ TEST(SaveFaults, ASaveKeepsItsPermissionsAndAReadOnlyOneIsRefused) {
     ASSERT_EQ(::chmod(dir.path.c_str(), c.directory), 0);
     const std::string path = dir.file("vornula2.sav");
     if (c.mode >= 0) {
-      ASSERT_EQ(save(path, kOld), SaveFileResult::ok);
+      ASSERT_EQ(save(path, kOld), FileResult::ok);
       ASSERT_EQ(::chown(path.c_str(), p.uid, p.gid), 0);
       ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.mode)), 0);
     }
@@ -253,7 +302,7 @@ TEST(SaveFaults, ASaveKeepsItsPermissionsAndAReadOnlyOneIsRefused) {
     ASSERT_EQ(::stat(path.c_str(), &st), 0) << c.what;
     EXPECT_EQ(st.st_mode & 07777, c.after) << c.what;
     EXPECT_EQ(st.st_uid, p.uid) << c.what;
-    EXPECT_EQ(contents(path), c.result == SaveFileResult::ok ? kNew : kOld) << c.what;
+    EXPECT_EQ(contents(path), c.result == FileResult::ok ? kNew : kOld) << c.what;
     EXPECT_TRUE(dir.only_the_save()) << c.what;
   }
 }
@@ -267,10 +316,10 @@ TEST(SaveFaults, AReplacedSaveKeepsItsOwnerWhereTheSaverMaySetIt) {
   ScratchDir dir;
   ASSERT_EQ(::chown(dir.path.c_str(), p.uid, p.gid), 0);
   const std::string path = dir.file("vornula2.sav");
-  ASSERT_EQ(save(path, kOld), SaveFileResult::ok);
+  ASSERT_EQ(save(path, kOld), FileResult::ok);
   ASSERT_EQ(::chown(path.c_str(), p.uid, p.gid), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  EXPECT_EQ(save(path, kNew), SaveFileResult::ok);
+  EXPECT_EQ(save(path, kNew), FileResult::ok);
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, p.uid);
@@ -279,7 +328,7 @@ TEST(SaveFaults, AReplacedSaveKeepsItsOwnerWhereTheSaverMaySetIt) {
 
   ASSERT_EQ(::chown(path.c_str(), 0, 0), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-  EXPECT_EQ(save_as(p, path, kOld), static_cast<int>(SaveFileResult::ok));
+  EXPECT_EQ(save_as(p, path, kOld), static_cast<int>(FileResult::ok));
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, p.uid);
   EXPECT_EQ(st.st_mode & 07777, 0666u);

@@ -234,28 +234,58 @@ test('Vornula 2 saved in the page, downloaded as the terminal writes it, reloade
   await page.close();
 });
 
-test('A bad save brought to the page is refused; a terminal save is played on', { timeout: kTestTimeout }, async () => {
-  // A browser of its own: nothing stored yet.
+// Runs `body` in a browser of its own: nothing stored yet.
+async function inOwnBrowser(body) {
   const own = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-chromium-'));
   const shared = browser;
   browser = await launch(own);
   try {
-    const page = await open(`${site}vornula2.html`);
-    await start(page);
-    await idle(page, -1);
-    const bad = path.join(work, 'bad.sav');
-    fs.writeFileSync(bad, 'ei tallennus\r\n');
-    assert.equal(await upload(page, bad), 'Lataus epäonnistui: tallennus on viallinen');
-    assert.match(await page.evaluate(() => vornula.screenText), /PAINA ENTER/, 'the game goes on where it was');
-    assert.match(await upload(page, path.join(work, 'native.sav')), /Tallennus tuotu/);
-    sameScreens(await play(page, keysOf('2-loaded')), screensOf('2-loaded'), true);
-    await page.close();
+    await body();
   } finally {
     await browser.close();
     browser = shared;
     fs.rmSync(own, { recursive: true, force: true });
   }
-});
+}
+
+test('A bad save brought to the page is refused; a terminal save is played on', { timeout: kTestTimeout }, () => inOwnBrowser(async () => {
+  const page = await open(`${site}vornula2.html`);
+  await start(page);
+  await idle(page, -1);
+  const bad = path.join(work, 'bad.sav');
+  fs.writeFileSync(bad, 'ei tallennus\r\n');
+  assert.equal(await upload(page, bad), 'Lataus epäonnistui: tallennus on viallinen');
+  assert.match(await page.evaluate(() => vornula.screenText), /PAINA ENTER/, 'the game goes on where it was');
+  assert.match(await upload(page, path.join(work, 'native.sav')), /Tallennus tuotu/);
+  sameScreens(await play(page, keysOf('2-loaded')), screensOf('2-loaded'), true);
+  await page.close();
+}));
+
+// The page's earlier build kept the save through Emscripten's IDBFS: in a
+// database named after its mount point, a record per file under its path.
+// A player's save from then is loaded after the update.
+test('A save the earlier page kept is found after the update', { timeout: kTestTimeout }, () => inOwnBrowser(async () => {
+  const page = await open(`${site}vornula2.html`);
+  const contents = [...fs.readFileSync(path.join(work, 'native.sav'))];
+  await page.evaluate((contents) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/tallennus', 21);
+    request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('FILE_DATA', 'readwrite');
+      const store = transaction.objectStore('FILE_DATA');
+      store.put({ timestamp: new Date(), mode: 16877 }, '/tallennus');
+      store.put({ timestamp: new Date(), mode: 33206, contents: new Uint8Array(contents) }, '/tallennus/vornula2.sav');
+      transaction.oncomplete = () => { request.result.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+  }), contents);
+  await page.reload();
+  await page.waitForFunction(() => vornula.screenText.includes('Paina jotakin'));
+  await start(page);
+  sameScreens(await play(page, keysOf('2-loaded')), screensOf('2-loaded'), true);
+  await page.close();
+}));
 
 test('The single file plays and keeps its save opened from the disk', { timeout: kTestTimeout }, async () => {
   const page = await open(`file://${env.VORNULA_SINGLE}/vornula2.html`);

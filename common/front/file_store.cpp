@@ -1,4 +1,4 @@
-#include "save_file_io.h"
+#include "file_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,23 +9,18 @@
 #include <cstring>
 #include <ctime>
 
-namespace ep2 {
+namespace vornula::front {
 
 namespace {
 
 constexpr std::size_t kPathLimit = 4096;
-// Names tried for the temporary file before the save gives up: another
-// game's save in progress (or one a kill left behind) holds a name only
+// Names tried for the temporary file before the store gives up: another
+// game's store in progress (or one a kill left behind) holds a name only
 // by chance.
 constexpr int kTemporaryTries = 64;
-// A save is a few hundred bytes. Only regular files are read, but a
-// regular file can still be endless to the reader (a sparse file of a
-// terabyte of zero bytes, all blanks): one far longer than any save holds
-// none.
-constexpr std::size_t kLongestSaveFile = std::size_t{1} << 20;
 
-// What a new save takes over from the one it replaces.
-struct OldSave {
+// What a new file takes over from the one it replaces.
+struct OldFile {
   bool exists = false;
   mode_t mode = 0;
   uid_t owner = 0;
@@ -33,11 +28,11 @@ struct OldSave {
 };
 
 // Only a regular file that this user may write is replaced: a read-only
-// save stays as it is, and a directory, FIFO or device of the save's name
+// file stays as it is, and a directory, FIFO or device of the file's name
 // is never opened for writing. The open for writing (without truncating)
 // lets the system itself judge, so a read-only file system and the
 // superuser's rights count as they would for any write.
-bool may_replace(const char* path, OldSave& old) {
+bool may_replace(const char* path, OldFile& old) {
   struct stat st {};
   if (::stat(path, &st) != 0) return errno == ENOENT;
   if (!S_ISREG(st.st_mode)) return false;
@@ -64,12 +59,12 @@ std::uint64_t name_seed() {
                static_cast<std::uint64_t>(now.tv_nsec));
 }
 
-// The temporary file sits beside the save, so the rename stays within one
-// directory (and one file system); its name is this save's own, so two
-// games saving at once never write, rename or remove each other's file,
-// and no reader of the save mistakes one for it. O_EXCL creates it afresh
+// The temporary file sits beside the file, so the rename stays within one
+// directory (and one file system); its name is this store's own, so two
+// games storing at once never write, rename or remove each other's file,
+// and no reader of the file mistakes one for it. O_EXCL creates it afresh
 // and O_NOFOLLOW never follows a link of that name. A replacement starts
-// private and then takes the old save's bits; a first save gets what the
+// private and then takes the old file's bits; a first file gets what the
 // user's umask gives any new file.
 int create_temporary(const char* path, mode_t mode, char (&tmp)[kPathLimit]) {
   std::uint64_t seed = name_seed();
@@ -84,12 +79,12 @@ int create_temporary(const char* path, mode_t mode, char (&tmp)[kPathLimit]) {
   return -1;
 }
 
-// The new save gets the old one's owner and group where this user may
+// The new file gets the old one's owner and group where this user may
 // give them (the group alone, else neither: the file stays the user's own)
 // and then its permission bits (after the owner, whose change can clear the
 // set-id bits). A file system that keeps no permissions (FAT) refuses the
-// bits, and the save still stands.
-void take_over(int fd, const OldSave& old) {
+// bits, and the file still stands.
+void take_over(int fd, const OldFile& old) {
   if (!old.exists) return;
   [[maybe_unused]] const bool owner_kept = ::fchown(fd, old.owner, old.group) == 0 ||
                                            ::fchown(fd, static_cast<uid_t>(-1), old.group) == 0;
@@ -108,7 +103,7 @@ bool write_all(int fd, const std::uint8_t* bytes, std::size_t size) {
 }
 
 // After the rename, the directory entry itself is flushed so the new name
-// survives a crash; where that cannot be done the save still stands.
+// survives a crash; where that cannot be done the file still stands.
 void flush_directory_of(const char* path) {
   char dir[kPathLimit];
   const std::size_t length = std::strlen(path);
@@ -124,13 +119,13 @@ void flush_directory_of(const char* path) {
   ::close(fd);
 }
 
-// Feeds the reader from `fd` until it needs no more; false when a read
-// fails or the file runs on far beyond any save.
-bool read_through(int fd, SaveReader& reader, bool& too_long) {
+// Feeds the sink from `fd` until it has had enough; false when a read
+// fails. A file that runs on far beyond any the games keep is `too_long`.
+bool read_through(int fd, FileSink& sink, bool& too_long) {
   std::uint8_t chunk[512];
   std::size_t total = 0;
-  while (!reader.done()) {
-    if (total > kLongestSaveFile) {
+  for (bool more = true; more;) {
+    if (total > kLongestFile) {
       too_long = true;
       return true;
     }
@@ -139,50 +134,46 @@ bool read_through(int fd, SaveReader& reader, bool& too_long) {
     if (n < 0) return false;
     if (n == 0) break;
     total += static_cast<std::size_t>(n);
-    reader.feed(chunk, static_cast<std::size_t>(n));
+    more = sink.take(chunk, static_cast<std::size_t>(n));
   }
   return true;
 }
 
 }  // namespace
 
-SaveFileResult write_save_file(const char* path, const std::uint8_t* bytes, std::size_t size) {
-  OldSave old;
-  if (!may_replace(path, old)) return SaveFileResult::unwritable;
+FileResult store_file_at(const char* path, const std::uint8_t* bytes, std::size_t size) {
+  OldFile old;
+  if (!may_replace(path, old)) return FileResult::unwritable;
   char tmp[kPathLimit];
   const int fd = create_temporary(path, old.exists ? 0600 : 0666, tmp);
-  if (fd < 0) return SaveFileResult::unwritable;
+  if (fd < 0) return FileResult::unwritable;
   take_over(fd, old);
   bool written = write_all(fd, bytes, size) && ::fsync(fd) == 0;
   written = (::close(fd) == 0) && written;
   written = written && ::rename(tmp, path) == 0;
   if (!written) {
     ::unlink(tmp);
-    return SaveFileResult::unwritable;
+    return FileResult::unwritable;
   }
   flush_directory_of(path);
-  return SaveFileResult::ok;
+  return FileResult::ok;
 }
 
-SaveFileResult read_save_file(const char* path, SavedGame& out) {
-  // Without O_NONBLOCK a FIFO of the save's name would hold the open until
+FileResult fetch_file_at(const char* path, FileSink& sink) {
+  // Without O_NONBLOCK a FIFO of the file's name would hold the open until
   // some writer came; O_NOCTTY keeps a terminal device from becoming ours.
   const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? SaveFileResult::not_found : SaveFileResult::unreadable;
+  if (fd < 0) return errno == ENOENT ? FileResult::not_found : FileResult::unreadable;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return SaveFileResult::unreadable;
+    return FileResult::unreadable;
   }
-  SaveReader reader;
   bool too_long = false;
-  const bool read = read_through(fd, reader, too_long);
+  const bool read = read_through(fd, sink, too_long);
   ::close(fd);
-  if (!read) return SaveFileResult::unreadable;
-  SavedGame saved;
-  if (too_long || !reader.finish(saved) || !playable(saved)) return SaveFileResult::invalid;
-  out = saved;
-  return SaveFileResult::ok;
+  if (!read) return FileResult::unreadable;
+  return too_long ? FileResult::invalid : FileResult::ok;
 }
 
-}  // namespace ep2
+}  // namespace vornula::front

@@ -1,0 +1,27 @@
+// Files in the file system, for the back ends that keep the game's files
+// there (the terminal, the transcript, the tests' virtual console): the
+// file's name is its path. A new file is written whole to a temporary file
+// of its own beside the old one, flushed to the disk and only then renamed
+// over it, so a store that fails half-way never destroys the previous file,
+// and two games storing at once each leave a whole file. The new file keeps
+// the old one's permission bits (and owner and group where it may).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "backend.h"
+
+namespace vornula::front {
+
+// Replaces the file at `path` with `bytes`; on failure the file is as it was
+// and no temporary file is left behind. A file this user may not write, or
+// one that is not a regular file, is not replaced.
+FileResult store_file_at(const char* path, const std::uint8_t* bytes, std::size_t size);
+
+// Hands the file at `path` to `sink`, never waiting on it: anything but a
+// regular file is unreadable, and one that runs on beyond kLongestFile
+// before the sink has had enough is invalid.
+FileResult fetch_file_at(const char* path, FileSink& sink);
+
+}  // namespace vornula::front
