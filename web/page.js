@@ -306,18 +306,23 @@ Module.page = (() => {
     request.onupgradeneeded = () => (create ? create(request.result) : request.transaction.abort());
     return requested(request);
   };
-  // Stores a file in the page's copy at once and in IndexedDB before the
-  // promise resolves; IndexedDB's failure leaves the copy for this page.
+  // Stores a file in IndexedDB and then in the page's copy; true when it
+  // is kept. A write IndexedDB refuses leaves both as they were, so the
+  // game reports the save as failed and the old one stays. Without any
+  // store (the player was told when the page opened) the page's copy is
+  // all there is, and it keeps the save for this page and its download.
   const write = async (name, bytes) => {
-    files.set(name, bytes);
-    if (!database) return;
-    try {
-      const transaction = database.transaction(kFiles, 'readwrite', { durability: 'strict' });
-      transaction.objectStore(kFiles).put(bytes, name);
-      await completed(transaction);
-    } catch (error) {
-      notice('Tallennus ei säilynyt selaimen muistiin.');
+    if (database) {
+      try {
+        const transaction = database.transaction(kFiles, 'readwrite', { durability: 'strict' });
+        transaction.objectStore(kFiles).put(bytes, name);
+        await completed(transaction);
+      } catch (error) {
+        return false;
+      }
     }
+    files.set(name, bytes);
+    return true;
   };
   const takeOverOldSave = async () => {
     let old;
@@ -349,10 +354,7 @@ Module.page = (() => {
     if (database && files.size === 0) await takeOverOldSave();
     $('tallennus').hidden = false;
   };
-  page.storeFile = async (name, bytes) => {
-    await write(name, bytes);
-    return 1;
-  };
+  page.storeFile = async (name, bytes) => ((await write(name, bytes)) ? 1 : 0);
   page.fileSize = (name) => (files.has(name) ? files.get(name).length : -1);
   page.copyFile = (name, at, into, room) => {
     const part = files.get(name).subarray(at, at + room);
@@ -387,7 +389,10 @@ Module.page = (() => {
       notice('Lataus epäonnistui: tallennus on viallinen');
       return false;
     }
-    await write(kSaveFile, bytes);
+    if (!(await write(kSaveFile, bytes))) {
+      notice('Tuonti epäonnistui: selain ei säilyttänyt tallennusta.');
+      return false;
+    }
     notice('Tallennus tuotu: lataa se pelissä (l, sitten y).');
     return true;
   };

@@ -261,6 +261,27 @@ test('A bad save brought to the page is refused; a terminal save is played on', 
   await page.close();
 }));
 
+// A save that IndexedDB refuses to keep (a full disk, say) is a failed
+// save: the game says so, and the save stored before stays as it was.
+test('A save the browser refuses to keep is reported as failed; the stored one stays', { timeout: kTestTimeout }, () => inOwnBrowser(async () => {
+  const page = await open(`${site}vornula2.html`);
+  await start(page);
+  await idle(page, -1);
+  const native = fs.readFileSync(path.join(work, 'native.sav'));
+  const other = Buffer.concat([native.subarray(0, native.lastIndexOf('\r\n') + 2), Buffer.from('Toinen')]);
+  const otherFile = path.join(work, 'other.sav');
+  fs.writeFileSync(otherFile, other);
+  assert.match(await upload(page, otherFile), /Tallennus tuotu/);
+  await page.evaluate(() => {
+    IDBObjectStore.prototype.put = () => { throw new DOMException('the disk is full', 'QuotaExceededError'); };
+  });
+  const screens = await play(page, keysOf('2-saved'));
+  assert.ok(screens.some((text) => text.includes('Tallennus epäonnistui: tiedostoon ei voi kirjoittaa')), 'the failed save is told');
+  assert.ok(!screens.some((text) => text.includes('Peli tallennettu')), 'no save is reported done');
+  assert.deepEqual(await download(page), other, 'the save stored before');
+  await page.close();
+}));
+
 // The page's earlier build kept the save through Emscripten's IDBFS: in a
 // database named after its mount point, a record per file under its path.
 // A player's save from then is loaded after the update.
