@@ -70,4 +70,16 @@ std::string Screen::row_text(int row, bool trim) const {
   return out;
 }
 
+std::size_t Screen::write_text(char* out) const {
+  std::size_t size = 0;
+  for (const auto& cells : cells_) {
+    int last = kColumns;
+    while (last > 0 && cells[last - 1].code == ' ') --last;
+    for (int column = 0; column < last; ++column)
+      size += static_cast<std::size_t>(put_utf8(cp437_to_unicode(cells[column].code), out + size));
+    out[size++] = '\n';
+  }
+  return size;
+}
+
 }  // namespace vornula

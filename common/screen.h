@@ -3,6 +3,7 @@
 // Nothing here talks to a terminal; back ends read this model.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +50,12 @@ class Screen {
 
   // The row as UTF-8 text (80 characters, trailing blanks kept unless `trim`).
   std::string row_text(int row, bool trim = true) const;
+
+  // The whole screen as UTF-8 text, without allocating: each row without
+  // its trailing blanks and ended by '\n', into `out`, which holds at
+  // least kTextBytes. Returns how many bytes it wrote.
+  static constexpr std::size_t kTextBytes = kRows * (kColumns * 3 + 1);
+  std::size_t write_text(char* out) const;
 
   friend bool operator==(const Screen&, const Screen&) = default;
 

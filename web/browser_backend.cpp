@@ -55,16 +55,9 @@ void BrowserBackend::present(const Screen& screen, bool cursor) {
 }
 
 void BrowserBackend::mirror(const Screen& screen) {
-  std::size_t size = 0;
-  for (int row = 1; row <= kRows; ++row) {
-    int last = kColumns;
-    while (last > 0 && screen.at(last, row).code == ' ') --last;
-    for (int column = 1; column <= last; ++column)
-      size += static_cast<std::size_t>(
-          put_utf8(cp437_to_unicode(screen.at(column, row).code), text_ + size));
-    if (row < kRows) text_[size++] = '\n';
-  }
-  text_[size] = '\0';
+  // The rows one a line, without a line end after the last.
+  const std::size_t size = screen.write_text(text_);
+  text_[size - 1] = '\0';
   page_mirror(text_);
 }
 

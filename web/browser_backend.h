@@ -37,7 +37,7 @@ class BrowserBackend final : public Backend {
 
   CellPainter painter_;
   // The screen's text: 25 rows of up to 80 characters of up to 3 bytes.
-  char text_[kRows * (kColumns * 3 + 1) + 1] = {};
+  char text_[Screen::kTextBytes] = {};
 };
 
 // Plays `program` in the page, again and again.

@@ -3,8 +3,6 @@
 #include <unistd.h>
 #include <cerrno>
 
-#include "cp437.h"
-
 namespace vornula::front {
 
 namespace {
@@ -22,17 +20,8 @@ void write_all(int fd, const char* data, std::size_t size) {
 }  // namespace
 
 void TranscriptBackend::write_screen(const Screen& screen) {
-  // 25 rows of at most 80 characters of up to 3 bytes, plus line ends.
-  char text[kRows * (kColumns * 3 + 1) + 2];
-  std::size_t size = 0;
-  for (int row = 1; row <= kRows; ++row) {
-    int last = kColumns;
-    while (last > 0 && screen.at(last, row).code == ' ') --last;
-    for (int column = 1; column <= last; ++column)
-      size += static_cast<std::size_t>(
-          put_utf8(cp437_to_unicode(screen.at(column, row).code), text + size));
-    text[size++] = '\n';
-  }
+  char text[Screen::kTextBytes + 2];
+  std::size_t size = screen.write_text(text);
   text[size++] = '\f';
   text[size++] = '\n';
   write_all(out_, text, size);
