@@ -14,12 +14,8 @@ tree=${WEB_FIGURES_TREE:-$root/build/test}
 cmake -S "$root" -B "$tree" >/dev/null
 cmake --build "$tree" -j"$(nproc | awk '{print ($1 < 8) ? $1 : 8}')" --target web-test-data >/dev/null
 "$root/web/build.sh" >/dev/null
-npm_dir="$root/build/web/npm"
-mkdir -p "$npm_dir"
-if ! cmp -s "$root/tests/web/package-lock.json" "$npm_dir/package-lock.json" || [ ! -d "$npm_dir/node_modules/puppeteer-core" ]; then
-  cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$npm_dir/"
-  (cd "$npm_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-fi
+# puppeteer-core as pinned by the lock file; it never downloads a browser.
+npm_dir=$("$root/tests/web/install-puppeteer.sh")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$tree/tests/web/web-test-data" keys 1 whole > "$work/keys1"

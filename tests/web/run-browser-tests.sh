@@ -17,12 +17,7 @@ command -v node >/dev/null && command -v npm >/dev/null || skip "node and npm ar
 "$top/web/build.sh" >/dev/null
 
 # puppeteer-core as pinned by the lock file; it never downloads a browser.
-npm_dir="$top/build/web/npm"
-mkdir -p "$npm_dir"
-if ! cmp -s "$here/package-lock.json" "$npm_dir/package-lock.json" || [ ! -d "$npm_dir/node_modules/puppeteer-core" ]; then
-  cp "$here/package.json" "$here/package-lock.json" "$npm_dir/"
-  (cd "$npm_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-fi
+npm_dir=$("$top/tests/web/install-puppeteer.sh")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
