@@ -1,14 +1,13 @@
 // The web page's figures (run by web-figures.sh): each measured once, in
 // one headless Chromium, printed as a table row beside its goal.
-import { createRequire } from 'node:module';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import { launchChromium, puppeteerIn, serveSite } from '../tests/web/page_harness.mjs';
 
 const env = process.env;
-const puppeteer = createRequire(path.join(env.VORNULA_NPM, 'package.json'))('puppeteer-core');
+const puppeteer = puppeteerIn(env.VORNULA_NPM);
 const rows = [];
 const row = (figure, measured, goal = '', met = '-') => rows.push([figure, measured, goal, met]);
 const gzipped = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
@@ -22,20 +21,9 @@ for (const game of ['vornula1', 'vornula2']) {
   row(`${game}: the single file, gzip`, kB(single), '<= 80 kB', single <= 80000 ? 'yes' : 'NO');
 }
 
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const server = http.createServer((request, response) => {
-  const file = path.join(env.VORNULA_SITE, new URL(request.url, 'http://x').pathname);
-  if (!fs.existsSync(file)) return response.writeHead(404).end();
-  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const site = `http://127.0.0.1:${server.address().port}/`;
+const { server, site } = await serveSite(env.VORNULA_SITE);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-figures-'));
-const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: env.VORNULA_CHROMIUM, ignoreDefaultArgs: true, args, pipe: true });
+const browser = await launchChromium(puppeteer, env.VORNULA_CHROMIUM, profile);
 
 // CPU time of every process of the browser, from /proc (ms).
 const browserPid = browser.process().pid;

@@ -5,30 +5,19 @@
 #   as the browser tests or bench/web-figures.sh leave it)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-VORNULA_SITE="$top/build/web/site" VORNULA_NPM="$top/build/web/npm" VORNULA_OUT="$top/docs/screens/web-page.png" \
+VORNULA_TOP="$top" VORNULA_SITE="$top/build/web/site" VORNULA_NPM="$top/build/web/npm" VORNULA_OUT="$top/docs/screens/web-page.png" \
   node --input-type=module - <<'JS'
-import { createRequire } from 'node:module';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 const env = process.env;
-const puppeteer = createRequire(path.join(env.VORNULA_NPM, 'package.json'))('puppeteer-core');
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const server = http.createServer((q, r) => {
-  const file = path.join(env.VORNULA_SITE, new URL(q.url, 'http://x').pathname);
-  if (!fs.existsSync(file)) return r.writeHead(404).end();
-  r.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(r);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const { launchChromium, puppeteerIn, serveSite } = await import(path.join(env.VORNULA_TOP, 'tests/web/page_harness.mjs'));
+const { server, site } = await serveSite(env.VORNULA_SITE);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-picture-'));
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking', `--user-data-dir=${profile}`];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', ignoreDefaultArgs: true, args, pipe: true });
+const browser = await launchChromium(puppeteerIn(env.VORNULA_NPM), '/usr/bin/chromium', profile);
 const page = await browser.newPage();
 await page.setViewport({ width: 1100, height: 700 });
-await page.goto(`http://127.0.0.1:${server.address().port}/vornula2.html`);
+await page.goto(`${site}vornula2.html`);
 await page.waitForFunction(() => window.vornula && vornula.screenText.includes('Paina jotakin'));
 const cdp = await page.createCDPSession();
 const idle = (after) => page.evaluate(async (after) => {

@@ -6,18 +6,17 @@
 // run-browser-tests.sh, which makes the native side.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import { launchChromium, puppeteerIn, serveSite } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000; // ms: a page that stops answering fails its test
 const work = env.VORNULA_WORK;
-const puppeteer = createRequire(path.join(env.VORNULA_NPM, 'package.json'))('puppeteer-core');
+const puppeteer = puppeteerIn(env.VORNULA_NPM);
 
 // ---- The native side ------------------------------------------------------
 const keysOf = (play) => fs.readFileSync(path.join(work, play, 'keys'), 'latin1');
@@ -53,26 +52,7 @@ function pngPixels(file) {
 let server, site, browser, profile;
 const problems = [];
 
-function serve(dir) {
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-  return http.createServer((request, response) => {
-    const file = path.join(dir, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      problems.push(`request outside the site: ${request.url}`);
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-}
-
-async function launch(userDataDir) {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: env.VORNULA_CHROMIUM, ignoreDefaultArgs: true, args, pipe: true });
-}
+const launch = (userDataDir) => launchChromium(puppeteer, env.VORNULA_CHROMIUM, userDataDir);
 
 async function open(url) {
   const page = await browser.newPage();
@@ -140,9 +120,7 @@ async function start(page) {
 }
 
 before(async () => {
-  site = await new Promise((resolve) => {
-    server = serve(env.VORNULA_SITE).listen(0, '127.0.0.1', () => resolve(`http://127.0.0.1:${server.address().port}/`));
-  });
+  ({ server, site } = await serveSite(env.VORNULA_SITE, (url) => problems.push(`request outside the site: ${url}`)));
   profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-chromium-'));
   browser = await launch(profile);
 });

@@ -1,0 +1,39 @@
+// What every script that drives the page needs: the site served on this
+// machine only, and Debian's Chromium started headless through
+// puppeteer-core. Used by the browser tests, the page's figures and its
+// picture.
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+
+// puppeteer-core from the folder tests/web/install-puppeteer.sh filled.
+export const puppeteerIn = (npmDir) => createRequire(path.join(npmDir, 'package.json'))('puppeteer-core');
+
+// Serves the files of `dir` on 127.0.0.1 at a free port; a request for
+// anything outside it is answered 404 and handed to `onStray`. Resolves
+// to the server and the site's address.
+export async function serveSite(dir, onStray = () => {}) {
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+  const server = http.createServer((request, response) => {
+    const file = path.join(dir, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      onStray(request.url);
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, site: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// Headless Chromium with a profile of its own that asks nothing of the
+// network (no updates, no sync, no QUIC).
+export function launchChromium(puppeteer, executablePath, userDataDir) {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath, ignoreDefaultArgs: true, args, pipe: true });
+}
