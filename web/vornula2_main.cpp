@@ -6,10 +6,12 @@
 #include "save_format.h"
 
 // The page checks a save file the player brings before it replaces the
-// stored one, with the game's own reader.
+// stored one, as the game's load does: read whole, and a place to go on at.
 extern "C" EMSCRIPTEN_KEEPALIVE int web_save_is_valid(const std::uint8_t* bytes, int size) {
   ep2::SavedGame saved;
-  return size >= 0 && ep2::parse_save(bytes, static_cast<std::size_t>(size), saved) ? 1 : 0;
+  const bool read_whole =
+      size >= 0 && ep2::parse_save(bytes, static_cast<std::size_t>(size), saved);
+  return read_whole && ep2::playable(saved) ? 1 : 0;
 }
 
 int main() { return vornula::front::run_in_browser(ep2::play, "VORNULA 2", true); }

@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launchChromium, puppeteerIn, serveSite } from './page_harness.mjs';
+import { launchChromium, pressKey, puppeteerIn, serveSite, untilKeyWait } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000; // ms: a page that stops answering fails its test
@@ -73,21 +73,8 @@ async function open(url) {
 
 // A key as the keyboard sends it: Enter, a character, or a named key
 // ({ key, vk }: its DOM name and Windows key code).
-async function press(page, k) {
-  let down;
-  if (k === '\n') down = { type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' };
-  else if (typeof k === 'string') down = { type: 'keyDown', key: k, text: k };
-  else down = { type: 'rawKeyDown', key: k.key, code: k.key, windowsVirtualKeyCode: k.vk };
-  await page.cdp.send('Input.dispatchKeyEvent', down);
-  await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: down.key, code: down.code, windowsVirtualKeyCode: down.windowsVirtualKeyCode });
-}
-
-// Until the game waits for a key again (after wait number `after`), or has ended.
-const idle = (page, after) =>
-  page.evaluate(async (after) => {
-    while (!(vornula.waiting && vornula.waits > after) && !vornula.ended) await new Promise((r) => setTimeout(r, 1));
-    return { why: vornula.why, text: vornula.screenText, waits: vornula.waits, ended: vornula.ended };
-  }, after);
+const press = (page, k) => pressKey(page.cdp, k);
+const idle = untilKeyWait;
 
 // Types `keys` one at a time, each when the game waits for it; `onWait`
 // sees every wait. Returns the screens the page gave its reader since the
@@ -192,9 +179,10 @@ async function download(page) {
 
 async function upload(page, file) {
   const input = await page.$('#tuo');
-  const before = await page.evaluate(() => document.getElementById('ilmoitus').textContent);
+  // The notice is cleared first, so the same notice twice is seen anew.
+  await page.evaluate(() => { document.getElementById('ilmoitus').textContent = ''; });
   await input.uploadFile(file);
-  await page.waitForFunction((b) => document.getElementById('ilmoitus').textContent !== b, {}, before);
+  await page.waitForFunction(() => document.getElementById('ilmoitus').textContent !== '');
   return page.evaluate(() => document.getElementById('ilmoitus').textContent);
 }
 
@@ -230,9 +218,12 @@ test('A bad save brought to the page is refused; a terminal save is played on', 
   const page = await open(`${site}vornula2.html`);
   await start(page);
   await idle(page, -1);
-  const bad = path.join(work, 'bad.sav');
-  fs.writeFileSync(bad, 'ei tallennus\r\n');
-  assert.equal(await upload(page, bad), 'Lataus epäonnistui: tallennus on viallinen');
+  // Not a save at all, and one that reads whole but has no place to go on at.
+  for (const [name, text] of [['bad.sav', 'ei tallennus\r\n'], ['nowhere.sav', '0\r\n'.repeat(23) + 'Matti']]) {
+    const bad = path.join(work, name);
+    fs.writeFileSync(bad, text);
+    assert.equal(await upload(page, bad), 'Lataus epäonnistui: tallennus on viallinen', name);
+  }
   assert.match(await page.evaluate(() => vornula.screenText), /PAINA ENTER/, 'the game goes on where it was');
   assert.match(await upload(page, path.join(work, 'native.sav')), /Tallennus tuotu/);
   sameScreens(await play(page, keysOf('2-loaded')), screensOf('2-loaded'), true);
