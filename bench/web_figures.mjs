@@ -4,7 +4,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launchChromium, puppeteerIn, serveSite } from '../tests/web/page_harness.mjs';
+import { launchChromium, pressKey, puppeteerIn, serveSite, untilKeyWait } from '../tests/web/page_harness.mjs';
 
 const env = process.env;
 const puppeteer = puppeteerIn(env.VORNULA_NPM);
@@ -69,15 +69,8 @@ for (const game of ['1', '2']) {
   row(`vornula${game}: navigation to the first frame shown, median (first)`, `${median.toFixed(0)} ms (${loads[0][1].toFixed(0)})`, '< 100 ms', median < 100 ? 'yes' : 'NO');
   const cdp = await page.createCDPSession();
   await page.evaluate(() => { vornula.timings = { drawn: [], shown: [], firstFrame: [], beforeStart: [] }; });
-  const press = async (ch) => {
-    const key = ch === '\n' ? { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' } : { key: ch, text: ch };
-    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
-    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: key.key, code: key.code });
-  };
-  const idle = (after) => page.evaluate(async (after) => {
-    while (!(vornula.waiting && vornula.waits > after) && !vornula.ended) await new Promise((r) => setTimeout(r, 1));
-    return vornula.waits;
-  }, after);
+  const press = (ch) => pressKey(cdp, ch);
+  const idle = async (after) => (await untilKeyWait(page, after)).waits;
   await press(' ');
   let waits = await idle(-1);
   if (game === '1') {

@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 const env = process.env;
-const { launchChromium, puppeteerIn, serveSite } = await import(path.join(env.VORNULA_TOP, 'tests/web/page_harness.mjs'));
+const { launchChromium, pressKey, puppeteerIn, serveSite, untilKeyWait } = await import(path.join(env.VORNULA_TOP, 'tests/web/page_harness.mjs'));
 const { server, site } = await serveSite(env.VORNULA_SITE);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-picture-'));
 const browser = await launchChromium(puppeteerIn(env.VORNULA_NPM), '/usr/bin/chromium', profile);
@@ -20,16 +20,10 @@ await page.setViewport({ width: 1100, height: 700 });
 await page.goto(`${site}vornula2.html`);
 await page.waitForFunction(() => window.vornula && vornula.screenText.includes('Paina jotakin'));
 const cdp = await page.createCDPSession();
-const idle = (after) => page.evaluate(async (after) => {
-  while (!(vornula.waiting && vornula.waits > after)) await new Promise((r) => setTimeout(r, 1));
-  return vornula.waits;
-}, after);
 let waits = -1;
 for (const ch of ' \n\n\nbbca\np\nbdccikb\n') {
-  const key = ch === '\n' ? { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' } : { key: ch, text: ch };
-  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
-  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: key.key, code: key.code });
-  waits = await idle(waits);
+  await pressKey(cdp, ch);
+  waits = (await untilKeyWait(page, waits)).waits;
 }
 await page.screenshot({ path: env.VORNULA_OUT });
 await browser.close();

@@ -37,3 +37,22 @@ export function launchChromium(puppeteer, executablePath, userDataDir) {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath, ignoreDefaultArgs: true, args, pipe: true });
 }
+
+// One key as the keyboard gives it, through the page's DevTools session:
+// a character, '\n' for Enter, or an extended key as { key, vk }.
+export async function pressKey(cdp, k) {
+  let down;
+  if (k === '\n') down = { type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' };
+  else if (typeof k === 'string') down = { type: 'keyDown', key: k, text: k };
+  else down = { type: 'rawKeyDown', key: k.key, code: k.key, windowsVirtualKeyCode: k.vk };
+  await cdp.send('Input.dispatchKeyEvent', down);
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: down.key, code: down.code, windowsVirtualKeyCode: down.windowsVirtualKeyCode });
+}
+
+// Until the game waits for a key again (after wait number `after`), or has
+// ended: why it waits, the screen's text, the waits so far, whether it ended.
+export const untilKeyWait = (page, after) =>
+  page.evaluate(async (after) => {
+    while (!(vornula.waiting && vornula.waits > after) && !vornula.ended) await new Promise((r) => setTimeout(r, 1));
+    return { why: vornula.why, text: vornula.screenText, waits: vornula.waits, ended: vornula.ended };
+  }, after);
