@@ -3,10 +3,10 @@
 #   build/web/site/     the served folder (index.html, one page per game)
 #   build/web/single/   each game as one self-contained HTML file
 # The console font is read at build time by a small host tool, the same
-# reading the screen pictures use. VORNULA_WEB_BUILD moves build/web.
+# reading the screen pictures use.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-out=${VORNULA_WEB_BUILD:-$top/build/web}
+out=$top/build/web
 font=${VORNULA_FONT:-/usr/share/consolefonts/default8x16.psf.gz}
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
@@ -32,8 +32,12 @@ if [ ! -f "$glyphs" ] || [ "$font_tool" -nt "$glyphs" ] || [ "$font" -nt "$glyph
 fi
 
 wasm="$out/wasm"
-if [ ! -f "$wasm/CMakeCache.txt" ]; then
+# A build tree is used only once its configuring has finished: one that
+# failed or was interrupted is made anew, not built with a broken cache.
+if [ ! -f "$wasm/.configured" ]; then
+  rm -rf "$wasm"
   emcmake cmake -S "$top/web" -B "$wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DVORNULA_FONT_GLYPHS="$glyphs" >/dev/null
+  touch "$wasm/.configured"
 fi
 cmake --build "$wasm" -j "$jobs"
 

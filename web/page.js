@@ -370,13 +370,13 @@ Module.page = (() => {
     }
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    link.download = 'vornula2.sav';
+    link.download = kSaveFile;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   });
   // A save the player brings replaces the stored one only when the game's
   // own reader accepts it; a bad one leaves the stored save as it was.
-  const kLongestSave = 1 << 20;
+  const kLongestSave = 1 << 20; // the longest file the game reads (kLongestFile)
   page.bringSave = async (bytes) => {
     let valid = false;
     if (bytes.length <= kLongestSave) {
