@@ -18,33 +18,20 @@ root=$(cd "$1" && pwd); shift
 [ "$(id -u)" -eq 0 ] || skip "installing into a root needs root"
 [ -x "$root/usr/bin/apt-get" ] || skip "$root has no apt-get"
 
-# What the root lacks to run apt and the games, lent for the check and
-# taken back after it.
-mounted=()
+# Every command runs through the fresh machine's in_root.sh: /proc, /sys
+# and /dev/pts are mounted in a namespace of its own, gone however the
+# command ends. What this check adds to the root is taken back after it.
+in_root="$here/../fresh_machine/in_root.sh"
 added=()
-cleanup() {
-  local i
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" || true; done
-  for f in "${added[@]}"; do rm -rf "$f"; done
-}
+cleanup() { rm -rf "${added[@]}"; }
 trap cleanup EXIT
-for fs in proc sys dev dev/pts; do
-  mountpoint -q "$root/$fs" && continue
-  mkdir -p "$root/$fs"
-  mount --bind "/$fs" "$root/$fs"
-  mounted+=("$root/$fs")
-done
-if [ ! -e "$root/etc/resolv.conf" ] && [ -e /etc/resolv.conf ]; then
-  cp /etc/resolv.conf "$root/etc/resolv.conf"
-  added+=("$root/etc/resolv.conf")
-fi
 debs=$(mktemp -d "$root/tmp/vornula-debs.XXXXXX")
 added+=("$debs")
 cp "$@" "$debs/"
 chmod -R a+rX "$debs"
 inner_debs=()
 for deb in "$debs"/*.deb; do inner_debs+=("${deb#"$root"}"); done
-inside() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
+inside() { "$in_root" "$root" env DEBIAN_FRONTEND=noninteractive "$@"; }
 
 inside apt-get update -qq >/dev/null 2>&1 || skip "the root's archive cannot be reached"
 # man-db to read the page, as a player would have it.
@@ -62,7 +49,7 @@ play() {  # GAME KEYS DIR: plays in DIR, a fresh directory inside the root
   [ -n "$exec" ] || fail "$entry has no Exec line"
   chown nobody:nogroup "$dir"
   printf '%b' "$keys" > "$dir/keys"
-  chroot --userspec=nobody:nogroup "$root" env -i HOME="${dir#"$root"}" PATH="$user_path" LANG=C.UTF-8 \
+  "$in_root" --user 65534 "$root" env HOME="${dir#"$root"}" PATH="$user_path" \
     sh -c "cd '${dir#"$root"}' && $exec < keys > screens.txt" || fail "$game ($exec) exited with $?"
   grep -q "Pelaa pian taas!" "$dir/screens.txt" || fail "$game ($exec) did not say goodbye"
 }
