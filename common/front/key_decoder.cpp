@@ -51,6 +51,13 @@ char32_t decode_sequence(const std::uint8_t* bytes, int length) {
   return c;
 }
 
+// A sequence spells a character only in its shortest form and outside the
+// surrogates: a longer spelling of 3 is no Ctrl-C.
+bool well_formed(char32_t c, int length) {
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  return c >= kSmallest[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
 // A byte of an 8-bit charset: the locale's where it has one, else Latin-1
 // (ä ö å Ä Ö Å are the same in Latin-1 and Latin-9).
 char32_t eight_bit_character(std::uint8_t byte) {
@@ -110,8 +117,14 @@ TerminalKey TerminalKeyDecoder::feed_byte(std::uint8_t byte, KeyQueue& out) {
     if ((byte & 0xC0) == 0x80) {
       bytes_[held_++] = byte;
       if (held_ < expected_) return TerminalKey::keys;
+      const char32_t c = decode_sequence(bytes_, expected_);
+      if (!well_formed(c, expected_)) {
+        // Not a character: its bytes are 8-bit characters, as when broken.
+        release_held_bytes(out);
+        return TerminalKey::keys;
+      }
       held_ = 0;
-      return character(decode_sequence(bytes_, expected_), out);
+      return character(c, out);
     }
     // The sequence is broken: its bytes were 8-bit characters after all.
     release_held_bytes(out);

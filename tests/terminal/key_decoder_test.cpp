@@ -80,6 +80,10 @@ TEST(TerminalKeys, BytesOfAnyCharsetAndAltKeys) {
        "x",
        {'x'}},              // € has no CP437 code
       {"\xa4\xc4", {142}},  // a stray continuation byte, then Ä
+      {"\xe0\x80\x83"
+       "z",
+       {133, 'z'}},  // a longer spelling of Ctrl-C is no character: à, two controls
+      {"\xed\xa0\x80", {161, 255}},  // a surrogate is no character: í, a no-break space, a control
       {"\xf0\x9f\x98\x80"
        "y",
        {'y'}},  // outside CP437
