@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -139,9 +141,21 @@ bool read_through(int fd, FileSink& sink, bool& too_long) {
   return true;
 }
 
+// The file a store replaces: a symbolic link's target, so the checks, the
+// temporary file and the rename all concern the same file and the link
+// stays a link; a link to nothing is refused. Else the path itself.
+const char* file_behind(const char* path, char (&resolved)[PATH_MAX]) {
+  struct stat st {};
+  if (::lstat(path, &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  return ::realpath(path, resolved);
+}
+
 }  // namespace
 
-FileResult store_file_at(const char* path, const std::uint8_t* bytes, std::size_t size) {
+FileResult store_file_at(const char* link_or_path, const std::uint8_t* bytes, std::size_t size) {
+  char resolved[PATH_MAX];
+  const char* path = file_behind(link_or_path, resolved);
+  if (path == nullptr) return FileResult::unwritable;
   OldFile old;
   if (!may_replace(path, old)) return FileResult::unwritable;
   char tmp[kPathLimit];

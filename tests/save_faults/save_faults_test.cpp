@@ -335,5 +335,28 @@ TEST(SaveFaults, AReplacedSaveKeepsItsOwnerWhereTheSaverMaySetIt) {
   EXPECT_EQ(contents(path), kOld);
 }
 
+// A save that is a symbolic link (kept elsewhere, say) is written through
+// it: the link stays, its target holds the new save; a link to nothing is
+// refused and stays as it was.
+TEST(SaveFaults, ASaveBehindALinkIsReplacedThroughIt) {
+  ScratchDir dir;
+  ASSERT_EQ(::mkdir(dir.file("elsewhere").c_str(), 0700), 0);
+  const std::string target = dir.file("elsewhere/kept.sav");
+  const std::string link = dir.file("vornula2.sav");
+  ASSERT_EQ(save(target, kOld), FileResult::ok);
+  ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+  EXPECT_EQ(save(link, kNew), FileResult::ok);
+  struct stat st {};
+  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(contents(target), kNew);
+
+  const std::string dangling = dir.file("nowhere.sav");
+  ASSERT_EQ(::symlink(dir.file("missing/kept.sav").c_str(), dangling.c_str()), 0);
+  EXPECT_EQ(save(dangling, kNew), FileResult::unwritable);
+  ASSERT_EQ(::lstat(dangling.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
 }  // namespace
 }  // namespace ep2
