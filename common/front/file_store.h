@@ -24,4 +24,15 @@ FileResult store_file_at(const char* path, const std::uint8_t* bytes, std::size_
 // before the sink has had enough is invalid.
 FileResult fetch_file_at(const char* path, FileSink& sink);
 
+// A back end whose files are these files, named by their paths.
+class FileSystemBackend : public Backend {
+ public:
+  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override {
+    return store_file_at(name, bytes, size);
+  }
+  FileResult fetch_file(const char* name, FileSink& sink) override {
+    return fetch_file_at(name, sink);
+  }
+};
+
 }  // namespace vornula::front

@@ -20,7 +20,7 @@
 
 namespace vornula::front {
 
-class TerminalBackend final : public Backend {
+class TerminalBackend final : public FileSystemBackend {
  public:
   TerminalBackend() = default;
   TerminalBackend(const TerminalBackend&) = delete;
@@ -36,13 +36,6 @@ class TerminalBackend final : public Backend {
   void tone_off() override;
   void delay(const Screen& screen, int ms) override;
   void finish(const Screen& screen) override { restore(&screen); }
-  // Files are files, named by their paths.
-  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override {
-    return store_file_at(name, bytes, size);
-  }
-  FileResult fetch_file(const char* name, FileSink& sink) override {
-    return fetch_file_at(name, sink);
-  }
 
   // Gives the terminal back; with a screen, that screen stays visible
   // above the prompt. Safe to call more than once.

@@ -11,7 +11,7 @@
 
 namespace vornula::front {
 
-class TranscriptBackend : public Backend {
+class TranscriptBackend : public FileSystemBackend {
  public:
   TranscriptBackend(int input_fd, int output_fd) : in_(input_fd), out_(output_fd) {}
 
@@ -21,13 +21,6 @@ class TranscriptBackend : public Backend {
   void tone_off() override {}
   void delay(const Screen&, int) override {}
   void finish(const Screen& screen) override { write_screen(screen); }
-  // Files are files, named by their paths.
-  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override {
-    return store_file_at(name, bytes, size);
-  }
-  FileResult fetch_file(const char* name, FileSink& sink) override {
-    return fetch_file_at(name, sink);
-  }
 
  private:
   void write_screen(const Screen& screen);

@@ -1,7 +1,5 @@
 #include "virtual_console.h"
 
-#include "file_store.h"
-
 namespace vornula {
 
 void VirtualConsole::type(std::string_view script) { script_.append(script); }
@@ -36,15 +34,6 @@ void VirtualConsole::finish(const Screen& screen) {
   tone_off();
   final_ = screen;
   finished_ = true;
-}
-
-FileResult VirtualConsole::store_file(const char* name, const std::uint8_t* bytes,
-                                      std::size_t size) {
-  return front::store_file_at(name, bytes, size);
-}
-
-FileResult VirtualConsole::fetch_file(const char* name, FileSink& sink) {
-  return front::fetch_file_at(name, sink);
 }
 
 }  // namespace vornula

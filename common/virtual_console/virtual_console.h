@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "file_store.h"
 #include "keys.h"
 #include "screen.h"
 
@@ -28,7 +29,9 @@ struct Snapshot {
   long time_ms;
 };
 
-class VirtualConsole : public Backend {
+// Its files are real files, named by their paths (a bare name is in the
+// current directory), as the real programs keep them.
+class VirtualConsole : public front::FileSystemBackend {
  public:
   explicit VirtualConsole(std::string_view script = {}) { type(script); }
 
@@ -59,10 +62,6 @@ class VirtualConsole : public Backend {
   void tone_off() override;
   void delay(const Screen& screen, int ms) override;
   void finish(const Screen& screen) override;
-  // Files are real files, named by their paths (a bare name is in the
-  // current directory), as the real programs keep them.
-  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override;
-  FileResult fetch_file(const char* name, FileSink& sink) override;
 
  private:
   // The script is decoded only as far as the reads reach, so a script of
