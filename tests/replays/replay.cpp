@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <utility>
+
+#include "screen_colours.h"
 
 namespace vornula::test::replay {
 
@@ -72,6 +75,15 @@ std::vector<std::string_view> rows_of(std::string_view screen) {
   }
   while (rows.size() < kScreenRows) rows.emplace_back();
   return rows;
+}
+
+// A recorded screen cut into its 25 rows of text and its colour lines.
+std::pair<std::string_view, std::string_view> text_and_colours(std::string_view screen) {
+  std::size_t at = 0;
+  for (int row = 0; row < kScreenRows && at < screen.size(); ++row)
+    at = std::min(screen.find('\n', at), screen.size()) + 1;
+  at = std::min(at, screen.size());
+  return {screen.substr(0, at), screen.substr(at)};
 }
 
 std::string row_diff(std::string_view expected, std::string_view actual) {
@@ -148,17 +160,22 @@ std::string first_difference(const std::vector<std::string>& expected,
                              const std::vector<std::string>& actual,
                              std::string_view screens_name) {
   const std::size_t common = std::min(expected.size(), actual.size());
-  std::size_t i = 0;
-  while (i < common && expected[i] == actual[i]) ++i;
+  std::size_t i = 0, line = 1;
+  for (; i < common && expected[i] == actual[i]; ++i)
+    line += static_cast<std::size_t>(std::count(expected[i].begin(), expected[i].end(), '\n')) + 1;
   if (i == common && expected.size() == actual.size()) return {};
-  const std::size_t line = i * (kScreenRows + 1) + 1;
   std::string out = "screen " + std::to_string(i + 1) + " (" + std::string(screens_name) + ":" +
                     std::to_string(line) + ") differs; expected " +
                     std::to_string(expected.size()) + " screens, the program wrote " +
                     std::to_string(actual.size()) + "\n";
   if (i == expected.size()) out += "(no such screen expected)\n";
   if (i == actual.size()) out += "(the program wrote no such screen)\n";
-  out += row_diff(i < expected.size() ? expected[i] : "", i < actual.size() ? actual[i] : "");
+  const std::string_view want = i < expected.size() ? std::string_view(expected[i]) : "";
+  const std::string_view got = i < actual.size() ? std::string_view(actual[i]) : "";
+  const auto [want_text, want_colours] = text_and_colours(want);
+  const auto [got_text, got_colours] = text_and_colours(got);
+  out += colour_difference(want_colours, got_colours);
+  out += row_diff(want_text, got_text);
   return out;
 }
 

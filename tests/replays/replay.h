@@ -30,15 +30,17 @@ struct BadKeys : std::runtime_error {
 // is used in the messages of BadKeys.
 Replay parse_keys(std::string_view text, std::string_view name);
 
-// A transcript cut into its screens: each the 25 lines before a line
-// holding only a form feed, joined by line ends. Text after the last form
+// A transcript cut into its screens: each the lines before a line holding
+// only a form feed (25 rows of text, then the screen's colour lines),
+// joined by line ends. Text after the last form
 // feed becomes a screen of its own, so that nothing goes uncompared.
 std::vector<std::string> split_screens(std::string_view transcript);
 
 // Empty when the screens are the same; otherwise the first screen that
 // differs (or is missing on one side) as a readable diff: the screen's
-// number, where it starts in the .screens file, and its rows with "-" for
-// the expected and "+" for the actual text.
+// number, where it starts in the .screens file, each row and stretch of
+// columns whose colours differ, with the colours by name, and its rows
+// with "-" for the expected and "+" for the actual text.
 std::string first_difference(const std::vector<std::string>& expected,
                              const std::vector<std::string>& actual, std::string_view screens_name);
 

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "colours.h"
 #include "replay.h"
+#include "screen.h"
+#include "screen_colours.h"
 
 namespace vornula::test::replay {
 namespace {
@@ -173,6 +176,65 @@ TEST(ScreenComparison, ShowsTheFirstDifferingScreenAsADiff) {
   EXPECT_NE(
       first_difference(expected, split_screens(one + "\f\n" + two + "\f\nrest\n"), "x.screens"),
       "");
+}
+
+// A screen in the colours of a status panel: a title, a line in two
+// colours, two lines of one colour around a blank one, and a panel row of
+// `panel` background over half the width.
+Screen coloured_screen(int panel) {
+  Screen screen;
+  screen.set_text_colour(colour::yellow);
+  screen.write("PAINA ENTER");
+  screen.move(1, 3);
+  screen.set_text_colour(colour::light_red);
+  screen.write("a");
+  screen.set_text_colour(colour::light_green);
+  screen.write("b c");
+  screen.set_text_colour(colour::white);
+  for (const int row : {10, 12}) {
+    screen.move(1, row);
+    screen.write("x");
+  }
+  screen.move(1, 21);
+  screen.set_background(panel);
+  screen.set_text_colour(colour::white);
+  screen.write("  Nimi: Matti" + std::string(27, ' '));
+  return screen;
+}
+
+TEST(ScreenColours, RunsByNameAndBlanksJoinTheirRun) {
+  // Blanks show no text colour: trailing ones join the run before them, a
+  // row's leading ones the run after them; a row all blank on black stands
+  // inside the rows around it or is left out.
+  EXPECT_EQ(colour_lines(coloured_screen(colour::blue)),
+            "row 1: 1-80 yellow on black\n"
+            "row 3: 1 light_red on black, 2-80 light_green on black\n"
+            "rows 10-12: 1-80 white on black\n"
+            "row 21: 1-40 white on blue, 41-80 on black\n");
+}
+
+TEST(ScreenColours, ADifferenceNamesRowColumnsAndColours) {
+  const std::string blue = colour_lines(coloured_screen(colour::blue));
+  EXPECT_EQ(colour_difference(blue, blue), "");
+  EXPECT_EQ(colour_difference(blue, colour_lines(coloured_screen(colour::magenta))),
+            "row 21, columns 1-40: expected white on blue, the program wrote white on magenta\n");
+  // A row that one side leaves out is blank on black.
+  EXPECT_EQ(colour_difference("row 2: 1 red on black, 2-80 on black\n", ""),
+            "row 2, column 1: expected red on black, the program wrote on black\n");
+
+  // In a replay the colours are compared with the text, and shown first.
+  char text[Screen::kTextBytes];
+  const Screen blue_screen = coloured_screen(colour::blue);
+  const std::string rows(text, blue_screen.write_text(text));
+  const std::string diff = first_difference(
+      split_screens(rows + blue + "\f\n"),
+      split_screens(rows + colour_lines(coloured_screen(colour::red)) + "\f\n"), "x.screens");
+  EXPECT_EQ(diff.rfind("screen 1 (x.screens:1) differs; expected 1 screens, the program wrote 1\n"
+                       "row 21, columns 1-40: expected white on blue, the program wrote white on "
+                       "red\n   1|PAINA ENTER\n",
+                       0),
+            0u)
+      << diff;
 }
 
 }  // namespace
