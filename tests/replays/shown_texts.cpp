@@ -25,7 +25,7 @@ std::string as_on_screen(std::string_view utf8) {
 }
 
 // Whether a marker with a reason after it stands on source lines
-// `first`–`last` (counted from 1).
+// `first`–`last` (counted from 1) or on the line before them.
 bool marked_on(std::string_view source, int first, int last) {
   int line = 1;
   std::size_t at = 0;
@@ -98,9 +98,9 @@ std::vector<SourceText> source_texts(std::string_view source) {
     }
     if (joining) {
       texts.back().text += text;
-      texts.back().marked = texts.back().marked || marked_on(source, first, line);
+      texts.back().marked = texts.back().marked || marked_on(source, first - 1, line);
     } else {
-      texts.push_back({first, text, marked_on(source, first, line)});
+      texts.push_back({first, text, marked_on(source, first - 1, line)});
     }
     joining = true;
   }

@@ -31,9 +31,11 @@ TEST(ShownTexts, LiteralsOutsideCommentsJoinedAndMarked) {
       "      \"palaa\");\n"
       "  save(\"vornula2.sav\");  // never on screen: the save file's name\n"
       "  say(\"merkki\");  // never on screen:\n"
+      "  // never on screen: the letters that get the refusal\n"
+      "  if (one_of(key, \"abc\")) say(\"Ei käy.\");\n"
       "}\n";
   const auto texts = source_texts(source);
-  ASSERT_EQ(texts.size(), 4u);
+  ASSERT_EQ(texts.size(), 6u);
   EXPECT_EQ(texts[0].line, 5);
   EXPECT_EQ(texts[0].text, "Olet \"kylässä\".\nToinen rivi");
   EXPECT_EQ(texts[1].line, 6);
@@ -41,6 +43,7 @@ TEST(ShownTexts, LiteralsOutsideCommentsJoinedAndMarked) {
   EXPECT_FALSE(texts[1].marked);
   EXPECT_TRUE(texts[2].marked);
   EXPECT_FALSE(texts[3].marked) << "a marker needs its reason";
+  EXPECT_TRUE(texts[4].marked && texts[5].marked) << "a marker on the line above";
 }
 
 TEST(ShownTexts, EachLineOfATextWithinOneRow) {
