@@ -39,7 +39,7 @@ done
 
 echo
 echo "== the games' texts that no replay shows =="
-texts=$("$build/tests/replays/test_replays" --gtest_also_run_disabled_tests \
+texts=$("$build/tests/replays/test_replays" \
   --gtest_filter='ShownTexts.*EveryTextOfTheGames*' 2>&1 || true)
 if grep -q '^\[  PASSED  \] 1 test' <<<"$texts"; then
   echo "none: every text stands on some replay's screen or is marked as one no play shows"

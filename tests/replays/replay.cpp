@@ -102,10 +102,26 @@ std::string row_diff(std::string_view expected, std::string_view actual) {
   return out;
 }
 
+// "@file NAME BYTES" or "@directory NAME": what stands in the directory
+// before the next run.
+PlacedFile parse_placed(std::string_view line, std::string_view name, int number) {
+  const bool directory = line.substr(0, 11) == "@directory ";
+  line.remove_prefix(directory ? 11 : 6);
+  const std::size_t end = std::min(line.find_first_of(" \t#"), line.size());
+  PlacedFile placed{std::string(line.substr(0, end)), {}, directory};
+  if (placed.name.empty() || placed.name == "." || placed.name == ".." ||
+      placed.name.find('/') != std::string::npos)
+    bad(name, number, "a file is named by a plain name, not \"" + placed.name + "\"");
+  parse_key_line(line.substr(end), placed.bytes, name, number);
+  if (directory && !placed.bytes.empty()) bad(name, number, "a directory holds no bytes");
+  return placed;
+}
+
 }  // namespace
 
 Replay parse_keys(std::string_view text, std::string_view name) {
   Replay replay;
+  std::vector<PlacedFile> placed;  // for the next run
   int number = 0;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -118,11 +134,14 @@ Replay parse_keys(std::string_view text, std::string_view name) {
       if (line.substr(0, 2) != "# " || line.size() == 2)
         bad(name, 1, "the first line says what the replay shows, after \"# \"");
       replay.about = line.substr(2);
+    } else if (line.substr(0, 6) == "@file " || line.substr(0, 11) == "@directory ") {
+      placed.push_back(parse_placed(line, name, number));
     } else if (line.substr(0, 1) == "@") {
       const std::string program(line.substr(1, line.find_first_of(" \t#") - 1));
       if (program != "vornula1" && program != "vornula2")
         bad(name, number, "a run is of @vornula1 or @vornula2, not @" + program);
-      replay.runs.push_back({program, {}});
+      replay.runs.push_back({program, {}, std::move(placed)});
+      placed.clear();
     } else {
       std::string keys;
       parse_key_line(line, keys, name, number);
@@ -133,6 +152,7 @@ Replay parse_keys(std::string_view text, std::string_view name) {
   }
   if (number == 0) bad(name, 1, "the file is empty");
   if (replay.runs.empty()) bad(name, number, "no run: a line @vornula1 or @vornula2 starts one");
+  if (!placed.empty()) bad(name, number, "a file after the last run, which no run finds");
   return replay;
 }
 

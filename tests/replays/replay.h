@@ -9,11 +9,21 @@
 
 namespace vornula::test::replay {
 
+// A file or a directory put into the replay's directory before a run, in
+// place of whatever stood there: a broken save, or a directory where the
+// save should be.
+struct PlacedFile {
+  std::string name;  // a plain name, without a directory
+  std::string bytes;
+  bool directory = false;
+};
+
 // One start of a program; the runs of a replay share one directory, so a
 // later run finds the save file an earlier one wrote.
 struct ProgramRun {
   std::string program;  // "vornula1" or "vornula2"
   std::string keys;     // the bytes of its standard input
+  std::vector<PlacedFile> before;
 };
 
 struct Replay {

@@ -61,6 +61,14 @@ TEST_P(Replays, EveryScreenAsRecorded) {
   std::string transcript;
   for (std::size_t i = 0; i < replay.runs.size(); ++i) {
     const ProgramRun& run = replay.runs[i];
+    for (const PlacedFile& placed : run.before) {
+      const fs::path path = fs::path(dir.path) / placed.name;
+      fs::remove_all(path);
+      if (placed.directory)
+        fs::create_directory(path);
+      else
+        std::ofstream(path, std::ios::binary) << placed.bytes;
+    }
     const Finished done = run_program(program_path(run.program), run.keys, dir.path);
     transcript += done.out;
     // Every replay ends the game itself (quit, a death, the goal): keys
@@ -123,6 +131,21 @@ TEST(KeysFile, RunsOneAfterAnother) {
   EXPECT_EQ(replay.runs[1].keys, "ly\n");
 }
 
+TEST(KeysFile, FilesPlacedBeforeTheNextRun) {
+  const Replay replay = parse_keys(
+      "# broken saves\n@vornula2\nq\n@file vornula2.sav 1\\n2 # not a save\n"
+      "@directory other\n@vornula2\nly\n",
+      "x.keys");
+  ASSERT_EQ(replay.runs.size(), 2u);
+  EXPECT_TRUE(replay.runs[0].before.empty());
+  ASSERT_EQ(replay.runs[1].before.size(), 2u);
+  EXPECT_EQ(replay.runs[1].before[0].name, "vornula2.sav");
+  EXPECT_EQ(replay.runs[1].before[0].bytes, "1\n2");
+  EXPECT_FALSE(replay.runs[1].before[0].directory);
+  EXPECT_EQ(replay.runs[1].before[1].name, "other");
+  EXPECT_TRUE(replay.runs[1].before[1].directory);
+}
+
 TEST(KeysFile, MistakesNameTheirLine) {
   struct Case {
     const char* text;
@@ -137,6 +160,9 @@ TEST(KeysFile, MistakesNameTheirLine) {
       {"# about\n@vornula1\n\\x4\n", "x.keys:3: \\x needs two hexadecimal digits"},
       {"# about\n@vornula1\nab\\\n", "x.keys:3: a backslash ends the line"},
       {"# about\n# nothing else\n", "x.keys:2: no run"},
+      {"# about\n@file ../x a\n@vornula2\n", "x.keys:2: a file is named by a plain name"},
+      {"# about\n@directory d a\n@vornula2\n", "x.keys:2: a directory holds no bytes"},
+      {"# about\n@vornula2\n@file x a\n", "x.keys:3: a file after the last run"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -25,19 +25,18 @@ std::string as_on_screen(std::string_view utf8) {
 }
 
 // Whether a marker with a reason after it stands on source lines
-// `first`–`last` (counted from 1) or on the line before them.
+// `first`–`last` (counted from 1), or alone on the line before them.
 bool marked_on(std::string_view source, int first, int last) {
   int line = 1;
   std::size_t at = 0;
   while (at < source.size() && line <= last) {
     const std::size_t end = std::min(source.find('\n', at), source.size());
     const std::string_view text = source.substr(at, end - at);
-    if (line >= first) {
-      const std::size_t marker = text.find(kMarker);
-      if (marker != std::string_view::npos &&
-          text.find_first_not_of(" \t", marker + kMarker.size()) != std::string_view::npos)
-        return true;
-    }
+    const std::size_t marker = text.find(kMarker);
+    const bool alone = marker != std::string_view::npos && text.find_first_not_of(" \t") == marker;
+    if ((line >= first || (line == first - 1 && alone)) && marker != std::string_view::npos &&
+        text.find_first_not_of(" \t", marker + kMarker.size()) != std::string_view::npos)
+      return true;
     at = end + 1;
     ++line;
   }
@@ -98,9 +97,9 @@ std::vector<SourceText> source_texts(std::string_view source) {
     }
     if (joining) {
       texts.back().text += text;
-      texts.back().marked = texts.back().marked || marked_on(source, first - 1, line);
+      texts.back().marked = texts.back().marked || marked_on(source, first, line);
     } else {
-      texts.push_back({first, text, marked_on(source, first - 1, line)});
+      texts.push_back({first, text, marked_on(source, first, line)});
     }
     joining = true;
   }

@@ -4,8 +4,8 @@
 // trailing blanks removed and mapped through CP437 as the screen maps
 // them, within one row of text of some recorded screen. A name or a number
 // written after a piece does not matter, since a piece only has to stand
-// within a row. A literal on a line that holds the marker, or under a line
-// that does,
+// within a row. A literal on a line that holds the marker, or under a
+// line that holds only the marker,
 //   // never on screen: <why>
 // is one that no play can show, and is not looked for.
 #pragma once

@@ -71,7 +71,7 @@ TEST(ShownTexts, EachLineOfATextWithinOneRow) {
   for (const Case& c : cases) EXPECT_EQ(shown(c.text, rows), c.shown) << c.text;
 }
 
-TEST(ShownTexts, DISABLED_EveryTextOfTheGamesIsOnAReplaysScreen) {
+TEST(ShownTexts, EveryTextOfTheGamesIsOnAReplaysScreen) {
   std::string rows;
   for (const auto& entry : fs::directory_iterator(REPLAY_DIR))
     if (entry.path().extension() == ".screens") rows += screen_rows(slurp(entry.path()));
