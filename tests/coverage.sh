@@ -30,8 +30,10 @@ echo
 echo "== lines and branches run (gcovr; branches of exceptions and the unreachable left out) =="
 printf '%-10s %-34s %s\n' "" "lines" "branches"
 for area in common episode1 episode2; do
+  # The report goes to a file of the build tree: gcovr removes the file it
+  # is told to write before it writes it, so it is never told /dev/null.
   summary=$(gcovr --root "$root" --filter "$root/$area/" --exclude-throw-branches \
-    --exclude-unreachable-branches --print-summary --output /dev/null "$build")
+    --exclude-unreachable-branches --print-summary --output "$build/coverage-$area.txt" "$build")
   lines=$(sed -n 's/^lines: //p' <<<"$summary")
   branches=$(sed -n 's/^branches: //p' <<<"$summary")
   printf '%-10s %-34s %s\n' "$area/" "$lines" "$branches"
