@@ -58,11 +58,6 @@ void parse_key_line(std::string_view line, std::string& keys, std::string_view n
   }
 }
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The rows of a screen's text (each row ends in a line end), at least 25
 // of them, the missing ones empty.
 std::vector<std::string_view> rows_of(std::string_view screen) {
@@ -118,6 +113,11 @@ PlacedFile parse_placed(std::string_view line, std::string_view name, int number
 }
 
 }  // namespace
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 Replay parse_keys(std::string_view text, std::string_view name) {
   Replay replay;

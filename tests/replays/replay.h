@@ -36,6 +36,9 @@ struct BadKeys : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The whole of a file's bytes; empty when it cannot be read.
+std::string slurp(const std::string& path);
+
 // Reads a .keys file (the syntax is in tests/replays/README.md); `name`
 // is used in the messages of BadKeys.
 Replay parse_keys(std::string_view text, std::string_view name);

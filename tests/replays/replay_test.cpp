@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,6 @@ namespace vornula::test::replay {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> replay_names() {
   std::vector<std::string> names;
@@ -54,7 +48,7 @@ class Replays : public ::testing::TestWithParam<std::string> {};
 TEST_P(Replays, EveryScreenAsRecorded) {
   const fs::path keys_file = fs::path(REPLAY_DIR) / (GetParam() + ".keys");
   const fs::path screens_file = fs::path(REPLAY_DIR) / (GetParam() + ".screens");
-  const Replay replay = parse_keys(slurp(keys_file), keys_file.filename().string());
+  const Replay replay = parse_keys(slurp(keys_file.string()), keys_file.filename().string());
   SCOPED_TRACE(replay.about);
 
   RunDir dir;
@@ -85,7 +79,7 @@ TEST_P(Replays, EveryScreenAsRecorded) {
   ASSERT_TRUE(fs::exists(screens_file))
       << screens_file << " is missing: tests/replays/regenerate.sh writes it";
   const std::string difference =
-      first_difference(split_screens(slurp(screens_file)), split_screens(transcript),
+      first_difference(split_screens(slurp(screens_file.string())), split_screens(transcript),
                        screens_file.filename().string());
   if (!difference.empty())
     ADD_FAILURE()

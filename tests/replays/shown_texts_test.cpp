@@ -4,22 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "replay.h"
 #include "shown_texts.h"
 
 namespace vornula::test::replay {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(ShownTexts, LiteralsOutsideCommentsJoinedAndMarked) {
   const std::string source =
@@ -74,7 +68,7 @@ TEST(ShownTexts, EachLineOfATextWithinOneRow) {
 TEST(ShownTexts, EveryTextOfTheGamesIsOnAReplaysScreen) {
   std::string rows;
   for (const auto& entry : fs::directory_iterator(REPLAY_DIR))
-    if (entry.path().extension() == ".screens") rows += screen_rows(slurp(entry.path()));
+    if (entry.path().extension() == ".screens") rows += screen_rows(slurp(entry.path().string()));
 
   std::vector<std::string> unseen;
   for (const char* game : {"episode1", "episode2"}) {
@@ -82,7 +76,7 @@ TEST(ShownTexts, EveryTextOfTheGamesIsOnAReplaysScreen) {
       const std::string extension = entry.path().extension().string();
       if (extension != ".cpp" && extension != ".h") continue;
       const std::string name = fs::relative(entry.path(), SOURCE_DIR).string();
-      for (const SourceText& text : source_texts(slurp(entry.path())))
+      for (const SourceText& text : source_texts(slurp(entry.path().string())))
         if (!text.marked && !shown(text.text, rows))
           unseen.push_back(name + ":" + std::to_string(text.line) + ": \"" + text.text + "\"");
     }
