@@ -14,6 +14,9 @@ jobs=${VORNULA_JOBS:-$(nproc)}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVORNULA_COVERAGE=ON \
   -DVORNULA_BENCH=OFF >/dev/null
+# Counters of an earlier build are dropped before building (the test
+# listing runs the programs) and after, so only this run's tests count.
+find "$build" -name '*.gcda' -delete
 cmake --build "$build" -j "$jobs" >/dev/null
 find "$build" -name '*.gcda' -delete
 
@@ -21,7 +24,7 @@ echo "== the tests, with coverage counters =="
 tests_rc=0
 (cd "$build" && ctest -j "$jobs" --output-on-failure >"$build/coverage-ctest.log" 2>&1) ||
   tests_rc=$?
-tail -n 3 "$build/coverage-ctest.log"
+grep -E '^[0-9]+% tests passed' "$build/coverage-ctest.log" || true
 if [ "$tests_rc" -ne 0 ]; then
   echo "(some tests failed, so the figures may be low: $build/coverage-ctest.log)"
 fi
