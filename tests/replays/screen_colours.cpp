@@ -1,5 +1,6 @@
 #include "screen_colours.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
