@@ -107,7 +107,7 @@ struct Game : vornula::Session {
   // The save file's name as the console keeps files: the terminal's is in
   // the current directory, the page's in the browser's storage; tests point
   // it elsewhere.
-  const char* save_path = "vornula2.sav";
+  const char* save_path = "vornula2.sav";  // never on screen: a file name
 };
 
 inline Game& game_of(vornula::Session& s) { return static_cast<Game&>(s); }

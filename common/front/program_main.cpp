@@ -16,12 +16,6 @@ namespace {
 // The exit code of a program ended by a failure of the system under it.
 constexpr int kSystemFailure = 1;
 
-int report(const Outcome& outcome) {
-  if (outcome.failure_place != nullptr)
-    std::fprintf(stderr, "Runtime error %d at %s.\n", outcome.exit_code, outcome.failure_place);
-  return outcome.exit_code;
-}
-
 // Shows the screen to an observer before the back end waits for the key.
 class Observed final : public Backend {
  public:
@@ -76,6 +70,12 @@ int run_chosen(GameProgram program, KeyWaitObserver observe) {
 }
 
 }  // namespace
+
+int report(const Outcome& outcome) {
+  if (outcome.failure_place != nullptr)
+    std::fprintf(stderr, "Runtime error %d at %s.\n", outcome.exit_code, outcome.failure_place);
+  return outcome.exit_code;
+}
 
 int program_main(GameProgram program) { return program_main_observed(program, nullptr); }
 

@@ -11,6 +11,10 @@ namespace vornula::front {
 
 int program_main(GameProgram program);
 
+// The run time's report of a failure that ended the game, on standard
+// error; returns the program's exit code.
+int report(const Outcome& outcome);
+
 // The same, with `observe` shown the screen at every wait for a key before
 // the back end is: for test programs that record what the player sees.
 using KeyWaitObserver = void (*)(const Screen& screen, KeyWait why);

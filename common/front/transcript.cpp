@@ -19,12 +19,16 @@ void write_all(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
+void TranscriptBackend::write_out(const char* data, std::size_t size) {
+  write_all(out_, data, size);
+}
+
 void TranscriptBackend::write_screen(const Screen& screen) {
   char text[Screen::kTextBytes + 2];
   std::size_t size = screen.write_text(text);
   text[size++] = '\f';
   text[size++] = '\n';
-  write_all(out_, text, size);
+  write_out(text, size);
 }
 
 bool TranscriptBackend::fill_keys() {

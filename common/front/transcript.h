@@ -22,8 +22,14 @@ class TranscriptBackend : public FileSystemBackend {
   void delay(const Screen&, int) override {}
   void finish(const Screen& screen) override { write_screen(screen); }
 
+ protected:
+  // Writes one screen and its closing form feed; a transcript that shows
+  // more of each screen writes it its own way.
+  virtual void write_screen(const Screen& screen);
+  // All of `size` bytes to standard output, or the run time's write failure.
+  void write_out(const char* data, std::size_t size);
+
  private:
-  void write_screen(const Screen& screen);
   bool fill_keys();
 
   int in_;

@@ -28,6 +28,7 @@ void spark_stage(Game& g) {
   std::uint8_t& spark = w.spark_key;
   spark = g.con.read_key();
   g.con.end_line();
+  // never on screen: the letters of the things that give no use to sparks
   if (one_of(spark, "abcefghix")) stage_reply(g, spark, {"Mitä hyötyä tuosta olisi."});
   if (spark == 'd' && w.branch == state::not_found)
     stage_reply(g, spark, {"Eihän tuo tavara ole sopiva siihen!"});
@@ -58,6 +59,7 @@ void strike_stage(Game& g) {
   std::uint8_t& strike = w.strike_key;
   strike = g.con.read_key();
   if (strike == 'h' && w.scrap_metal == state::carried) spark_stage(g);
+  // never on screen: the letters of the things too soft to strike against
   if (one_of(strike, "abcdefgij")) stage_reply(g, strike, {"Eihän tuo tavara ole sopiva siihen!"});
   if (strike == 'h' && w.scrap_metal == state::not_found)
     stage_reply(g, strike, {"Eihän tuo tavara ole sopiva siihen!"});

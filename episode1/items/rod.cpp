@@ -47,6 +47,7 @@ void hook_stage(Game& g) {
                 {"No, tässäpä on jotain, mitä voi kiinnittää, joten sidot pullon virveliin.",
                  "Mutta onkohan siitä myöhemmin mitään hyötyä?"});
   }
+  // never on screen: the letters of the things that will not do on the hook
   if (one_of(hook, "acdefghi")) stage_reply(g, hook, {"Eihän tuo tavara ole kannattava siihen!"});
   if (hook == 'b' && w.empty_bottle == state::not_found)
     stage_reply(g, hook, {"Eihän tuo tavara ole kannattava siihen!"});

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <utility>
+
+#include "screen_colours.h"
 
 namespace vornula::test::replay {
 
@@ -55,11 +58,6 @@ void parse_key_line(std::string_view line, std::string& keys, std::string_view n
   }
 }
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The rows of a screen's text (each row ends in a line end), at least 25
 // of them, the missing ones empty.
 std::vector<std::string_view> rows_of(std::string_view screen) {
@@ -72,6 +70,15 @@ std::vector<std::string_view> rows_of(std::string_view screen) {
   }
   while (rows.size() < kScreenRows) rows.emplace_back();
   return rows;
+}
+
+// A recorded screen cut into its 25 rows of text and its colour lines.
+std::pair<std::string_view, std::string_view> text_and_colours(std::string_view screen) {
+  std::size_t at = 0;
+  for (int row = 0; row < kScreenRows && at < screen.size(); ++row)
+    at = std::min(screen.find('\n', at), screen.size()) + 1;
+  at = std::min(at, screen.size());
+  return {screen.substr(0, at), screen.substr(at)};
 }
 
 std::string row_diff(std::string_view expected, std::string_view actual) {
@@ -90,10 +97,31 @@ std::string row_diff(std::string_view expected, std::string_view actual) {
   return out;
 }
 
+// "@file NAME BYTES" or "@directory NAME": what stands in the directory
+// before the next run.
+PlacedFile parse_placed(std::string_view line, std::string_view name, int number) {
+  const bool directory = line.substr(0, 11) == "@directory ";
+  line.remove_prefix(directory ? 11 : 6);
+  const std::size_t end = std::min(line.find_first_of(" \t#"), line.size());
+  PlacedFile placed{std::string(line.substr(0, end)), {}, directory};
+  if (placed.name.empty() || placed.name == "." || placed.name == ".." ||
+      placed.name.find('/') != std::string::npos)
+    bad(name, number, "a file is named by a plain name, not \"" + placed.name + "\"");
+  parse_key_line(line.substr(end), placed.bytes, name, number);
+  if (directory && !placed.bytes.empty()) bad(name, number, "a directory holds no bytes");
+  return placed;
+}
+
 }  // namespace
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 Replay parse_keys(std::string_view text, std::string_view name) {
   Replay replay;
+  std::vector<PlacedFile> placed;  // for the next run
   int number = 0;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -106,11 +134,14 @@ Replay parse_keys(std::string_view text, std::string_view name) {
       if (line.substr(0, 2) != "# " || line.size() == 2)
         bad(name, 1, "the first line says what the replay shows, after \"# \"");
       replay.about = line.substr(2);
+    } else if (line.substr(0, 6) == "@file " || line.substr(0, 11) == "@directory ") {
+      placed.push_back(parse_placed(line, name, number));
     } else if (line.substr(0, 1) == "@") {
       const std::string program(line.substr(1, line.find_first_of(" \t#") - 1));
       if (program != "vornula1" && program != "vornula2")
         bad(name, number, "a run is of @vornula1 or @vornula2, not @" + program);
-      replay.runs.push_back({program, {}});
+      replay.runs.push_back({program, {}, std::move(placed)});
+      placed.clear();
     } else {
       std::string keys;
       parse_key_line(line, keys, name, number);
@@ -121,6 +152,7 @@ Replay parse_keys(std::string_view text, std::string_view name) {
   }
   if (number == 0) bad(name, 1, "the file is empty");
   if (replay.runs.empty()) bad(name, number, "no run: a line @vornula1 or @vornula2 starts one");
+  if (!placed.empty()) bad(name, number, "a file after the last run, which no run finds");
   return replay;
 }
 
@@ -148,17 +180,22 @@ std::string first_difference(const std::vector<std::string>& expected,
                              const std::vector<std::string>& actual,
                              std::string_view screens_name) {
   const std::size_t common = std::min(expected.size(), actual.size());
-  std::size_t i = 0;
-  while (i < common && expected[i] == actual[i]) ++i;
+  std::size_t i = 0, line = 1;
+  for (; i < common && expected[i] == actual[i]; ++i)
+    line += static_cast<std::size_t>(std::count(expected[i].begin(), expected[i].end(), '\n')) + 1;
   if (i == common && expected.size() == actual.size()) return {};
-  const std::size_t line = i * (kScreenRows + 1) + 1;
   std::string out = "screen " + std::to_string(i + 1) + " (" + std::string(screens_name) + ":" +
                     std::to_string(line) + ") differs; expected " +
                     std::to_string(expected.size()) + " screens, the program wrote " +
                     std::to_string(actual.size()) + "\n";
   if (i == expected.size()) out += "(no such screen expected)\n";
   if (i == actual.size()) out += "(the program wrote no such screen)\n";
-  out += row_diff(i < expected.size() ? expected[i] : "", i < actual.size() ? actual[i] : "");
+  const std::string_view want = i < expected.size() ? std::string_view(expected[i]) : "";
+  const std::string_view got = i < actual.size() ? std::string_view(actual[i]) : "";
+  const auto [want_text, want_colours] = text_and_colours(want);
+  const auto [got_text, got_colours] = text_and_colours(got);
+  out += colour_difference(want_colours, got_colours);
+  out += row_diff(want_text, got_text);
   return out;
 }
 

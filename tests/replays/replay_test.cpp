@@ -8,21 +8,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "colours.h"
 #include "replay.h"
+#include "screen.h"
+#include "screen_colours.h"
 
 namespace vornula::test::replay {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> replay_names() {
   std::vector<std::string> names;
@@ -51,13 +48,21 @@ class Replays : public ::testing::TestWithParam<std::string> {};
 TEST_P(Replays, EveryScreenAsRecorded) {
   const fs::path keys_file = fs::path(REPLAY_DIR) / (GetParam() + ".keys");
   const fs::path screens_file = fs::path(REPLAY_DIR) / (GetParam() + ".screens");
-  const Replay replay = parse_keys(slurp(keys_file), keys_file.filename().string());
+  const Replay replay = parse_keys(slurp(keys_file.string()), keys_file.filename().string());
   SCOPED_TRACE(replay.about);
 
   RunDir dir;
   std::string transcript;
   for (std::size_t i = 0; i < replay.runs.size(); ++i) {
     const ProgramRun& run = replay.runs[i];
+    for (const PlacedFile& placed : run.before) {
+      const fs::path path = fs::path(dir.path) / placed.name;
+      fs::remove_all(path);
+      if (placed.directory)
+        fs::create_directory(path);
+      else
+        std::ofstream(path, std::ios::binary) << placed.bytes;
+    }
     const Finished done = run_program(program_path(run.program), run.keys, dir.path);
     transcript += done.out;
     // Every replay ends the game itself (quit, a death, the goal): keys
@@ -74,7 +79,7 @@ TEST_P(Replays, EveryScreenAsRecorded) {
   ASSERT_TRUE(fs::exists(screens_file))
       << screens_file << " is missing: tests/replays/regenerate.sh writes it";
   const std::string difference =
-      first_difference(split_screens(slurp(screens_file)), split_screens(transcript),
+      first_difference(split_screens(slurp(screens_file.string())), split_screens(transcript),
                        screens_file.filename().string());
   if (!difference.empty())
     ADD_FAILURE()
@@ -120,6 +125,21 @@ TEST(KeysFile, RunsOneAfterAnother) {
   EXPECT_EQ(replay.runs[1].keys, "ly\n");
 }
 
+TEST(KeysFile, FilesPlacedBeforeTheNextRun) {
+  const Replay replay = parse_keys(
+      "# broken saves\n@vornula2\nq\n@file vornula2.sav 1\\n2 # not a save\n"
+      "@directory other\n@vornula2\nly\n",
+      "x.keys");
+  ASSERT_EQ(replay.runs.size(), 2u);
+  EXPECT_TRUE(replay.runs[0].before.empty());
+  ASSERT_EQ(replay.runs[1].before.size(), 2u);
+  EXPECT_EQ(replay.runs[1].before[0].name, "vornula2.sav");
+  EXPECT_EQ(replay.runs[1].before[0].bytes, "1\n2");
+  EXPECT_FALSE(replay.runs[1].before[0].directory);
+  EXPECT_EQ(replay.runs[1].before[1].name, "other");
+  EXPECT_TRUE(replay.runs[1].before[1].directory);
+}
+
 TEST(KeysFile, MistakesNameTheirLine) {
   struct Case {
     const char* text;
@@ -134,6 +154,9 @@ TEST(KeysFile, MistakesNameTheirLine) {
       {"# about\n@vornula1\n\\x4\n", "x.keys:3: \\x needs two hexadecimal digits"},
       {"# about\n@vornula1\nab\\\n", "x.keys:3: a backslash ends the line"},
       {"# about\n# nothing else\n", "x.keys:2: no run"},
+      {"# about\n@file ../x a\n@vornula2\n", "x.keys:2: a file is named by a plain name"},
+      {"# about\n@directory d a\n@vornula2\n", "x.keys:2: a directory holds no bytes"},
+      {"# about\n@vornula2\n@file x a\n", "x.keys:3: a file after the last run"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -173,6 +196,65 @@ TEST(ScreenComparison, ShowsTheFirstDifferingScreenAsADiff) {
   EXPECT_NE(
       first_difference(expected, split_screens(one + "\f\n" + two + "\f\nrest\n"), "x.screens"),
       "");
+}
+
+// A screen in the colours of a status panel: a title, a line in two
+// colours, two lines of one colour around a blank one, and a panel row of
+// `panel` background over half the width.
+Screen coloured_screen(int panel) {
+  Screen screen;
+  screen.set_text_colour(colour::yellow);
+  screen.write("PAINA ENTER");
+  screen.move(1, 3);
+  screen.set_text_colour(colour::light_red);
+  screen.write("a");
+  screen.set_text_colour(colour::light_green);
+  screen.write("b c");
+  screen.set_text_colour(colour::white);
+  for (const int row : {10, 12}) {
+    screen.move(1, row);
+    screen.write("x");
+  }
+  screen.move(1, 21);
+  screen.set_background(panel);
+  screen.set_text_colour(colour::white);
+  screen.write("  Nimi: Matti" + std::string(27, ' '));
+  return screen;
+}
+
+TEST(ScreenColours, RunsByNameAndBlanksJoinTheirRun) {
+  // Blanks show no text colour: trailing ones join the run before them, a
+  // row's leading ones the run after them; a row all blank on black stands
+  // inside the rows around it or is left out.
+  EXPECT_EQ(colour_lines(coloured_screen(colour::blue)),
+            "row 1: 1-80 yellow on black\n"
+            "row 3: 1 light_red on black, 2-80 light_green on black\n"
+            "rows 10-12: 1-80 white on black\n"
+            "row 21: 1-40 white on blue, 41-80 on black\n");
+}
+
+TEST(ScreenColours, ADifferenceNamesRowColumnsAndColours) {
+  const std::string blue = colour_lines(coloured_screen(colour::blue));
+  EXPECT_EQ(colour_difference(blue, blue), "");
+  EXPECT_EQ(colour_difference(blue, colour_lines(coloured_screen(colour::magenta))),
+            "row 21, columns 1-40: expected white on blue, the program wrote white on magenta\n");
+  // A row that one side leaves out is blank on black.
+  EXPECT_EQ(colour_difference("row 2: 1 red on black, 2-80 on black\n", ""),
+            "row 2, column 1: expected red on black, the program wrote on black\n");
+
+  // In a replay the colours are compared with the text, and shown first.
+  char text[Screen::kTextBytes];
+  const Screen blue_screen = coloured_screen(colour::blue);
+  const std::string rows(text, blue_screen.write_text(text));
+  const std::string diff = first_difference(
+      split_screens(rows + blue + "\f\n"),
+      split_screens(rows + colour_lines(coloured_screen(colour::red)) + "\f\n"), "x.screens");
+  EXPECT_EQ(diff.rfind("screen 1 (x.screens:1) differs; expected 1 screens, the program wrote 1\n"
+                       "row 21, columns 1-40: expected white on blue, the program wrote white on "
+                       "red\n   1|PAINA ENTER\n",
+                       0),
+            0u)
+      << diff;
 }
 
 }  // namespace

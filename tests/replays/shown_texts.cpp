@@ -1,0 +1,140 @@
+#include "shown_texts.h"
+
+#include <algorithm>
+
+#include "cp437.h"
+
+namespace vornula::test::replay {
+
+namespace {
+
+constexpr std::string_view kMarker = "// never on screen:";
+constexpr int kScreenRows = 25;
+
+// The text as the screen shows it: each character through its CP437 code
+// ('?' where it has none) and back.
+std::string as_on_screen(std::string_view utf8) {
+  std::string out;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const int code = cp437_from_unicode(next_utf8(utf8, pos));
+    char bytes[4];
+    out.append(bytes,
+               put_utf8(cp437_to_unicode(static_cast<std::uint8_t>(code < 0 ? '?' : code)), bytes));
+  }
+  return out;
+}
+
+// Whether a marker with a reason after it stands on source lines
+// `first`–`last` (counted from 1), or alone on the line before them.
+bool marked_on(std::string_view source, int first, int last) {
+  int line = 1;
+  std::size_t at = 0;
+  while (at < source.size() && line <= last) {
+    const std::size_t end = std::min(source.find('\n', at), source.size());
+    const std::string_view text = source.substr(at, end - at);
+    const std::size_t marker = text.find(kMarker);
+    const bool alone = marker != std::string_view::npos && text.find_first_not_of(" \t") == marker;
+    if ((line >= first || (line == first - 1 && alone)) && marker != std::string_view::npos &&
+        text.find_first_not_of(" \t", marker + kMarker.size()) != std::string_view::npos)
+      return true;
+    at = end + 1;
+    ++line;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<SourceText> source_texts(std::string_view source) {
+  std::vector<SourceText> texts;
+  int line = 1;
+  bool line_start = true;  // only blanks so far on this line
+  bool joining = false;    // the last token was a literal: a next one joins it
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const char c = source[i];
+    if (c == '\n') {
+      ++line;
+      line_start = true;
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\r') continue;
+    if (c == '/' && i + 1 < source.size() && source[i + 1] == '/') {
+      while (i + 1 < source.size() && source[i + 1] != '\n') ++i;
+      continue;
+    }
+    if (c == '/' && i + 1 < source.size() && source[i + 1] == '*') {
+      for (i += 2; i + 1 < source.size() && !(source[i] == '*' && source[i + 1] == '/'); ++i)
+        if (source[i] == '\n') ++line;
+      ++i;
+      continue;
+    }
+    if (c == '#' && line_start) {  // a preprocessor line: its file names are no texts
+      while (i + 1 < source.size() && source[i + 1] != '\n') ++i;
+      continue;
+    }
+    line_start = false;
+    if (c != '"' && c != '\'') {
+      joining = false;
+      continue;
+    }
+    const int first = line;
+    std::string text;
+    for (++i; i < source.size() && source[i] != c; ++i) {
+      if (source[i] == '\n') ++line;
+      if (source[i] != '\\' || i + 1 == source.size()) {
+        text += source[i];
+        continue;
+      }
+      switch (source[++i]) {
+        case 'n': text += '\n'; break;
+        case 't': text += '\t'; break;
+        default: text += source[i];
+      }
+    }
+    if (c == '\'') {
+      joining = false;
+      continue;
+    }
+    if (joining) {
+      texts.back().text += text;
+      texts.back().marked = texts.back().marked || marked_on(source, first, line);
+    } else {
+      texts.push_back({first, text, marked_on(source, first, line)});
+    }
+    joining = true;
+  }
+  return texts;
+}
+
+std::string screen_rows(std::string_view screens) {
+  std::string rows;
+  int row = 0;  // of the screen in hand; past 25 come its colour lines
+  std::size_t at = 0;
+  while (at < screens.size()) {
+    const std::size_t end = std::min(screens.find('\n', at), screens.size());
+    const std::string_view line = screens.substr(at, end - at);
+    at = end + 1;
+    if (line == "\f") {
+      row = 0;
+      continue;
+    }
+    if (++row <= kScreenRows) (rows += line) += '\n';
+  }
+  return rows;
+}
+
+bool shown(std::string_view text, std::string_view rows) {
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    std::string_view piece = text.substr(at, end - at);
+    at = end + 1;
+    while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+    if (piece.find_first_not_of(' ') == std::string_view::npos) continue;
+    // A piece holds no line end, so where it is found it stands within a row.
+    if (rows.find(as_on_screen(piece)) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
+}  // namespace vornula::test::replay

@@ -1,0 +1,95 @@
+// Every text of the games stands on some replay's screen, unless it is
+// marked in the source as one that no play can show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "replay.h"
+#include "shown_texts.h"
+
+namespace vornula::test::replay {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ShownTexts, LiteralsOutsideCommentsJoinedAndMarked) {
+  const std::string source =
+      "#include \"game.h\"  // not a text\n"
+      "// \"nor this\"\n"
+      "/* \"nor\n this\" */ void f() {\n"
+      "  say(\"Olet \\\"kylässä\\\".\\nToinen rivi\", '\"');\n"
+      "  say(\"Kaksi \"\n"
+      "      \"palaa\");\n"
+      "  save(\"vornula2.sav\");  // never on screen: the save file's name\n"
+      "  say(\"merkki\");  // never on screen:\n"
+      "  // never on screen: the letters that get the refusal\n"
+      "  if (one_of(key, \"abc\")) say(\"Ei käy.\");\n"
+      "}\n";
+  const auto texts = source_texts(source);
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts[0].line, 5);
+  EXPECT_EQ(texts[0].text, "Olet \"kylässä\".\nToinen rivi");
+  EXPECT_EQ(texts[1].line, 6);
+  EXPECT_EQ(texts[1].text, "Kaksi palaa");
+  EXPECT_FALSE(texts[1].marked);
+  EXPECT_TRUE(texts[2].marked);
+  EXPECT_FALSE(texts[3].marked) << "a marker needs its reason";
+  EXPECT_TRUE(texts[4].marked && texts[5].marked) << "a marker on the line above";
+}
+
+TEST(ShownTexts, EachLineOfATextWithinOneRow) {
+  std::string screen;
+  for (int row = 1; row <= 25; ++row)
+    screen += row == 2 ? "Rahaa: 40 mk\n" : row == 3 ? "Päivää ┌─┐\n" : "\n";
+  const std::string rows =
+      screen_rows(screen + "row 2: 1-80 white on black\n\f\n" + screen + "\f\n");
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 50);
+  struct Case {
+    const char* text;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"Rahaa: ", true},               // a number written after it
+      {" mk", true},                   // and before it
+      {"Päivää ┌─┐", true},            // through CP437 and back
+      {"Rahaa: 40 mk\nPäivää", true},  // each line on a row of its own
+      {"mk\nPäivää", true},
+      {"Rahaa: 41 mk", false},
+      {"40 mk Päivää", false},    // not across rows
+      {"white on black", false},  // colour lines are not text
+      {"Päivää\nEi näy", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shown(c.text, rows), c.shown) << c.text;
+}
+
+TEST(ShownTexts, EveryTextOfTheGamesIsOnAReplaysScreen) {
+  std::string rows;
+  for (const auto& entry : fs::directory_iterator(REPLAY_DIR))
+    if (entry.path().extension() == ".screens") rows += screen_rows(slurp(entry.path().string()));
+
+  std::vector<std::string> unseen;
+  for (const char* game : {"episode1", "episode2"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / game)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".cpp" && extension != ".h") continue;
+      const std::string name = fs::relative(entry.path(), SOURCE_DIR).string();
+      for (const SourceText& text : source_texts(slurp(entry.path().string())))
+        if (!text.marked && !shown(text.text, rows))
+          unseen.push_back(name + ":" + std::to_string(text.line) + ": \"" + text.text + "\"");
+    }
+  }
+  std::sort(unseen.begin(), unseen.end());
+  std::string list;
+  for (const std::string& text : unseen) list += text + "\n";
+  EXPECT_TRUE(unseen.empty())
+      << unseen.size() << " texts of the games stand on no replay's screen:\n"
+      << list
+      << "A replay that shows each belongs in tests/replays; a text that no play can show is\n"
+         "marked on its line: // never on screen: <why>";
+}
+
+}  // namespace
+}  // namespace vornula::test::replay
