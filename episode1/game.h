@@ -58,7 +58,7 @@ inline constexpr vornula::LocationHandler<Game> kPlaceHandlers[] = {
     abandoned_house, rock_cave,        storeroom,     rock_top,    beyond_bridge,  village,
     tackle_shop,     scrap_metal_shop, public_toilet, small_cave,  paulis_house,
 };
-static_assert(std::size(kPlaceHandlers) == place::paulis_house);
+static_assert(std::size(kPlaceHandlers) == place::kLast);
 inline constexpr vornula::Places<Game> kPlaces = {kPlaceHandlers, draw_status_panel};
 
 // The item menus (items/), in the inventory's order; each acts only when

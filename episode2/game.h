@@ -59,7 +59,7 @@ inline constexpr vornula::LocationHandler<Game> kPlaceHandlers[] = {
     snowman,        crack_bottom,          rocky_area,  old_mine,      stony_road, pauli_in_crack,
     highest_summit,
 };
-static_assert(std::size(kPlaceHandlers) == place::highest_summit);
+static_assert(std::size(kPlaceHandlers) == place::kLast);
 inline constexpr vornula::Places<Game> kPlaces = {kPlaceHandlers, draw_status_panel};
 
 // The item menus (items/), in the inventory's order; each acts only when

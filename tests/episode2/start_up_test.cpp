@@ -4,20 +4,23 @@
 
 #include <string>
 
-#include "ep2_test.h"
+#include "game.h"
+#include "scratch_dir.h"
+#include "screen_search.h"
+#include "turns.h"
 
 namespace ep2 {
 namespace {
 
-using test::FullRun;
-using test::ScratchDir;
+using FullRun = vornula::test::FullRun<Game>;
 using vornula::Screen;
 using vornula::ToneRecord;
 using vornula::test::dump;
+using vornula::test::ScratchDir;
 
 TEST(StartUp, PlaysTheTitleTonesThenTheRulesStoryAndNameTones) {
   ScratchDir dir;
-  FullRun run(test::intro_keys("Matti") + "q", dir.file("vornula2.sav"));
+  FullRun run(vornula::test::intro_keys("Matti") + "q", dir.file("vornula2.sav"));
   EXPECT_EQ(run.outcome.exit_code, 0);
   const std::vector<ToneRecord> expected = {
       {440, 0, 550},      {440, 900, 550},    {440, 1800, 550},  {440, 2700, 550},
@@ -31,7 +34,7 @@ TEST(StartUp, PlaysTheTitleTonesThenTheRulesStoryAndNameTones) {
 
 TEST(StartUp, TheRulesPageScrollsUntilItsHeadingIsOnTop) {
   ScratchDir dir;
-  FullRun run(test::intro_keys("Matti") + "q", dir.file("vornula2.sav"));
+  FullRun run(vornula::test::intro_keys("Matti") + "q", dir.file("vornula2.sav"));
   const Screen& rules = run.vc.snapshots()[0].screen;
   EXPECT_EQ(rules.row_text(1), "VORNULA 2:") << dump(rules);
   EXPECT_EQ(rules.at(1, 1).fg, 10);
@@ -55,7 +58,7 @@ TEST(StartUp, TheRulesPageScrollsUntilItsHeadingIsOnTop) {
 
 TEST(StartUp, TheNameIsTypedInMagentaAfterTheCyanPrompt) {
   ScratchDir dir;
-  FullRun run(test::intro_keys("Ay") + "q", dir.file("vornula2.sav"));
+  FullRun run(vornula::test::intro_keys("Ay") + "q", dir.file("vornula2.sav"));
   const Screen& typing = run.vc.snapshots()[4].screen;  // before Enter
   EXPECT_EQ(typing.row_text(1), "Kirjoitapas nimesi: >Ay");
   EXPECT_EQ(typing.at(1, 1).fg, 11);
@@ -70,7 +73,7 @@ struct PanelRow {
 
 TEST(StatusPanel, StandsInTheLowerRowsWithItsBlueBands) {
   ScratchDir dir;
-  FullRun run(test::intro_keys("Matti") + "q", dir.file("vornula2.sav"));
+  FullRun run(vornula::test::intro_keys("Matti") + "q", dir.file("vornula2.sav"));
   const Screen& s = run.vc.last_snapshot();  // the first turn's key
   const std::vector<PanelRow> rows = {
       {16, std::string(79, '-'), 9, 0},
@@ -102,22 +105,22 @@ TEST(StatusPanel, StandsInTheLowerRowsWithItsBlueBands) {
 
 TEST(StatusPanel, AnEmptyNameBecomesTheDefault) {
   ScratchDir dir;
-  FullRun run(test::intro_keys("") + "q", dir.file("vornula2.sav"));
+  FullRun run(vornula::test::intro_keys("") + "q", dir.file("vornula2.sav"));
   EXPECT_EQ(run.vc.snapshots()[3].screen.row_text(21), "NIMI          : Duke Nukem 3D:n pelaaja");
 }
 
 // A name of blanks is not empty: it is kept (and saved) as typed.
 TEST(StatusPanel, ANameOfBlanksStaysAsTyped) {
   ScratchDir dir;
-  FullRun run(test::intro_keys("   ") + "ty\nq", dir.file("vornula2.sav"));
-  const std::string saved = test::read_file(dir.file("vornula2.sav"));
+  FullRun run(vornula::test::intro_keys("   ") + "ty\nq", dir.file("vornula2.sav"));
+  const std::string saved = vornula::test::read_file(dir.file("vornula2.sav"));
   EXPECT_EQ(saved.substr(saved.size() - 5), "\r\n   ");
 }
 
 TEST(StatusPanel, ALongNameFlowsOnAndPushesTheLocationLineDown) {
   ScratchDir dir;
   const std::string name(126, 'x');
-  FullRun run(test::intro_keys(name) + "q", dir.file("vornula2.sav"));
+  FullRun run(vornula::test::intro_keys(name) + "q", dir.file("vornula2.sav"));
   const Screen& s = run.vc.last_snapshot();
   EXPECT_EQ(s.row_text(21), "NIMI          : " + std::string(64, 'x')) << dump(s);
   EXPECT_EQ(s.row_text(22), std::string(62, 'x'));
@@ -127,10 +130,10 @@ TEST(StatusPanel, ALongNameFlowsOnAndPushesTheLocationLineDown) {
 // Every turn that does not end the game clicks, while sounds are on.
 TEST(MainLoop, EachTurnEndsWithTheClickWhileSoundsAreOn) {
   ScratchDir dir;
-  FullRun run(test::intro_keys("Matti") + "xAs\nxq", dir.file("vornula2.sav"));
+  FullRun run(vornula::test::intro_keys("Matti") + "xAs\nxq", dir.file("vornula2.sav"));
   EXPECT_EQ(run.outcome.exit_code, 0);
-  EXPECT_EQ(test::count_tones(run.vc, 250), 2);
-  EXPECT_EQ(test::count_tones(run.vc, 450), 0);  // sounds were off at Q
+  EXPECT_EQ(vornula::test::tones_of(run.vc, 250), 2);
+  EXPECT_EQ(vornula::test::tones_of(run.vc, 450), 0);  // sounds were off at Q
   EXPECT_EQ(run.vc.final_screen().row_text(3), "Pelaa pian taas!");
 }
 
