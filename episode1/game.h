@@ -85,6 +85,12 @@ void water_bottle_menu(Game& g);  // v
 // A deadly choice in an item menu: two lines, each ended by a key, then
 // the ending.
 [[noreturn]] void die(Game& g, std::string_view first, std::string_view second);
+// The berries' two lines of death, eaten from the bushes or from the
+// inventory.
+inline constexpr std::string_view kBerryDeath[] = {
+    "Tunnet polttavaa kuumuutta koko kehossasi...",
+    "...sitten sinua alkaa huimata ja kaadut kuolleena maahan.",
+};
 // Eating the berries straight from the bushes at the clearing.
 [[noreturn]] void eat_berries_from_bushes(Game& g);
 // "Mieti hetki!": a "y" ends the game with the bodyguard's shot and

@@ -74,7 +74,7 @@ void blast_pit(Game& g) {
     blast_rumble(g);
     g.con.write_lines({"Koska porasit poranterälläsi reiän luolan kattoon, auringonvalo pääsee nyt",
                        "luolaan. Kohdistat valon kiikareilla dynamiitin sytytyslankaan, ja kun",
-                       "lanka palaa, heität räjähteen kiviä ja jäänmurikoita täynnä olevaan",
+                       "lanka syttyy, heität räjähteen kiviä ja jäänmurikoita täynnä olevaan",
                        "kuoppaan. Räjähdyksen jälkeen kuoppa on auki. Tutkit sitä ja löydät sen",
                        "pohjalta vanhan eväspussin. Pussissa ei ole mitään ehjää paitsi vanha",
                        "hunajapurkki, jonka otat mukaasi."});

@@ -90,7 +90,7 @@ const Exit kExits[] = {
      nullptr},
     // Sent while the death tone sounds.
     {"first_sighup_during_the_death_tone", FIRST_GAME, kOneStart + "ccb" "b" "\n",
-     "...sitten alkaa huimata, ja kaadut kuolleena maahan.", Way::signal, "", SIGHUP, 129, nullptr, nullptr},
+     "...sitten sinua alkaa huimata ja kaadut kuolleena maahan.", Way::signal, "", SIGHUP, 129, nullptr, nullptr},
     {"first_input_gone_at_a_turn", FIRST_GAME, kOneStart, kOnePanel, Way::input_gone, "", 0, 100,
      "Runtime error 100 at read key.", nullptr},
 
