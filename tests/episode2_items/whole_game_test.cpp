@@ -39,13 +39,13 @@ struct Playthrough : vornula::test::FullRun<Game> {
 using vornula::test::intro_keys;
 using vornula::test::ScratchDir;
 
-using vornula::test::whole_game::episode2::kFirstHalf;
-using vornula::test::whole_game::episode2::kSecondHalf;
+using vornula::test::whole_game::episode2::first_half;
+using vornula::test::whole_game::episode2::second_half;
 
 TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
   ScratchDir dir;
   // The first game: steps 1–9, saved at the foot of the ice mountains.
-  const Playthrough first(intro_keys("Pää") + std::string(kFirstHalf) + "ty\n" + "q", dir);
+  const Playthrough first(intro_keys("Pää") + first_half() + "ty\n" + "q", dir);
   EXPECT_EQ(first.outcome.exit_code, 0);
 
   // The bridge and the rope open the great crack's last two options.
@@ -74,7 +74,7 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
             "P\x84\x84");
 
   // A new game under another name; the save loaded at once.
-  const Playthrough second(intro_keys("Toinen") + "ly\n" + std::string(kSecondHalf), dir);
+  const Playthrough second(intro_keys("Toinen") + "ly\n" + second_half(), dir);
   EXPECT_EQ(second.outcome.exit_code, 0);
   const std::size_t loaded = second.shot_with("Peli ladattu - PAINA ENTER");
   const vornula::Screen& after_load = second.screen(loaded + 1);
@@ -130,7 +130,7 @@ TEST(WholeGame, TheBeesKillWithoutTheStinkingLiquid) {
   ScratchDir dir;
   // The first half again, saved; then loaded and off to the bees with the
   // empty box and no smell on us.
-  const Playthrough first(intro_keys("Pää") + std::string(kFirstHalf) + "ty\n" + "q", dir);
+  const Playthrough first(intro_keys("Pää") + first_half() + "ty\n" + "q", dir);
   ASSERT_EQ(first.outcome.exit_code, 0);
   const Playthrough run(intro_keys("Pää") + "ly\n" +
                             "cdc\n"
