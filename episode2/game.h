@@ -32,6 +32,8 @@ void save_command(Game& g);       // t
 void load_command(Game& g);       // l
 void pick_up_command(Game& g);    // p
 void inventory_command(Game& g);  // i
+// The item is at hand as the inventory lists it (a used-up one is not).
+bool in_inventory(const World& w, std::int16_t World::*item);
 
 // The places (places/), each running one turn there.
 // The glacier, its ice mountains with their cave, and the great crack
