@@ -15,6 +15,8 @@ namespace {
 using FullRun = vornula::test::FullRun<Game>;
 using vornula::Screen;
 using vornula::ToneRecord;
+using vornula::test::colour_name;
+using vornula::test::colours_at;
 using vornula::test::dump;
 using vornula::test::ScratchDir;
 
@@ -37,22 +39,22 @@ TEST(StartUp, TheRulesPageScrollsUntilItsHeadingIsOnTop) {
   FullRun run(vornula::test::intro_keys("Matti") + "q", dir.file("vornula2.sav"));
   const Screen& rules = run.vc.snapshots()[0].screen;
   EXPECT_EQ(rules.row_text(1), "VORNULA 2:") << dump(rules);
-  EXPECT_EQ(rules.at(1, 1).fg, 10);
+  EXPECT_EQ(colour_name(rules.at(1, 1).fg), "light_green");
   // Three paragraphs of 8, 5 and 4 lines in white, one empty row around
   // each, then the credit and the yellow pause.
   for (int row : {2, 11, 17, 22, 25}) EXPECT_EQ(rules.row_text(row), "") << row << dump(rules);
   for (int row : {3, 10, 12, 16, 18, 21, 23}) {
     EXPECT_NE(rules.row_text(row), "") << row;
-    EXPECT_EQ(rules.at(1, row).fg, 15) << row;
+    EXPECT_EQ(colour_name(rules.at(1, row).fg), "white") << row;
   }
   EXPECT_EQ(rules.row_text(24), "PAINA ENTER");
-  EXPECT_EQ(rules.at(1, 24).fg, 14);
+  EXPECT_EQ(colour_name(rules.at(1, 24).fg), "yellow");
 
   const Screen& story = run.vc.snapshots()[1].screen;
   for (int row : {14, 19, 21}) EXPECT_EQ(story.row_text(row), "") << row << dump(story);
   for (int row : {1, 13, 15, 18, 20}) {
     EXPECT_NE(story.row_text(row), "") << row;
-    EXPECT_EQ(story.at(1, row).fg, 15) << row;
+    EXPECT_EQ(colour_name(story.at(1, row).fg), "white") << row;
   }
 }
 
@@ -61,14 +63,14 @@ TEST(StartUp, TheNameIsTypedInMagentaAfterTheCyanPrompt) {
   FullRun run(vornula::test::intro_keys("Ay") + "q", dir.file("vornula2.sav"));
   const Screen& typing = run.vc.snapshots()[4].screen;  // before Enter
   EXPECT_EQ(typing.row_text(1), "Kirjoitapas nimesi: >Ay");
-  EXPECT_EQ(typing.at(1, 1).fg, 11);
-  EXPECT_EQ(typing.at(22, 1).fg, 13);
+  EXPECT_EQ(colour_name(typing.at(1, 1).fg), "light_cyan");
+  EXPECT_EQ(colour_name(typing.at(22, 1).fg), "light_magenta");
 }
 
 struct PanelRow {
   int row;
   std::string text;
-  int fg, bg;
+  std::string colours;  // of its first cell
 };
 
 TEST(StatusPanel, StandsInTheLowerRowsWithItsBlueBands) {
@@ -76,30 +78,28 @@ TEST(StatusPanel, StandsInTheLowerRowsWithItsBlueBands) {
   FullRun run(vornula::test::intro_keys("Matti") + "q", dir.file("vornula2.sav"));
   const Screen& s = run.vc.last_snapshot();  // the first turn's key
   const std::vector<PanelRow> rows = {
-      {16, std::string(79, '-'), 9, 0},
-      {17, "(P) =poimi tavara      (I)   =inventaario", 10, 1},
-      {18, "(S) =äänet päälle/pois (T/L) =Tallenna/Lataa                   (Q) =lopeta peli", 10,
-       1},
-      {19, "", 7, 0},
-      {21, "NIMI          : Matti", 6, 0},
-      {22, "PAIKAN NUMERO : 1", 6, 0},
-      {25, "Vornula 2 - seikkailutekstipeli (v1.0)                       (C) HARMO SOFTWARE", 11,
-       1},
+      {16, std::string(79, '-'), "light_blue on black"},
+      {17, "(P) =poimi tavara      (I)   =inventaario", "light_green on blue"},
+      {18, "(S) =äänet päälle/pois (T/L) =Tallenna/Lataa                   (Q) =lopeta peli",
+       "light_green on blue"},
+      {21, "NIMI          : Matti", "brown on black"},
+      {22, "PAIKAN NUMERO : 1", "brown on black"},
+      {25, "Vornula 2 - seikkailutekstipeli (v1.0)                       (C) HARMO SOFTWARE",
+       "light_cyan on blue"},
   };
   for (const PanelRow& r : rows) {
     EXPECT_EQ(s.row_text(r.row), r.text) << r.row << dump(s);
-    EXPECT_EQ(s.at(1, r.row).bg, r.bg) << r.row;
-    if (!r.text.empty()) {
-      EXPECT_EQ(s.at(1, r.row).fg, r.fg) << r.row;
-    }
+    EXPECT_EQ(colours_at(s, 1, r.row), r.colours) << r.row;
   }
+  EXPECT_EQ(s.row_text(19), "");
+  EXPECT_EQ(colour_name(s.at(1, 19).bg), "black");
   // The bands cover columns 1–79; the last column stays black.
   for (int row : {17, 18, 25}) {
-    EXPECT_EQ(s.at(79, row).bg, 1) << row;
-    EXPECT_EQ(s.at(80, row).bg, 0) << row;
+    EXPECT_EQ(colour_name(s.at(79, row).bg), "blue") << row;
+    EXPECT_EQ(colour_name(s.at(80, row).bg), "black") << row;
   }
   // The location's prompt starts in the top-left corner in light cyan.
-  EXPECT_EQ(s.at(1, 1).fg, 11);
+  EXPECT_EQ(colours_at(s, 1, 1), "light_cyan on black");
   EXPECT_EQ(s.row_text(1).rfind("Olet keskellä jäätikköä.", 0), 0u);
 }
 

@@ -31,6 +31,11 @@ int exit_code_of(F&& piece) {
 // character, found by searching the row; -1 when the row lacks `text`.
 int colour_of(const Screen& screen, int row, const std::string& text);
 
+// A colour by its name in colours.h ("light_red"), and a cell's colours as
+// "light_red on blue": the panels' tests compare and fail in words.
+std::string colour_name(int colour);
+std::string colours_at(const Screen& screen, int column, int row);
+
 // A game context on its own virtual console, for tests that set the state
 // and run single turns.
 template <class Game>
