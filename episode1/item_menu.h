@@ -33,6 +33,9 @@ void wait(Game& g);
 // A target stage's question in light green: an empty row, the question
 // and one empty line; then white for the list (`vornula::write_entries`).
 void target_question(Game& g, std::string_view question);
+// The list's entries, as both games write them, and its letters.
+using vornula::one_of;
+using vornula::write_entries;
 // A stage's answer: its lines straight below, no wait shown; the key read
 // after it goes into the stage's own key and is seen by the later tests.
 void stage_reply(Game& g, std::uint8_t& stage_key, std::initializer_list<std::string_view> lines);

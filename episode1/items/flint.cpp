@@ -15,20 +15,20 @@ void spark_stage(Game& g) {
   g.con.write_line("Hyvä! Metalli on tarpeeksi kovaa! Entä mihin suuntaat kipinät?");
   g.con.end_line();
   g.con.text_colour(colour::white);
-  vornula::write_entries(g, {{true, "x) Mahdollisuuksien mukaan johonkin kohtaan ruudussa"},
-                             {w.disk == state::carried, "a) Disketti"},
-                             {w.empty_bottle == state::carried, "b) Tyhjä pullo"},
-                             {true, "c) Varusteet"},
-                             {w.branch != state::not_found, "d) Oksaa"},
-                             {w.spade != state::not_found, "e) Lapio"},
-                             {w.money == state::carried, "f) Rahaa"},
-                             {w.rod != state::not_found, "g) Virveli"},
-                             {w.key != state::not_found, "h) Avain"},
-                             {w.water_bottle == state::carried, "i) Vesipullo"}});
+  write_entries(g, {{true, "x) Mahdollisuuksien mukaan johonkin kohtaan ruudussa"},
+                    {w.disk == state::carried, "a) Disketti"},
+                    {w.empty_bottle == state::carried, "b) Tyhjä pullo"},
+                    {true, "c) Varusteet"},
+                    {w.branch != state::not_found, "d) Oksaa"},
+                    {w.spade != state::not_found, "e) Lapio"},
+                    {w.money == state::carried, "f) Rahaa"},
+                    {w.rod != state::not_found, "g) Virveli"},
+                    {w.key != state::not_found, "h) Avain"},
+                    {w.water_bottle == state::carried, "i) Vesipullo"}});
   std::uint8_t& spark = w.spark_key;
   spark = g.con.read_key();
   g.con.end_line();
-  if (vornula::one_of(spark, "abcefghix")) stage_reply(g, spark, {"Mitä hyötyä tuosta olisi."});
+  if (one_of(spark, "abcefghix")) stage_reply(g, spark, {"Mitä hyötyä tuosta olisi."});
   if (spark == 'd' && w.branch == state::not_found)
     stage_reply(g, spark, {"Eihän tuo tavara ole sopiva siihen!"});
   if (spark == 'd' && w.branch == state::branch_dried && w.flint == state::torch_lit)
@@ -45,21 +45,20 @@ void spark_stage(Game& g) {
 void strike_stage(Game& g) {
   World& w = g.world;
   target_question(g, "Mitä tavaraasi vasten lyöt piikiveä?");
-  vornula::write_entries(g, {{w.disk == state::carried, "a) Disketti"},
-                             {w.empty_bottle == state::carried, "b) Tyhjä pullo"},
-                             {true, "c) Varusteet"},
-                             {w.branch != state::not_found, "d) Oksaa"},
-                             {w.spade != state::not_found, "e) Lapio"},
-                             {w.money == state::carried, "f) Rahaa"},
-                             {w.rod != state::not_found, "g) Virveli"},
-                             {w.scrap_metal == state::carried, "h) Metallia"},
-                             {w.key != state::not_found, "i) Avain"},
-                             {w.water_bottle == state::carried, "j) Vesipullo"}});
+  write_entries(g, {{w.disk == state::carried, "a) Disketti"},
+                    {w.empty_bottle == state::carried, "b) Tyhjä pullo"},
+                    {true, "c) Varusteet"},
+                    {w.branch != state::not_found, "d) Oksaa"},
+                    {w.spade != state::not_found, "e) Lapio"},
+                    {w.money == state::carried, "f) Rahaa"},
+                    {w.rod != state::not_found, "g) Virveli"},
+                    {w.scrap_metal == state::carried, "h) Metallia"},
+                    {w.key != state::not_found, "i) Avain"},
+                    {w.water_bottle == state::carried, "j) Vesipullo"}});
   std::uint8_t& strike = w.strike_key;
   strike = g.con.read_key();
   if (strike == 'h' && w.scrap_metal == state::carried) spark_stage(g);
-  if (vornula::one_of(strike, "abcdefgij"))
-    stage_reply(g, strike, {"Eihän tuo tavara ole sopiva siihen!"});
+  if (one_of(strike, "abcdefgij")) stage_reply(g, strike, {"Eihän tuo tavara ole sopiva siihen!"});
   if (strike == 'h' && w.scrap_metal == state::not_found)
     stage_reply(g, strike, {"Eihän tuo tavara ole sopiva siihen!"});
   g.con.text_colour(colour::cyan);

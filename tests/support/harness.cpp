@@ -25,19 +25,9 @@ int colour_of(const Screen& screen, int row, const std::string& text) {
   return screen.at(column, row).fg;
 }
 
-std::string colour_name(int colour) {
-  static constexpr const char* kNames[] = {
-      "black",     "blue",          "green",     "cyan",       "red",         "magenta",
-      "brown",     "light_grey",    "dark_grey", "light_blue", "light_green", "light_cyan",
-      "light_red", "light_magenta", "yellow",    "white",
-  };
-  if (colour < 0 || colour >= 16) return "colour " + std::to_string(colour);
-  return kNames[colour];
-}
-
 std::string colours_at(const Screen& screen, int column, int row) {
   const Cell& cell = screen.at(column, row);
-  return colour_name(cell.fg) + " on " + colour_name(cell.bg);
+  return std::string(colour::colour_name(cell.fg)) + " on " + colour::colour_name(cell.bg);
 }
 
 int divider_row(const Screen& screen) {

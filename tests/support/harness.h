@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "colours.h"
 #include "console.h"
 #include "run.h"
 #include "screen.h"
@@ -31,9 +32,9 @@ int exit_code_of(F&& piece) {
 // character, found by searching the row; -1 when the row lacks `text`.
 int colour_of(const Screen& screen, int row, const std::string& text);
 
-// A colour by its name in colours.h ("light_red"), and a cell's colours as
-// "light_red on blue": the panels' tests compare and fail in words.
-std::string colour_name(int colour);
+// A cell's colours by their names in colours.h, "light_red on blue": the
+// panels' tests compare and fail in words.
+using colour::colour_name;
 std::string colours_at(const Screen& screen, int column, int row);
 
 // A game context on its own virtual console, for tests that set the state
