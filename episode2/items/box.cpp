@@ -86,6 +86,7 @@ void choose_box_item(Game& g) {
                         {in_inventory(w, &World::honey), "g) HUNAJAA"},
                         {in_inventory(w, &World::stinking_liquid), "h) LÖYHKÄÄVÄÄ NESTETTÄ"}});
   if (k == 'g' && w.honey != state::carried) box_refusal(g);
+  // never on screen: the letters of the things that do not go into the box
   if (vornula::one_of(k, "abcdefh")) box_refusal(g);
 }
 

@@ -36,6 +36,7 @@ void choose_fuse_lighter(Game& g) {
                         {in_inventory(w, &World::honey), "f) HUNAJAA"},
                         {in_inventory(w, &World::stinking_liquid), "g) LÖYHKÄÄVÄÄ NESTETTÄ"},
                         {true, "x) MAHDOLLISUUKSIEN MUKAAN JOKU ASIA RUUDUSSA"}});
+  // never on screen: the letters of the things that light no fuse
   if (vornula::one_of(k, "abcefgx"))
     list_answer(g, "Tuollatavalla et ainakaan saa dynamiittia räjähtämään.");
 }
