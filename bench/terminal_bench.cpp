@@ -128,8 +128,8 @@ double first_frame_ms(const GameRun& game) {
 int run(int rounds, int starts) {
   namespace w = vornula::test::whole_game;
   const GameRun games[] = {
-      {"Vornula", ep1::play, FIRST_GAME, w::episode1::kIntro, w::episode1::kChain},
-      {"Vornula 2", ep2::play, SECOND_GAME, w::episode2::kIntro, w::episode2::kChain},
+      {"Vornula", ep1::play, FIRST_GAME, w::episode1::kIntro, w::episode1::chain()},
+      {"Vornula 2", ep2::play, SECOND_GAME, w::episode2::kIntro, w::episode2::chain()},
   };
   std::uint64_t turns = 0, bytes = 0, changed = 0, repaint = 0, repaint_sent = 0;
   std::vector<double> latency;

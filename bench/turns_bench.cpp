@@ -44,14 +44,14 @@ void whole_game(benchmark::State& state, vornula::GameProgram program, const std
 
 void BM_FirstGameWhole(benchmark::State& state) {
   namespace keys = vornula::test::whole_game::episode1;
-  whole_game(state, ep1::play, keys::kIntro + keys::kChain);
+  whole_game(state, ep1::play, keys::kIntro + keys::chain());
 }
 BENCHMARK(BM_FirstGameWhole)->Unit(benchmark::kMicrosecond);
 
 // The second game saves nothing on this walk: its save file is never touched.
 void BM_SecondGameWhole(benchmark::State& state) {
   namespace keys = vornula::test::whole_game::episode2;
-  whole_game(state, ep2::play, keys::kIntro + keys::kChain);
+  whole_game(state, ep2::play, keys::kIntro + keys::chain());
 }
 BENCHMARK(BM_SecondGameWhole)->Unit(benchmark::kMicrosecond);
 

@@ -19,4 +19,13 @@ void tell(Session& s, Lines lines, LineEnd pause_end) {
 
 void pause_for_turn_key(Session& s, LineEnd line_end) { s.command_key = pause(s, line_end); }
 
+void write_entries(Session& s, std::initializer_list<ListEntry> entries) {
+  for (const ListEntry& entry : entries)
+    if (entry.shown) s.con.write_line(entry.line);
+}
+
+bool one_of(std::uint8_t key, std::string_view letters) {
+  return key != 0 && letters.find(static_cast<char>(key)) != std::string_view::npos;
+}
+
 }  // namespace vornula

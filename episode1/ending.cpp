@@ -98,10 +98,10 @@ void die(Game& g, std::string_view first, std::string_view second) {
 void eat_berries_from_bushes(Game& g) {
   g.con.end_line();
   g.con.text_colour(colour::cyan);
-  g.con.write_line("Tunnet polttavaa kuumuutta koko kehossasi...");
+  g.con.write_line(kBerryDeath[0]);
   g.con.read_key();
   g.con.text_colour(colour::cyan);
-  g.con.write_line("...sitten alkaa huimata, ja kaadut kuolleena maahan.");
+  g.con.write_line(kBerryDeath[1]);
   vornula::end_game(g);
 }
 

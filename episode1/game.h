@@ -58,7 +58,7 @@ inline constexpr vornula::LocationHandler<Game> kPlaceHandlers[] = {
     abandoned_house, rock_cave,        storeroom,     rock_top,    beyond_bridge,  village,
     tackle_shop,     scrap_metal_shop, public_toilet, small_cave,  paulis_house,
 };
-static_assert(std::size(kPlaceHandlers) == place::paulis_house);
+static_assert(std::size(kPlaceHandlers) == place::kLast);
 inline constexpr vornula::Places<Game> kPlaces = {kPlaceHandlers, draw_status_panel};
 
 // The item menus (items/), in the inventory's order; each acts only when
@@ -85,6 +85,12 @@ void water_bottle_menu(Game& g);  // v
 // A deadly choice in an item menu: two lines, each ended by a key, then
 // the ending.
 [[noreturn]] void die(Game& g, std::string_view first, std::string_view second);
+// The berries' two lines of death, eaten from the bushes or from the
+// inventory.
+inline constexpr std::string_view kBerryDeath[] = {
+    "Tunnet polttavaa kuumuutta koko kehossasi...",
+    "...sitten sinua alkaa huimata ja kaadut kuolleena maahan.",
+};
 // Eating the berries straight from the bushes at the clearing.
 [[noreturn]] void eat_berries_from_bushes(Game& g);
 // "Mieti hetki!": a "y" ends the game with the bodyguard's shot and

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kRules[] = {
     "Tämä on monivalintaseikkailu eli tekstipeli, jossa valitset aina yhden",
     "annetuista vaihtoehdoista, ja peli etenee sen mukaan, mitä valitsit.",
-    "Tavaroiden poimiminen täytyy kuitenkin tehdä erikseen P-näppäimellä.",
+    "Tavarat täytyy kuitenkin poimia erikseen P-näppäimellä.",
     "MUISTA YKSI ASIA: esinettä ei voi poimia, ellet ole ensin huomannut sitä,",
     "joten ympäristöä kannattaa aina tutkia tarkemmin.",
     "Inventaariosta ja muista vastaavista ruuduista pääset pois ENTERillä, eli",
@@ -41,7 +41,7 @@ constexpr std::string_view kStory[] = {
     "niin sinut teleportattiin.",
     "Tässä maassa voi olla taikajuomia ja yliluonnollisia asioita, ja oikeasti",
     "rikolliset teot, kuten varastaminen ja ryöstäminen, ovat laillisia. Maassa",
-    "on vain YKSI LAKI: Pauli-nimisten ihmisten kiusaaminen, lyöminen,",
+    "on vain YKSI LAKI: pauli-nimisten ihmisten kiusaaminen, lyöminen,",
     "pahoinpitely ja tappaminen on ankarasti kielletty.",
     "Sinulla ei ole mitään muuta kuin omat aivosi, joilla päästä eteenpäin, ja",
     "vasta limsan löydettyäsi pääset takaisin kotiin. Onnea matkaan!",

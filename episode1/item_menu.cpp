@@ -37,18 +37,9 @@ void target_question(Game& g, std::string_view question) {
   g.con.text_colour(kListColour);
 }
 
-void write_entries(Game& g, std::initializer_list<TargetEntry> entries) {
-  for (const TargetEntry& entry : entries)
-    if (entry.shown) g.con.write_line(entry.line);
-}
-
 void stage_reply(Game& g, std::uint8_t& stage_key, std::initializer_list<std::string_view> lines) {
   g.con.write_lines(lines);
   stage_key = g.con.read_key();
-}
-
-bool one_of(std::uint8_t key, std::string_view letters) {
-  return key != 0 && letters.find(static_cast<char>(key)) != std::string_view::npos;
 }
 
 }  // namespace ep1

@@ -30,23 +30,14 @@ void item_message(Game& g, std::initializer_list<std::string_view> lines);
 // stays light red for whatever the same call writes next.
 void wait(Game& g);
 
-// The target lists of the flint and the rod: an entry keeps its letter
-// whether or not the entries above it are shown.
-struct TargetEntry {
-  bool shown;
-  std::string_view line;
-};
-
 // A target stage's question in light green: an empty row, the question
-// and one empty line; then white for the list.
+// and one empty line; then white for the list (`vornula::write_entries`).
 void target_question(Game& g, std::string_view question);
-// The entries that are shown, one a line.
-void write_entries(Game& g, std::initializer_list<TargetEntry> entries);
+// The list's entries, as both games write them, and its letters.
+using vornula::one_of;
+using vornula::write_entries;
 // A stage's answer: its lines straight below, no wait shown; the key read
 // after it goes into the stage's own key and is seen by the later tests.
 void stage_reply(Game& g, std::uint8_t& stage_key, std::initializer_list<std::string_view> lines);
-
-// The key is one of these letters.
-bool one_of(std::uint8_t key, std::string_view letters);
 
 }  // namespace ep1

@@ -26,4 +26,9 @@ enum Place : std::int16_t {
   paulis_house = 17,
 };
 
+// The highest place. The places run from 1 to it, and the main loop's
+// table holds that many turns. A new place is added after it and becomes
+// the new highest.
+inline constexpr Place kLast = paulis_house;
+
 }  // namespace ep1::place

@@ -16,11 +16,12 @@ void shade_row(vornula::Console& con, std::uint8_t shade) {
 
 void location_bar(Game& g) {
   vornula::Console& con = g.con;
-  con.text_colour(colour::yellow);
-  con.background(colour::brown);
+  const PanelColours& c = kPanelColours;
+  con.text_colour(c.place);
+  con.background(c.place_bar);
   con.write("Paikka nro. ");
   con.write_int(g.world.location);
-  con.text_colour(colour::brown);
+  con.text_colour(c.place_bar);
   con.put(kBlock, 65);
   con.background(colour::black);
   con.end_line();
@@ -30,35 +31,36 @@ void location_bar(Game& g) {
 
 void draw_status_panel(Game& g) {
   vornula::Console& con = g.con;
+  const PanelColours& c = kPanelColours;
   con.move(1, 14);
-  con.text_colour(colour::red);
+  con.text_colour(c.divider);
   con.background(colour::black);
   con.put('-', 79);
   con.end_line();
-  con.text_colour(colour::light_red);
-  con.background(colour::blue);
+  con.text_colour(c.keys);
+  con.background(c.keys_band);
   con.write("(P) =Poimi tavara  (S) =Äänet  (I) =Inventaario  (Q) =Lopeta (quit)            ");
   con.background(colour::black);
   con.end_line();
-  con.text_colour(colour::green);
+  con.text_colour(c.name);
   con.end_line();
   con.write("NIMI: ");
   con.write(g.world.player_name);
   con.end_line();
-  con.text_colour(colour::brown);
+  con.text_colour(c.shades);
   shade_row(con, kMediumShade);
   shade_row(con, kDarkShade);
   location_bar(g);
-  con.text_colour(colour::brown);
+  con.text_colour(c.shades);
   shade_row(con, kDarkShade);
   shade_row(con, kMediumShade);
   shade_row(con, kLightShade);
   con.move(1, 25);
-  con.text_colour(colour::light_cyan);
-  con.background(colour::red);
+  con.text_colour(c.title);
+  con.background(c.title_band);
   con.write("Vornula - seikkailutekstipeli (v1.2)                    (c) HARMO SOFTWARE 1997");
   con.background(colour::black);
-  con.text_colour(colour::cyan);
+  con.text_colour(c.after);
   con.move(1, 1);
 }
 

@@ -34,4 +34,20 @@ const vornula::EpisodeValues kValues = {
     .global_commands = kGlobalCommands,
 };
 
+// A red line, the keys in light red on blue, the name in green, the place
+// in yellow on a brown bar among brown shades, the title in light cyan on
+// red; the place's text is cyan.
+const PanelColours kPanelColours = {
+    .divider = colour::red,
+    .keys = colour::light_red,
+    .keys_band = colour::blue,
+    .name = colour::green,
+    .shades = colour::brown,
+    .place = colour::yellow,
+    .place_bar = colour::brown,
+    .title = colour::light_cyan,
+    .title_band = colour::red,
+    .after = colour::cyan,
+};
+
 }  // namespace ep1

@@ -86,6 +86,18 @@ struct World {
 // the global commands s, q, p, i.
 extern const vornula::EpisodeValues kValues;
 
+// The status panel's colours, each a text colour on a background.
+struct PanelColours {
+  vornula::colour::Colour divider;            // the dashes over the panel
+  vornula::colour::Colour keys, keys_band;    // the keys' line on its band
+  vornula::colour::Colour name;               // "NIMI:" and the name
+  vornula::colour::Colour shades;             // the shaded rows round the place
+  vornula::colour::Colour place, place_bar;   // "Paikka nro." on its bar
+  vornula::colour::Colour title, title_band;  // the game's title on row 25
+  vornula::colour::Colour after;              // the place's text above
+};
+extern const PanelColours kPanelColours;
+
 // One running game: the console, the shared turn state and the world.
 struct Game : vornula::Session {
   explicit Game(vornula::Console& console) : Session(console, kValues) {}

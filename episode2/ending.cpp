@@ -15,7 +15,7 @@ void winning_sequence(Game& g) {
                      "limsapullon. Samalla kun otat sen, sinut teleportataan yhtäkkiä takaisin",
                      "omaan ulottuvuuteesi. Ojennat limsapullon vanhalle miehelle, joka antaa",
                      "sinulle vastineeksi rakkaan lippalakkisi. Ainoa haittapuoli on se, että",
-                     "rikoit nyt tämän toisen maailman ainoaa lakia, eli kiusasit paulia",
+                     "rikoit nyt sen toisen maailman ainoaa lakia, eli kiusasit paulia",
                      "(mehiläisillä). Jos joskus palaat sinne, sinun on hyvitettävä hirmutekosi."});
   g.con.text_colour(colour::light_green);
   g.con.end_line();

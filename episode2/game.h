@@ -32,6 +32,8 @@ void save_command(Game& g);       // t
 void load_command(Game& g);       // l
 void pick_up_command(Game& g);    // p
 void inventory_command(Game& g);  // i
+// The item is at hand as the inventory lists it (a used-up one is not).
+bool in_inventory(const World& w, std::int16_t World::*item);
 
 // The places (places/), each running one turn there.
 // The glacier, its ice mountains with their cave, and the great crack
@@ -59,7 +61,7 @@ inline constexpr vornula::LocationHandler<Game> kPlaceHandlers[] = {
     snowman,        crack_bottom,          rocky_area,  old_mine,      stony_road, pauli_in_crack,
     highest_summit,
 };
-static_assert(std::size(kPlaceHandlers) == place::highest_summit);
+static_assert(std::size(kPlaceHandlers) == place::kLast);
 inline constexpr vornula::Places<Game> kPlaces = {kPlaceHandlers, draw_status_panel};
 
 // The item menus (items/), in the inventory's order; each acts only when

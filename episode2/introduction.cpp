@@ -38,7 +38,7 @@ void rules_page(Game& g) {
   g.con.end_line();
   g.con.write_lines({"Tämä on monivalintaseikkailutekstipeli, jossa valitset aina yhden",
                      "tarjotuista vaihtoehdoista, ja peli etenee valintasi mukaan.",
-                     "Tavaroiden poimiminen täytyy joskus tehdä erikseen P-näppäimellä.",
+                     "Tavarat täytyy joskus poimia erikseen P-näppäimellä.",
                      "Tavaran voi kuitenkin poimia vasta sitten, kun olet huomannut sen,",
                      "joten ympäristöä kannattaa aina tutkia tarkemmin.",
                      "Inventaariosta ja muista vastaavista ruuduista pääset pois painamalla",
@@ -52,7 +52,7 @@ void rules_page(Game& g) {
                      "Pelin voit tallentaa T-näppäimellä ja ladata L-näppäimellä."});
   g.con.end_line();
   g.con.write_lines({"Peli ymmärtää vain pieniä kirjaimia, joten pidä Caps Lock pois päältä:",
-                     "isoilla kirjaimilla mikään valinta ei toimi, vaan paikka vain piirretään",
+                     "isoilla kirjaimilla mikään valinta ei toimi, ja ruutu vain piirtyy",
                      "uudestaan. Inventaariossa tavaran valitset sen kirjaimella, sekin",
                      "pienenä: (käytä: K) tarkoittaa, että painat k."});
   g.con.end_line();

@@ -34,4 +34,10 @@ constexpr Item kItems[] = {
 
 void inventory_command(Game& g) { vornula::inventory_command<World, Game>(g, kItems); }
 
+bool in_inventory(const World& w, std::int16_t World::*item) {
+  for (const Item& row : kItems)
+    if (row.state == item) return vornula::listed(w, row);
+  return false;
+}
+
 }  // namespace ep2

@@ -28,4 +28,15 @@ void list_answer(Game& g, std::string_view line) {
   vornula::pause(g);
 }
 
+std::uint8_t choose_from_list(Game& g, Lines heading,
+                              std::initializer_list<vornula::ListEntry> entries) {
+  g.con.text_colour(colour::light_cyan);
+  vornula::leave_empty_row(g);
+  g.con.write_lines(heading);
+  g.con.end_line();
+  vornula::write_entries(g, entries);
+  g.world.choice_key = g.con.read_key();
+  return g.world.choice_key;
+}
+
 }  // namespace ep2

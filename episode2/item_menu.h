@@ -34,4 +34,10 @@ void item_message(Game& g, Lines lines);
 // the options, then the pause.
 void list_answer(Game& g, std::string_view line);
 
+// The choice lists of the box and the fuse: in light cyan an empty row,
+// the heading's lines and an empty line, then the entries shown; the key
+// read goes into `choice_key` and is given back.
+std::uint8_t choose_from_list(Game& g, Lines heading,
+                              std::initializer_list<vornula::ListEntry> entries);
+
 }  // namespace ep2

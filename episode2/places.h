@@ -22,4 +22,9 @@ enum Place : std::int16_t {
   highest_summit = 13,
 };
 
+// The highest place. The places run from 1 to it: the main loop's table
+// holds that many turns, a save must name one of them, and P answers at
+// each. A new place is added after it and becomes the new highest.
+inline constexpr Place kLast = highest_summit;
+
 }  // namespace ep2::place

@@ -20,7 +20,7 @@ void set_initial_state(Game& g) {
 void play_game(Game& g) {
   introduction(g);
   set_initial_state(g);
-  // The loop would end at a location outside 1–13, after its panel; none
+  // The loop would end at a location outside the places, after its panel; none
   // can arise, as a save holding one is refused as damaged.
   vornula::main_loop(g, g.world.location, kPlaces);
 }

@@ -37,7 +37,7 @@ SavedGame saved_part(const World& w) {
 
 bool playable(const SavedGame& saved) {
   const std::int16_t location = saved.values[0];
-  return location >= place::glacier_centre && location <= place::highest_summit;
+  return location >= place::glacier_centre && location <= place::kLast;
 }
 
 void restore(World& w, const SavedGame& saved) {

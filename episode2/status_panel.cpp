@@ -6,18 +6,19 @@ namespace ep2 {
 
 void draw_status_panel(Game& g) {
   vornula::Console& con = g.con;
-  con.text_colour(colour::light_blue);
+  const PanelColours& c = kPanelColours;
+  con.text_colour(c.divider);
   con.move(1, 16);
   con.put('-', 79);
   con.end_line();
-  con.text_colour(colour::light_green);
-  con.background(colour::blue);
+  con.text_colour(c.keys);
+  con.background(c.keys_band);
   con.write_line("(P) =poimi tavara      (I)   =inventaario                                      ");
   con.write_line("(S) =äänet päälle/pois (T/L) =Tallenna/Lataa                   (Q) =lopeta peli");
   con.background(colour::black);
   con.end_line();
   con.end_line();
-  con.text_colour(colour::brown);
+  con.text_colour(c.name_and_place);
   con.write("NIMI          : ");
   con.write(g.world.player_name);
   con.end_line();
@@ -26,11 +27,11 @@ void draw_status_panel(Game& g) {
   con.put(' ', 64);
   // The title line stops in column 79, so row 25 does not scroll.
   con.move(1, 25);
-  con.text_colour(colour::light_cyan);
-  con.background(colour::blue);
+  con.text_colour(c.title);
+  con.background(c.title_band);
   con.write("Vornula 2 - seikkailutekstipeli (v1.0)                       (C) HARMO SOFTWARE");
   con.background(colour::black);
-  con.text_colour(colour::light_cyan);
+  con.text_colour(c.after);
   con.move(1, 1);
 }
 

@@ -34,4 +34,17 @@ const vornula::EpisodeValues kValues = {
     .global_commands = kGlobalCommands,
 };
 
+// A light blue line, the keys in light green on blue, the name and the
+// place in brown, the title in light cyan on blue; the place's text is
+// light cyan.
+const PanelColours kPanelColours = {
+    .divider = colour::light_blue,
+    .keys = colour::light_green,
+    .keys_band = colour::blue,
+    .name_and_place = colour::brown,
+    .title = colour::light_cyan,
+    .title_band = colour::blue,
+    .after = colour::light_cyan,
+};
+
 }  // namespace ep2

@@ -100,6 +100,16 @@ inline constexpr StateVariable kSavedVariables[23] = {
 // click; the global commands s, q, t, l, p, i.
 extern const vornula::EpisodeValues kValues;
 
+// The status panel's colours, each a text colour on a background.
+struct PanelColours {
+  vornula::colour::Colour divider;            // the dashes over the panel
+  vornula::colour::Colour keys, keys_band;    // the keys' two lines on their band
+  vornula::colour::Colour name_and_place;     // "NIMI" and "PAIKAN NUMERO"
+  vornula::colour::Colour title, title_band;  // the game's title on row 25
+  vornula::colour::Colour after;              // the place's text above
+};
+extern const PanelColours kPanelColours;
+
 // One running game: the console, the shared turn state and the world.
 struct Game : vornula::Session {
   explicit Game(vornula::Console& console) : Session(console, kValues) {}

@@ -40,9 +40,7 @@ void berries_menu(Game& g) {
                          : "Sinulla on 7 keltaista marjaa, jotka löysit aukion pensaista.",
                      "Tällaisia marjoja et ole koskaan ennen nähnyt."});
   if (chose(g, 'b')) item_message(g, {"Tässä ruudussa et keksi marjoille mitään käyttöä."});
-  if (chose(g, 'c'))
-    die(g, "Tunnet polttavaa kuumuutta koko kehossasi...",
-        "...sitten sinua alkaa huimata ja kaadut kuolleena maahan.");
+  if (chose(g, 'c')) die(g, kBerryDeath[0], kBerryDeath[1]);
   if (chose(g, 'd')) chew_berries(g);
   if (chose(g, 'e') && w.broth_bottle == state::carried) {
     w.berries = state::berries_in_bottle;

@@ -44,7 +44,7 @@ void hook_stage(Game& g) {
   if (hook == 'b' && w.empty_bottle == state::carried && w.rod == state::carried) {
     w.empty_bottle = state::bottle_on_hook;
     stage_reply(g, hook,
-                {"No, tässäpä on jotain, mitä voi kiinnittää, joten sidot pullon virveliin.",
+                {"No, tässäpä on jotain, mitä voi kiinnittää, joten sidot pullon koukkuun.",
                  "Mutta onkohan siitä myöhemmin mitään hyötyä?"});
   }
   // never on screen: the letters of the things that will not do on the hook

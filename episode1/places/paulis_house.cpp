@@ -85,7 +85,7 @@ void topic_pauli_himself(Game& g) {
 void topic_house(Game& g) {
   speech(g, kPlayerColour, {"Millainen talo sinulla oikein on?"});
   speech(g, kPauliColour,
-         {"Taloni on melko uusi: muutin tänne ehkä vasta noin puoli vuotta sitten.",
+         {"Taloni on melko uusi: muutin tänne vasta noin puoli vuotta sitten.",
           "Asun yksin, mutta minulla on silti henkivartija, joka tulee heti paikalle,",
           "jos joku yrittää käydä kimppuuni. Omistan aika paljon tavaraa."});
   end_of_topic(g);

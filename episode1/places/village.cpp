@@ -82,7 +82,7 @@ void public_toilet(Game& g) {
     vornula::write_under_divider(
         g, {"Rakennusta ei ole käytetty eikä korjattu ehkä viiteen vuoteen, joten sekä",
             "vessanpönttö että pesuallas ovat rikki.",
-            "Ainoa ehjä esine on kuumalla ilmalla toimiva käsienkuivain.",
+            "Ainoa ehjä esine on kuumalla ilmalla toimiva käsienkuivauslaite.",
             "Mitään kerättävää ei ole."});
     w.seen_hand_dryer = 1;
     vornula::pause(g, kWithoutLineEnd);

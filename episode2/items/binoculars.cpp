@@ -39,7 +39,7 @@ void binoculars_menu(Game& g) {
   World& w = g.world;
   if (w.item_key == 'a') {
     item_message(g, {"Kiikarit ovat aivan tavalliset ja väriltään mustat. Voit vain ihmetellä,",
-                     "miten tuollainen esine on päätynyt jäätikölle."});
+                     "miten tällainen esine on päätynyt jäätikölle."});
   }
   if (w.item_key == 'b')
     item_message(g, {"Tässä ruudussa et näe mitään mihin kiikareita käyttää voisi."});

@@ -74,29 +74,20 @@ void box_refusal(Game& g) { list_answer(g, "Eihän tuollainen onnistu!"); }
 // missing item leaves a gap). Every letter but the carried honey's is
 // refused, listed or not.
 void choose_box_item(Game& g) {
-  World& w = g.world;
-  g.con.text_colour(colour::light_cyan);
-  vornula::leave_empty_row(g);
-  g.con.write_line("Valitse seuraavista esineistäsi se, minkä haluat laittaa laatikkoon.");
-  g.con.end_line();
-  if (w.salt == state::carried) g.con.write_line("a) SUOLAA");
-  if (w.magic_stone >= state::carried && w.magic_stone <= state::mine_lit)
-    g.con.write_line("b) HEHKUVA TAIKAKIVI");
-  if (w.pistol == state::carried || w.pistol == state::pistol_fired)
-    g.con.write_line("c) PISTOOLI");
-  if (w.binoculars == state::carried || w.binoculars == state::summit_seen)
-    g.con.write_line("d) KIIKARIT");
-  if (w.dynamite == state::carried) g.con.write_line("e) DYNAMIITTIA");
-  if (w.drill_bit == state::carried || w.drill_bit == state::hole_drilled)
-    g.con.write_line("f) PORANTERÄ");
-  if (w.honey == state::carried) g.con.write_line("g) HUNAJAA");
-  if (w.stinking_liquid == state::carried) g.con.write_line("h) LÖYHKÄÄVÄÄ NESTETTÄ");
-  w.choice_key = g.con.read_key();
-  const std::uint8_t k = w.choice_key;
+  const World& w = g.world;
+  const std::uint8_t k =
+      choose_from_list(g, {"Valitse seuraavista esineistäsi se, minkä haluat laittaa laatikkoon."},
+                       {{in_inventory(w, &World::salt), "a) SUOLAA"},
+                        {in_inventory(w, &World::magic_stone), "b) HEHKUVA TAIKAKIVI"},
+                        {in_inventory(w, &World::pistol), "c) PISTOOLI"},
+                        {in_inventory(w, &World::binoculars), "d) KIIKARIT"},
+                        {in_inventory(w, &World::dynamite), "e) DYNAMIITTIA"},
+                        {in_inventory(w, &World::drill_bit), "f) PORANTERÄ"},
+                        {in_inventory(w, &World::honey), "g) HUNAJAA"},
+                        {in_inventory(w, &World::stinking_liquid), "h) LÖYHKÄÄVÄÄ NESTETTÄ"}});
   if (k == 'g' && w.honey != state::carried) box_refusal(g);
-  if (k == 'a' || k == 'b' || k == 'c' || k == 'd' || k == 'e' || k == 'f' || k == 'h') {
-    box_refusal(g);
-  }
+  // never on screen: the letters of the things that do not go into the box
+  if (vornula::one_of(k, "abcdefh")) box_refusal(g);
 }
 
 void box_put_in(Game& g) {

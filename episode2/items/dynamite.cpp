@@ -23,29 +23,22 @@ void no_more_blasting(Game& g) { list_answer(g, "Täällä ei enää tarvitse r�
 // the place itself. Only the binoculars ("d") work; the other letters of
 // the list are refused whether shown or not, any other key says nothing.
 void choose_fuse_lighter(Game& g) {
-  World& w = g.world;
-  g.con.text_colour(colour::light_cyan);
-  vornula::leave_empty_row(g);
-  g.con.write_line("Että dynamiitin voisi räjäyttää, on sytytyslanka saatava palamaan.");
-  g.con.write_line("Valitse seuraavista esineistä se, jolla yrität saada langan palamaan.");
-  g.con.end_line();
-  if (w.box == state::carried || w.box == state::bees_caught) g.con.write_line("a) LAATIKKO");
-  if (w.magic_stone >= state::carried && w.magic_stone <= state::mine_lit)
-    g.con.write_line("b) HEHKUVA TAIKAKIVI");
-  if (w.pistol == state::carried || w.pistol == state::pistol_fired)
-    g.con.write_line("c) PISTOOLI");
-  if (w.binoculars == state::carried || w.binoculars == state::summit_seen)
-    g.con.write_line("d) KIIKARIT");
-  if (w.drill_bit == state::carried || w.drill_bit == state::hole_drilled)
-    g.con.write_line("e) PORANTERÄ");
-  if (w.honey == state::carried) g.con.write_line("f) HUNAJAA");
-  if (w.stinking_liquid == state::carried) g.con.write_line("g) LÖYHKÄÄVÄÄ NESTETTÄ");
-  g.con.write_line("x) MAHDOLLISUUKSIEN MUKAAN JOKU ASIA RUUDUSSA");
-  w.choice_key = g.con.read_key();
-  const std::uint8_t k = w.choice_key;
-  if (k == 'a' || k == 'b' || k == 'c' || k == 'e' || k == 'f' || k == 'g' || k == 'x') {
+  const World& w = g.world;
+  const std::uint8_t k =
+      choose_from_list(g,
+                       {"Että dynamiitin voisi räjäyttää, on sytytyslanka saatava palamaan.",
+                        "Valitse seuraavista esineistä se, jolla yrität saada langan palamaan."},
+                       {{in_inventory(w, &World::box), "a) LAATIKKO"},
+                        {in_inventory(w, &World::magic_stone), "b) HEHKUVA TAIKAKIVI"},
+                        {in_inventory(w, &World::pistol), "c) PISTOOLI"},
+                        {in_inventory(w, &World::binoculars), "d) KIIKARIT"},
+                        {in_inventory(w, &World::drill_bit), "e) PORANTERÄ"},
+                        {in_inventory(w, &World::honey), "f) HUNAJAA"},
+                        {in_inventory(w, &World::stinking_liquid), "g) LÖYHKÄÄVÄÄ NESTETTÄ"},
+                        {true, "x) MAHDOLLISUUKSIEN MUKAAN JOKU ASIA RUUDUSSA"}});
+  // never on screen: the letters of the things that light no fuse
+  if (vornula::one_of(k, "abcefgx"))
     list_answer(g, "Tuollatavalla et ainakaan saa dynamiittia räjähtämään.");
-  }
 }
 
 // Three low ticks before the bang; with sounds off the same wait in
@@ -74,7 +67,7 @@ void blast_pit(Game& g) {
     blast_rumble(g);
     g.con.write_lines({"Koska porasit poranterälläsi reiän luolan kattoon, auringonvalo pääsee nyt",
                        "luolaan. Kohdistat valon kiikareilla dynamiitin sytytyslankaan, ja kun",
-                       "lanka palaa, heität räjähteen kiviä ja jäänmurikoita täynnä olevaan",
+                       "lanka syttyy, heität räjähteen kiviä ja jäänmurikoita täynnä olevaan",
                        "kuoppaan. Räjähdyksen jälkeen kuoppa on auki. Tutkit sitä ja löydät sen",
                        "pohjalta vanhan eväspussin. Pussissa ei ole mitään ehjää paitsi vanha",
                        "hunajapurkki, jonka otat mukaasi."});

@@ -25,7 +25,7 @@ void magic_stone_menu(Game& g) {
       vornula::leave_empty_row(g);
       g.con.write_lines(
           {"Kun valaiset pimeää luolaa taikakivellä paremmin, huomaat jotain, mitä et",
-           "ollut aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
+           "ole aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
            "poimit ne heti mukaasi."});
       find_tone(g);
       w.magic_stone = state::cave_lit;
@@ -40,7 +40,7 @@ void magic_stone_menu(Game& g) {
       vornula::leave_empty_row(g);
       g.con.write_lines(
           {"Kun valaiset pimeää kaivosta taikakivellä paremmin, huomaat jotain, mitä et",
-           "ollut aiemmin huomannut:", "3 dynamiittipötköä. Poimit räjähteet heti mukaasi."});
+           "ole aiemmin huomannut: 3 dynamiittipötköä.", "Poimit räjähteet heti mukaasi."});
       find_tone(g);
       w.magic_stone = state::mine_lit;
       w.dynamite = state::carried;

@@ -40,7 +40,7 @@ void pistol_shoot(Game& g) {
       w.pistol == state::carried) {
     item_message(g, {"Hyvä idea! Ammut aseellasi jään rikki jäätyneen paulin moottorikelkan alta",
                      "jäävuoren huipulla. Pauli ja hänen moottorikelkkansa putoavat eteesi",
-                     "hirveällä ryminällä. Huomaat pian, että pauli on kuollut kylmyyteen jo",
+                     "hirveällä ryminällä. Huomaat pian, että pauli on paleltunut kuoliaaksi jo",
                      "kauan sitten. Tutkit hänen ruumiinsa, mutta et löydä mitään hyödyllistä.",
                      "Moottorikelkka sen sijaan on säilynyt erittäin hyvin, ja sen tankki on",
                      "melkein täynnä polttoainetta. Koska pauli on kuollut, julistat kelkan",

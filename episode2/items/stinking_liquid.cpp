@@ -12,7 +12,7 @@ void stinking_liquid_menu(Game& g) {
   World& w = g.world;
   if (w.item_key == 'a') {
     item_message(g, {"Pullossasi oleva neste haisee niin pahalta, että pelkkä pullon",
-                     "avaaminen saa sinut pitelemään nenääsi."});
+                     "avaaminen saa sinut pitämään nenästäsi kiinni."});
   }
   if (w.item_key == 'b') {
     item_message(g, {"Tässä ruudussa et näe mitään mihin pahanhajuista nestettä käyttää voisi."});

@@ -7,7 +7,7 @@ void stone_piece_menu(Game& g) {
   if (!open_item_menu(g, 'k', "Mitäs teet kivenkappaleella?", {kExamine, kUse})) return;
   World& w = g.world;
   if (w.item_key == 'a') {
-    item_message(g, {"Kivenkappale on hieman yli metrin pituinen. Kivilajista päätellen se",
+    item_message(g, {"Kivenkappale on hieman yli metrin pituinen. Kivilajiltaan se",
                      "näyttäisi olevan graniittia."});
   }
   if (w.item_key == 'b') {

@@ -14,7 +14,7 @@ void glacier_centre(Game& g) {
   option(g, "D) lähdet muualle");
   vornula::read_command(g);
   if (g.command_key == 'a')
-    vornula::tell(g, {"Lunta sataa ja on todella kylmä, alle -15 astetta.",
+    vornula::tell(g, {"Lunta sataa ja on todella kylmä, yli 15 astetta pakkasta.",
                       "Jäävuorille on matkaa noin 2 kilometriä ja halkeamalle noin 100 metriä.",
                       "Kävely syvässä lumessa on raskasta.",
                       "Yksityiskohtia näkyy vähän, eikä kerättävää ole missään."});

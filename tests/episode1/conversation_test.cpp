@@ -2,10 +2,16 @@
 // colours and the computer topic's rules.
 #include <gtest/gtest.h>
 
-#include "ep1_fixture.h"
+#include "game.h"
+#include "screen_search.h"
+#include "turns.h"
 
 namespace ep1::test {
 namespace {
+
+using Turns = vornula::test::Turns<Game, kPlaces>;
+using vornula::Screen;
+using vornula::test::row_of;
 
 const char* const kTopicE = "E) tietokone autiossa talossa";
 
@@ -20,13 +26,13 @@ TEST(Conversation, MenuInBrownWithTheComputerTopicOnlyWhileItMatters) {
     t.w().heard_of_password = c.heard_of_password;
     t.w().water_bottle = c.water_bottle;
     talk_to_pauli(t.game);
-    const Screen& menu = t.shot(0).screen;
-    EXPECT_EQ(row(menu, 1), "Mistäs asioista haluaisit puhua paulin kanssa?");
+    const Screen& menu = t.shot(0);
+    EXPECT_EQ(menu.row_text(1), "Mistäs asioista haluaisit puhua paulin kanssa?");
     EXPECT_EQ(menu.at(1, 1).fg, 6);
-    EXPECT_EQ(row(menu, 4), "");
-    EXPECT_EQ(row(menu, 5), "A) pauli itse");
-    EXPECT_EQ(row(menu, 8), "D) Maa, aika ja paikka");
-    EXPECT_EQ(row(menu, 9), c.offered ? kTopicE : "");
+    EXPECT_EQ(menu.row_text(4), "");
+    EXPECT_EQ(menu.row_text(5), "A) pauli itse");
+    EXPECT_EQ(menu.row_text(8), "D) Maa, aika ja paikka");
+    EXPECT_EQ(menu.row_text(9), c.offered ? kTopicE : "");
     EXPECT_EQ(menu.text_colour(), 3);
     // Not offered, "e" ends the talk at once; offered, it runs and waits.
     EXPECT_EQ(t.w().pauli_wants_water, c.offered ? 1 : 0);
@@ -52,7 +58,7 @@ TEST(Conversation, EachTopicWaitsAtEverySpeechAndOnceAtTheEnd) {
     const int paused = row_of(end, "PAINA ENTER");
     ASSERT_GT(paused, 0);
     EXPECT_EQ(end.at(1, paused).fg, 6);
-    EXPECT_EQ(row(end, paused - 1), "");
+    EXPECT_EQ(end.row_text(paused - 1), "");
     EXPECT_EQ(row_of(end, "Kuka sinä oikein olet?") != 0, topic.topic == 'a');
   }
 }
@@ -65,12 +71,12 @@ TEST(Conversation, PlayerSpeaksInCyanAndPauliInGreenEachAfterAnEmptyLine) {
   const int speech_rows[] = {10, 12, 14, 16};
   const int colours[] = {3, 2, 3, 2};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(row(s, speech_rows[i] - 1), "") << i;
-    EXPECT_NE(row(s, speech_rows[i]), "") << i;
+    EXPECT_EQ(s.row_text(speech_rows[i] - 1), "") << i;
+    EXPECT_NE(s.row_text(speech_rows[i]), "") << i;
     EXPECT_EQ(s.at(1, speech_rows[i]).fg, colours[i]) << i;
   }
-  EXPECT_EQ(row(s, 14), "Äh!");
-  EXPECT_EQ(row(s, 18), "PAINA ENTER");
+  EXPECT_EQ(s.row_text(14), "Äh!");
+  EXPECT_EQ(s.row_text(18), "PAINA ENTER");
 }
 
 TEST(Conversation, TheComputerTopicEndsWithPauliAskingForWaterEveryTime) {
@@ -78,13 +84,13 @@ TEST(Conversation, TheComputerTopicEndsWithPauliAskingForWaterEveryTime) {
   t.w().heard_of_password = 1;
   t.w().pauli_wants_water = 1;  // asked before: stays so
   talk_to_pauli(t.game);
-  const Screen& last_speech = t.shot(6).screen;
+  const Screen& last_speech = t.shot(6);
   const int water = row_of(last_speech, "LASILLISEN VETTÄ!");
   ASSERT_GT(water, 0);
   EXPECT_EQ(last_speech.at(1, water).fg, 2);
   // Pauli's three parts follow one another without a gap.
-  EXPECT_NE(row(last_speech, water - 1), "");
-  EXPECT_NE(row(last_speech, water - 2), "");
+  EXPECT_NE(last_speech.row_text(water - 1), "");
+  EXPECT_NE(last_speech.row_text(water - 2), "");
   EXPECT_EQ(t.w().pauli_wants_water, 1);
   EXPECT_EQ(t.vc.keys_left(), 0u);
 }

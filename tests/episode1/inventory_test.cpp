@@ -1,19 +1,24 @@
 // I: the carried items with their letters, in their fixed order.
 #include <gtest/gtest.h>
 
-#include "ep1_fixture.h"
+#include "game.h"
+#include "screen_search.h"
+#include "turns.h"
 
 namespace ep1::test {
 namespace {
+
+using Turns = vornula::test::Turns<Game, kPlaces>;
+using vornula::Screen;
 
 TEST(Inventory, WithNothingCarriedOnlyTheHeadingAndAnyKeyReturns) {
   Turns t("i\n");
   t.w().location = 6;
   t.pass();
   const Screen& s = t.last();
-  EXPECT_EQ(row(s, 1), "Tässä ovat tavarasi:");
+  EXPECT_EQ(s.row_text(1), "Tässä ovat tavarasi:");
   EXPECT_EQ(s.at(1, 1).fg, 10);
-  for (int r = 2; r <= 25; ++r) EXPECT_EQ(row(s, r), "") << r;  // no panel either
+  for (int r = 2; r <= 25; ++r) EXPECT_EQ(s.row_text(r), "") << r;  // no panel either
   EXPECT_EQ(s.text_colour(), 12);
   EXPECT_EQ(t.w().inventory_key, '\r');
   EXPECT_EQ(t.w().location, 6);
@@ -38,12 +43,12 @@ TEST(Inventory, ListsEveryCarriedItemInOrderInLightRed) {
       "Avain       (käytä: \"U\" )", "Vesipullo   (käytä: \"V\" )",
   };
   const Screen& s = t.last();
-  EXPECT_EQ(row(s, 2), "");
+  EXPECT_EQ(s.row_text(2), "");
   for (int i = 0; i < 14; ++i) {
-    EXPECT_EQ(row(s, 3 + i), expected[i]);
+    EXPECT_EQ(s.row_text(3 + i), expected[i]);
     EXPECT_EQ(s.at(1, 3 + i).fg, 12);
   }
-  EXPECT_EQ(row(s, 17), "");
+  EXPECT_EQ(s.row_text(17), "");
 }
 
 TEST(Inventory, ItemsUsedUpOrPlacedAreNotListed) {
@@ -53,8 +58,8 @@ TEST(Inventory, ItemsUsedUpOrPlacedAreNotListed) {
   w.money = w.water_bottle = 2;
   w.gear = 1;  // the only one listed
   t.pass();
-  EXPECT_EQ(row(t.last(), 3), "Varusteet   (käytä: \"L\" )");
-  EXPECT_EQ(row(t.last(), 4), "");
+  EXPECT_EQ(t.last().row_text(3), "Varusteet   (käytä: \"L\" )");
+  EXPECT_EQ(t.last().row_text(4), "");
 }
 
 }  // namespace

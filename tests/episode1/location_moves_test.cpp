@@ -2,10 +2,17 @@
 // counts, colours and the lines that change with the state.
 #include <gtest/gtest.h>
 
-#include "ep1_fixture.h"
+#include "game.h"
+#include "screen_search.h"
+#include "turns.h"
 
 namespace ep1::test {
 namespace {
+
+using Turns = vornula::test::Turns<Game, kPlaces>;
+using vornula::Screen;
+using vornula::test::divider_row;
+using vornula::test::row_of;
 
 using Setup = void (*)(World&);
 void nothing(World&) {}
@@ -148,11 +155,11 @@ TEST(Locations, MessagesStandUnderTheDividerAndEndWithThePause) {
     const int divider = divider_row(s);
     ASSERT_GT(divider, 0);
     for (int r = divider + 1; r <= divider + m.lines; ++r) {
-      EXPECT_NE(row(s, r), "") << r;
+      EXPECT_NE(s.row_text(r), "") << r;
       EXPECT_EQ(s.at(1, r).fg, 3) << r;
     }
     const int paused = divider + m.lines + 1;
-    EXPECT_EQ(row(s, paused), "PAINA ENTER");
+    EXPECT_EQ(s.row_text(paused), "PAINA ENTER");
     EXPECT_EQ(s.at(1, paused).fg, 12);
     EXPECT_EQ(s.row(), m.pause_line_end ? paused + 1 : paused);
     if (m.includes != nullptr) {

@@ -3,10 +3,18 @@
 // berries' death and the question whether to hit Pauli.
 #include <gtest/gtest.h>
 
-#include "ep1_fixture.h"
+#include "game.h"
+#include "screen_search.h"
+#include "turns.h"
 
 namespace ep1::test {
 namespace {
+
+using Turns = vornula::test::Turns<Game, kPlaces>;
+using vornula::Screen;
+using vornula::test::colour_of;
+using vornula::test::divider_row;
+using vornula::test::row_of;
 
 TEST(FootOfTheRock, TheKeyEndingTheLookRunsTheNextOptionInLightRed) {
   {  // without the gear worn: the refusal, on the row under the pause
@@ -30,7 +38,7 @@ TEST(FootOfTheRock, TheKeyEndingTheLookRunsTheNextOptionInLightRed) {
     const int climb = row_of(s, "No niin! Alat hitaasti kiivetä... ja tulet lopulta huipulle!");
     EXPECT_EQ(climb, row_of(s, "PAINA ENTER") + 1);
     EXPECT_EQ(s.at(1, climb).fg, 12);
-    EXPECT_EQ(row(s, climb + 1), "");
+    EXPECT_EQ(s.row_text(climb + 1), "");
     EXPECT_EQ(t.w().location, 10);
   }
   {  // "c" walks back in the same turn
@@ -45,19 +53,19 @@ TEST(DarkForest, TheFirstLookAtTheSoundChangesPromptAndOption) {
   Turns t("d\nd\nx");
   t.w().location = 4;
   t.pass();
-  const Screen& before = t.shot(0).screen;
-  EXPECT_EQ(row(before, 1),
+  const Screen& before = t.shot(0);
+  EXPECT_EQ(before.row_text(1),
             "Metsä muuttuu yhä pimeämmäksi. Kuulet tien vasemmalta puolelta outoa ääntä.");
-  EXPECT_EQ(row(before, 6), "D) katsot äänen suuntaan tarkasti");
+  EXPECT_EQ(before.row_text(6), "D) katsot äänen suuntaan tarkasti");
   EXPECT_EQ(t.w().seen_teleporter, 1);
   t.pass();  // the teleporter without its microchip
   EXPECT_NE(row_of(t.last(), "mikropiirin"), 0);
   t.w().microchip = 2;
   t.pass();
   const Screen& after = t.last();
-  EXPECT_EQ(row(after, 1), "Metsä muuttuu yhä pimeämmäksi.");
-  EXPECT_EQ(row(after, 2), "");
-  EXPECT_EQ(row(after, 6), "D) tutkit (yrität käyttää) teleporttia");
+  EXPECT_EQ(after.row_text(1), "Metsä muuttuu yhä pimeämmäksi.");
+  EXPECT_EQ(after.row_text(2), "");
+  EXPECT_EQ(after.row_text(6), "D) tutkit (yrität käyttää) teleporttia");
   EXPECT_EQ(t.w().location, 4);  // "x" means nothing here
 }
 
@@ -69,8 +77,8 @@ TEST(DarkForest, TheRepairedTeleporterStartsWithoutAPauseLine) {
   t.pass();
   const Screen& s = t.last();
   const int divider = divider_row(s);
-  EXPECT_EQ(row(s, divider + 1), "");
-  EXPECT_EQ(row(s, divider + 2), "Käynnistät teleportin ja sitten...");
+  EXPECT_EQ(s.row_text(divider + 1), "");
+  EXPECT_EQ(s.row_text(divider + 2), "Käynnistät teleportin ja sitten...");
   EXPECT_EQ(row_of(s, "PAINA ENTER"), 0);
   EXPECT_EQ(t.w().location, 8);
 }
@@ -82,14 +90,14 @@ TEST(BerryClearing, EatingTheBerriesKills) {
     EXPECT_EQ(t.pass_to_end(), 0);
     const Screen& first = t.last();  // the key between the two lines
     const int burning = divider_row(first) + 1;
-    EXPECT_NE(row(first, burning), "");
-    EXPECT_EQ(row(first, burning + 1), "");
+    EXPECT_NE(first.row_text(burning), "");
+    EXPECT_EQ(first.row_text(burning + 1), "");
     EXPECT_EQ(row_of(first, "PAINA ENTER"), 0);
     // The ending tone, then the quit tone; the farewell stays.
     ASSERT_EQ(t.vc.tones().size(), 2u);
     EXPECT_EQ(t.vc.tones()[0].hz, 40);
     EXPECT_EQ(t.vc.tones()[1].hz, 100);
-    EXPECT_EQ(row(t.screen(), 3), "Pelaa pian taas!");
+    EXPECT_EQ(t.screen().row_text(3), "Pelaa pian taas!");
   }
   {  // with sounds off nothing is heard and the screen is cleared at once
     Turns t("b\n");
@@ -97,8 +105,8 @@ TEST(BerryClearing, EatingTheBerriesKills) {
     t.game.sound_off = 1;
     EXPECT_EQ(t.pass_to_end(), 0);
     EXPECT_TRUE(t.vc.tones().empty());
-    EXPECT_EQ(row(t.screen(), 1), "");
-    EXPECT_EQ(row(t.screen(), 3), "Pelaa pian taas!");
+    EXPECT_EQ(t.screen().row_text(1), "");
+    EXPECT_EQ(t.screen().row_text(3), "Pelaa pian taas!");
   }
 }
 
@@ -113,8 +121,8 @@ TEST(AbandonedHouse, ComputerOptionsAppearOnlyOnceItHasBeenSeen) {
   t.pass();  // look around
   EXPECT_EQ(t.w().seen_computer, 1);
   t.pass();  // "d" now tries the computer
-  const Screen& s = t.shot(4).screen;
-  EXPECT_EQ(row(s, 5), "C) yrität murtaa varastohuoneen oven");
+  const Screen& s = t.shot(4);
+  EXPECT_EQ(s.row_text(5), "C) yrität murtaa varastohuoneen oven");
   EXPECT_EQ(s.row_text(6, false).rfind("D) yrität käyttää tietokonetta      ", 0), 0u);
   EXPECT_EQ(divider_row(s), 7);  // "E)" still hidden
   EXPECT_EQ(t.w().heard_of_password, 1);
@@ -128,12 +136,12 @@ TEST(AbandonedHouse, TheDoorOpensOnceWithThePotionAndTheStoreroomIsOffered) {
   t.pass();
   const Screen& opened = t.last();
   const int divider = divider_row(opened);
-  EXPECT_EQ(row(opened, divider + 1),
+  EXPECT_EQ(opened.row_text(divider + 1),
             "No nyt se ovi avautuu! Hyvä, sillä voimajuoman vaikutus loppuu..");
-  EXPECT_EQ(row(opened, divider + 2), "PAINA ENTER");
+  EXPECT_EQ(opened.row_text(divider + 2), "PAINA ENTER");
   t.pass();
   EXPECT_NE(row_of(t.last(), "Äh, etkö sinä mitään tajua? Ovihan on jo auki!"), 0);
-  EXPECT_EQ(row(t.last(), 7), "E) Mene varastohuoneeseen");
+  EXPECT_EQ(t.last().row_text(7), "E) Mene varastohuoneeseen");
 }
 
 TEST(Village, ThePromptFillsRowOneAndRowTwoStaysEmpty) {
@@ -143,9 +151,9 @@ TEST(Village, ThePromptFillsRowOneAndRowTwoStaysEmpty) {
   const Screen& s = t.last();
   EXPECT_EQ(s.row_text(1, false),
             "Olet pienessä \"kylässä\". Näet kalastuskaupan, metalliromukaupan ja yleisen WC:n.");
-  EXPECT_EQ(row(s, 2), "");
-  EXPECT_EQ(row(s, 3), "A) katselet ympäristöä tarkemmin");
-  EXPECT_EQ(row(s, 7), "E) lähdet kylästä pois");
+  EXPECT_EQ(s.row_text(2), "");
+  EXPECT_EQ(s.row_text(3), "A) katselet ympäristöä tarkemmin");
+  EXPECT_EQ(s.row_text(7), "E) lähdet kylästä pois");
   EXPECT_EQ(divider_row(s), 8);
 }
 
@@ -171,14 +179,15 @@ TEST(HittingPauli, YesEndsTheGameAfterTheDeathLines) {
     const int asked =
         row_of(s, "Mieti hetki! Muistathan maan ainoan lain? - paulien pahoinpitelystä");
     EXPECT_EQ(asked, divider_row(s) + 1);
-    EXPECT_EQ(row(s, asked + 1), "ankara tuomio! Lyötkö paulia kaikesta huolimatta? (Y/N)");
-    EXPECT_EQ(row(s, asked + 2), "");
-    EXPECT_EQ(row(s, asked + 3), "Voi ei! Pauli kutsuu henkivartijansa paikalle joka ampuu sinut!");
-    EXPECT_EQ(row(s, asked + 4), q.ending);
-    EXPECT_EQ(row(s, asked + 5), "PAINA ENTER");
+    EXPECT_EQ(s.row_text(asked + 1), "ankara tuomio! Lyötkö paulia kaikesta huolimatta? (Y/N)");
+    EXPECT_EQ(s.row_text(asked + 2), "");
+    EXPECT_EQ(s.row_text(asked + 3),
+              "Voi ei! Pauli kutsuu henkivartijansa paikalle joka ampuu sinut!");
+    EXPECT_EQ(s.row_text(asked + 4), q.ending);
+    EXPECT_EQ(s.row_text(asked + 5), "PAINA ENTER");
     EXPECT_EQ(s.at(1, asked + 5).fg, 12);
     EXPECT_EQ(t.w().answer_key, 'y');
-    EXPECT_EQ(row(t.screen(), 3), "Pelaa pian taas!");
+    EXPECT_EQ(t.screen().row_text(3), "Pelaa pian taas!");
   }
 }
 
@@ -191,7 +200,7 @@ TEST(HittingPauli, AnyOtherAnswerSparesThePlayer) {
       EXPECT_EQ(t.pass_to_end(), -1);
       const Screen& s = t.last();
       const int asked = row_of(s, "Mieti hetki!");
-      EXPECT_EQ(row(s, asked + 2), "PAINA ENTER");
+      EXPECT_EQ(s.row_text(asked + 2), "PAINA ENTER");
       EXPECT_EQ(s.at(1, asked + 2).fg, 12);
       EXPECT_EQ(row_of(s, "Voi ei!"), 0);
       EXPECT_EQ(t.w().location, q.location);
@@ -204,7 +213,7 @@ TEST(HittingPauli, AtPaulisHouseTheKeyOfThePauseIsTheTurnsKey) {
     Turns t("anb\n");
     t.w().location = 17;
     t.pass();
-    EXPECT_EQ(row(t.last(), 1), "Mistäs asioista haluaisit puhua paulin kanssa?");
+    EXPECT_EQ(t.last().row_text(1), "Mistäs asioista haluaisit puhua paulin kanssa?");
     EXPECT_EQ(t.vc.keys_left(), 0u);
   }
   {  // "c" looks around, the message right under the pause

@@ -2,10 +2,18 @@
 // pause in light red, and the item taken only where it was noticed.
 #include <gtest/gtest.h>
 
-#include "ep1_fixture.h"
+#include "game.h"
+#include "screen_search.h"
+#include "turns.h"
 
 namespace ep1::test {
 namespace {
+
+using Turns = vornula::test::Turns<Game, kPlaces>;
+using vornula::Screen;
+using vornula::test::colour_of;
+using vornula::test::divider_row;
+using vornula::test::row_of;
 
 constexpr const char* kEt = "Et ole huomannut täällä mitään kerättävää.";
 constexpr const char* kEn = "En ole huomannut täällä mitään kerättävää.";
@@ -69,12 +77,12 @@ TEST(PickUp, EveryCaseShowsOneMessageAndTakesOnlyWhatWasNoticed) {
     const Screen& s = t.last();
     const int divider = divider_row(s);
     ASSERT_GT(divider, 0);
-    EXPECT_EQ(row(s, divider + 1), "");
-    EXPECT_EQ(row(s, divider + 2), c.message);
+    EXPECT_EQ(s.row_text(divider + 1), "");
+    EXPECT_EQ(s.row_text(divider + 2), c.message);
     EXPECT_EQ(s.at(1, divider + 2).fg, 3);
-    EXPECT_EQ(row(s, divider + 3), "PAINA ENTER");
+    EXPECT_EQ(s.row_text(divider + 3), "PAINA ENTER");
     EXPECT_EQ(s.at(1, divider + 3).fg, 12);
-    EXPECT_EQ(row(s, divider + 4), "");  // one message only
+    EXPECT_EQ(s.row_text(divider + 4), "");  // one message only
     EXPECT_EQ(t.w().*c.item, c.after);
     EXPECT_EQ(t.w().location, c.location);
     ASSERT_EQ(t.vc.tones().size(), 1u);
@@ -98,8 +106,8 @@ TEST(PickUp, TheKeyThatEndsTheMessageIsTheTurnsKey) {
     t.w().seen_disk = 1;
     t.pass();
     const Screen& s = t.last();
-    EXPECT_EQ(row(s, 1), "Tässä ovat tavarasi:");
-    EXPECT_EQ(row(s, 3), "Disketti    (käytä: \"G\" )");
+    EXPECT_EQ(s.row_text(1), "Tässä ovat tavarasi:");
+    EXPECT_EQ(s.row_text(3), "Disketti    (käytä: \"G\" )");
     EXPECT_EQ(t.vc.keys_left(), 0u);
   }
   {  // an option's letter runs that option in the same turn
@@ -108,10 +116,10 @@ TEST(PickUp, TheKeyThatEndsTheMessageIsTheTurnsKey) {
     t.pass();
     const Screen& s = t.last();
     const int paused = row_of(s, "PAINA ENTER");
-    EXPECT_EQ(row(s, paused - 1), kEn);
+    EXPECT_EQ(s.row_text(paused - 1), kEn);
     // The pause ended its line and the option's message starts with one.
-    EXPECT_EQ(row(s, paused + 1), "");
-    EXPECT_EQ(row(s, paused + 2).rfind("Tiet vievät eri suuntiin", 0), 0u);
+    EXPECT_EQ(s.row_text(paused + 1), "");
+    EXPECT_EQ(s.row_text(paused + 2).rfind("Tiet vievät eri suuntiin", 0), 0u);
     EXPECT_EQ(colour_of(s, paused + 2, "Tiet"), 12);  // left so by the pause
     EXPECT_EQ(t.w().seen_long_branch, 1);
   }

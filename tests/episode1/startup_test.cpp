@@ -2,12 +2,20 @@
 // the status panel of the first pass.
 #include <gtest/gtest.h>
 
-#include "ep1_fixture.h"
+#include "game.h"
 #include "run.h"
+#include "screen_search.h"
+#include "turns.h"
 #include "virtual_console.h"
 
 namespace ep1::test {
 namespace {
+
+using Turns = vornula::test::Turns<Game, kPlaces>;
+using vornula::Screen;
+using vornula::test::colour_name;
+using vornula::test::colours_at;
+using vornula::test::row_of;
 
 using vornula::ToneRecord;
 using vornula::VirtualConsole;
@@ -35,34 +43,34 @@ TEST(StartUp, TitleAndRulesPlayTheirTonesAndTheRulesScrollByThreeRows) {
 
   // Banner, title and the first empty line have scrolled away.
   const Screen& rules = run.vc.snapshots().at(0).screen;
-  EXPECT_EQ(row(rules, 1), "");
-  EXPECT_EQ(row(rules, 2).rfind("Tämä on monivalintaseikkailu", 0), 0u);
+  EXPECT_EQ(rules.row_text(1), "");
+  EXPECT_EQ(rules.row_text(2).rfind("Tämä on monivalintaseikkailu", 0), 0u);
   EXPECT_EQ(row_of(rules, "VORNULA"), 0);
-  EXPECT_EQ(row(rules, 22), "");
-  EXPECT_NE(row(rules, 23).find("HARMO SOFTWARE"), std::string::npos);
-  EXPECT_EQ(row(rules, 24), "PAINA ENTER");
-  EXPECT_EQ(row(rules, 25), "");
-  EXPECT_EQ(rules.at(1, 24).fg, 7);
-  EXPECT_EQ(rules.at(1, 2).fg, 7);
+  EXPECT_EQ(rules.row_text(22), "");
+  EXPECT_NE(rules.row_text(23).find("HARMO SOFTWARE"), std::string::npos);
+  EXPECT_EQ(rules.row_text(24), "PAINA ENTER");
+  EXPECT_EQ(rules.row_text(25), "");
+  EXPECT_EQ(colour_name(rules.at(1, 24).fg), "light_grey");
+  EXPECT_EQ(colour_name(rules.at(1, 2).fg), "light_grey");
 }
 
 TEST(StartUp, StoryPageIsElevenLinesWithoutAPause) {
   Start run("\n");
   const Screen& story = run.vc.snapshots().at(1).screen;
-  EXPECT_EQ(row(story, 1).rfind("Kaikki alkoi", 0), 0u);
-  EXPECT_NE(row(story, 11), "");
-  EXPECT_EQ(row(story, 12), "");
+  EXPECT_EQ(story.row_text(1).rfind("Kaikki alkoi", 0), 0u);
+  EXPECT_NE(story.row_text(11), "");
+  EXPECT_EQ(story.row_text(12), "");
   EXPECT_EQ(row_of(story, "PAINA ENTER"), 0);
 }
 
 TEST(StartUp, NamePromptInWhiteAndTheDefaultNameOnThePanel) {
   Start run("\n");
   const Screen& prompt = run.vc.snapshots().at(2).screen;
-  EXPECT_EQ(row(prompt, 1), "Kirjoitapas nimesi: >");
-  EXPECT_EQ(prompt.at(1, 1).fg, 15);
-  EXPECT_EQ(prompt.text_colour(), 13);
-  EXPECT_EQ(row(run.first_turn(), 17), "NIMI: Doomin pelaaja");
-  EXPECT_EQ(row(run.vc.final_screen(), 3), "Pelaa pian taas!");
+  EXPECT_EQ(prompt.row_text(1), "Kirjoitapas nimesi: >");
+  EXPECT_EQ(colour_name(prompt.at(1, 1).fg), "white");
+  EXPECT_EQ(colour_name(prompt.text_colour()), "light_magenta");
+  EXPECT_EQ(run.first_turn().row_text(17), "NIMI: Doomin pelaaja");
+  EXPECT_EQ(run.vc.final_screen().row_text(3), "Pelaa pian taas!");
 }
 
 TEST(StartUp, ANameOfBlanksIsKept) {
@@ -74,16 +82,16 @@ TEST(StartUp, ANameOfBlanksIsKept) {
 TEST(StatusPanel, FirstPassLayoutAndColours) {
   Start run("Ville\n");
   const Screen& s = run.first_turn();
-  EXPECT_EQ(row(s, 1), "Olet talon pihalla. Mitä teet?");
-  EXPECT_EQ(row(s, 14), std::string(79, '-'));
-  EXPECT_EQ(s.at(1, 14).fg, 4);
-  EXPECT_EQ(row(s, 15), "(P) =Poimi tavara  (S) =Äänet  (I) =Inventaario  (Q) =Lopeta (quit)");
-  EXPECT_EQ(s.at(79, 15).bg, 1);  // the blue band reaches column 79
-  EXPECT_EQ(s.at(80, 15).bg, 0);
-  EXPECT_EQ(s.at(1, 15).fg, 12);
-  EXPECT_EQ(row(s, 16), "");
-  EXPECT_EQ(row(s, 17), "NIMI: Ville");
-  EXPECT_EQ(s.at(1, 17).fg, 2);
+  EXPECT_EQ(s.row_text(1), "Olet talon pihalla. Mitä teet?");
+  EXPECT_EQ(s.row_text(14), std::string(79, '-'));
+  EXPECT_EQ(colours_at(s, 1, 14), "red on black");
+  EXPECT_EQ(s.row_text(15), "(P) =Poimi tavara  (S) =Äänet  (I) =Inventaario  (Q) =Lopeta (quit)");
+  EXPECT_EQ(colours_at(s, 1, 15), "light_red on blue");
+  EXPECT_EQ(colours_at(s, 79, 15), "light_red on blue");  // the band reaches column 79
+  EXPECT_EQ(colour_name(s.at(80, 15).bg), "black");
+  EXPECT_EQ(s.row_text(16), "");
+  EXPECT_EQ(s.row_text(17), "NIMI: Ville");
+  EXPECT_EQ(colours_at(s, 1, 17), "green on black");
   const struct {
     int row;
     std::uint8_t code;
@@ -91,27 +99,23 @@ TEST(StatusPanel, FirstPassLayoutAndColours) {
   for (const auto& shade : shades) {
     EXPECT_EQ(s.at(79, shade.row).code, shade.code) << shade.row;
     EXPECT_EQ(s.at(80, shade.row).code, ' ') << shade.row;
-    EXPECT_EQ(s.at(1, shade.row).fg, 6) << shade.row;
+    EXPECT_EQ(colours_at(s, 1, shade.row), "brown on black") << shade.row;
   }
   EXPECT_EQ(s.row_text(20).substr(0, 13), "Paikka nro. 1");
-  EXPECT_EQ(s.at(1, 20).fg, 14);
-  EXPECT_EQ(s.at(1, 20).bg, 6);
+  EXPECT_EQ(colours_at(s, 1, 20), "yellow on brown");
   EXPECT_EQ(s.at(78, 20).code, 219);
-  EXPECT_EQ(s.at(78, 20).fg, 6);
-  EXPECT_EQ(s.at(78, 20).bg, 6);
+  EXPECT_EQ(colours_at(s, 78, 20), "brown on brown");
   EXPECT_EQ(s.at(79, 20).code, ' ');
-  EXPECT_EQ(s.at(79, 20).bg, 0);
-  EXPECT_EQ(row(s, 24), "");
+  EXPECT_EQ(colour_name(s.at(79, 20).bg), "black");
+  EXPECT_EQ(s.row_text(24), "");
   const std::string title = s.row_text(25, false);
   EXPECT_EQ(title.rfind("Vornula - seikkailutekstipeli (v1.2)", 0), 0u);
   EXPECT_NE(s.at(79, 25).code, ' ');  // the maker's credit ends in column 79
   EXPECT_EQ(s.at(80, 25).code, ' ');
-  EXPECT_EQ(s.at(1, 25).fg, 11);
-  EXPECT_EQ(s.at(1, 25).bg, 4);
-  EXPECT_EQ(s.at(79, 25).bg, 4);
+  EXPECT_EQ(colours_at(s, 1, 25), "light_cyan on red");
+  EXPECT_EQ(colours_at(s, 79, 25), "light_cyan on red");
   // The location's text is cyan on black.
-  EXPECT_EQ(s.at(1, 1).fg, 3);
-  EXPECT_EQ(s.at(1, 1).bg, 0);
+  EXPECT_EQ(colours_at(s, 1, 1), "cyan on black");
 }
 
 TEST(StatusPanel, TwoDigitLocationsEndTheBarInColumn79) {
@@ -151,12 +155,12 @@ TEST(MainLoop, AWalkRedrawsEachPlaceWithItsNumber) {
   ASSERT_EQ(run.outcome.exit_code, 0);
   const auto& shots = run.vc.snapshots();
   const Screen& fork = shots.at(4).screen;
-  EXPECT_EQ(row(fork, 1), "Olet metsässä. Näet 2 tietä.");
+  EXPECT_EQ(fork.row_text(1), "Olet metsässä. Näet 2 tietä.");
   EXPECT_EQ(fork.row_text(20).substr(0, 13), "Paikka nro. 2");
   const Screen& inventory = shots.at(shots.size() - 2).screen;
-  EXPECT_EQ(row(inventory, 3), "Oksaa       (käytä: \"M\" )");
+  EXPECT_EQ(inventory.row_text(3), "Oksaa       (käytä: \"M\" )");
   const Screen& rock = run.first_turn();
-  EXPECT_EQ(row(rock, 1), "Olet kallion juurella. Kiipeäminen näyttää toivottomalta.");
+  EXPECT_EQ(rock.row_text(1), "Olet kallion juurella. Kiipeäminen näyttää toivottomalta.");
   EXPECT_EQ(rock.row_text(20).substr(0, 13), "Paikka nro. 3");
 }
 

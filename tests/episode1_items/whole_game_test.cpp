@@ -17,7 +17,7 @@ using vornula::VirtualConsole;
 using vornula::test::dump;
 using vornula::test::row_of;
 
-using vornula::test::whole_game::episode1::kChain;
+using vornula::test::whole_game::episode1::chain;
 using vornula::test::whole_game::episode1::kIntro;
 
 struct Played {
@@ -36,7 +36,7 @@ struct Played {
 };
 
 TEST(WholeGame, ThePuzzleChainFromTheTitleToTheSoda) {
-  Played game(kIntro + kChain);
+  Played game(kIntro + chain());
   ASSERT_EQ(game.outcome.failure_place, nullptr) << dump(game.vc.last_snapshot());
   EXPECT_EQ(game.outcome.exit_code, 0);
   EXPECT_EQ(game.vc.keys_left(), 0u);
@@ -99,8 +99,8 @@ TEST(WholeGame, ThePuzzleChainFromTheTitleToTheSoda) {
 }
 
 TEST(WholeGame, TheSameWinWithSoundsOffPlaysNoTonesAndWaitsTheSame) {
-  Played on(kIntro + kChain);
-  Played off(kIntro + "s\n" + kChain);
+  Played on(kIntro + chain());
+  Played off(kIntro + "s\n" + chain());
   EXPECT_EQ(off.outcome.exit_code, 0);
   EXPECT_EQ(off.vc.keys_left(), 0u);
   EXPECT_EQ(off.vc.key_reads(), on.vc.key_reads() + 2);

@@ -5,36 +5,28 @@
 #include <string>
 #include <vector>
 
-#include "ep2_test.h"
+#include "game.h"
+#include "scratch_dir.h"
 #include "screen_search.h"
+#include "turns.h"
 
 namespace ep2 {
 namespace {
 
-using test::Table;
+using Turns = vornula::test::Turns<Game, kPlaces>;
 using vornula::Screen;
 using vornula::test::colour_of;
+using vornula::test::divider_row;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
 
-// One turn of the main loop at `location`; the exit code when the game
-// ended, else -1.
-int turn(Table& t, int location) {
-  t.game.world.location = static_cast<std::int16_t>(location);
-  return exit_code_of([&] { vornula::run_turn(t.game, t.game.world.location, kPlaces); });
-}
-
 // The screen when the turn's key was read, and at the outcome's pause.
-const Screen& options_screen(const Table& t) { return test::shot(t, 0); }
-const Screen& outcome_screen(const Table& t) { return test::shot(t, 1); }
-
-int divider_row(const Screen& s) {
-  return vornula::test::row_of(s, std::string(79, '-'), vornula::test::Match::whole_row);
-}
+const Screen& options_screen(const Turns& t) { return t.shot(0); }
+const Screen& outcome_screen(const Turns& t) { return t.shot(1); }
 
 TEST(Locations, ATurnsLayoutAndColours) {
-  Table t("a\n");
-  EXPECT_EQ(turn(t, 1), -1);
+  Turns t("a\n");
+  EXPECT_EQ(t.turn_at(1), -1);
   const Screen& s = options_screen(t);
   EXPECT_EQ(s.at(1, 1).fg, 11);
   EXPECT_EQ(s.row_text(3), "");
@@ -68,8 +60,8 @@ TEST(Locations, EveryExitLeadsWhereTheMapSays) {
       {12, 'c', 8}, {13, 'b', 11}, {1, 'B', 1}, {5, 'x', 5},  {2, '\n', 2},
   };
   for (const Exit& e : exits) {
-    Table t(std::string(1, e.key) + "\n");
-    EXPECT_EQ(turn(t, e.from), -1) << e.from << e.key;
+    Turns t(std::string(1, e.key) + "\n");
+    EXPECT_EQ(t.turn_at(e.from), -1) << e.from << e.key;
     EXPECT_EQ(t.game.world.location, e.to) << e.from << " " << e.key;
   }
 }
@@ -91,10 +83,10 @@ TEST(Location3, DAndEAppearOnlyOncePlaced) {
   };
   for (const Case& c : cases) {
     for (char key : {'d', 'e'}) {
-      Table t(std::string(1, key));
+      Turns t(std::string(1, key));
       t.game.world.stone_piece = c.stone_piece;
       t.game.world.rope = c.rope;
-      EXPECT_EQ(turn(t, 3), -1);
+      EXPECT_EQ(t.turn_at(3), -1);
       const Screen& s = options_screen(t);
       EXPECT_EQ(s.row_text(5), "C) lähdet pois");
       EXPECT_EQ(s.row_text(6), c.row_6) << c.stone_piece << c.rope;
@@ -109,9 +101,9 @@ TEST(Location3, DAndEAppearOnlyOncePlaced) {
 
 TEST(Location3, JumpingIntoTheCrackKillsWithSoundsOnAndOff) {
   for (std::int16_t sound_off : {0, 1}) {
-    Table t("b\n");
+    Turns t("b\n");
     t.game.sound_off = sound_off;
-    EXPECT_EQ(turn(t, 3), 0);
+    EXPECT_EQ(t.turn_at(3), 0);
     const Screen& o = outcome_screen(t);
     EXPECT_EQ(o.row_text(7),
               "VOI EI! LIISKANNUIT SURKEASTI JA MAKAAT KUOLLEENA HALKEAMAN POHJALLA!");
@@ -126,9 +118,9 @@ TEST(Location3, JumpingIntoTheCrackKillsWithSoundsOnAndOff) {
 
 TEST(Location3, TheLookTextTellsOfTheSnowmanOrItsPit) {
   for (std::int16_t blasted : {0, 1}) {
-    Table t("a\n");
+    Turns t("a\n");
     t.game.world.snowman_blasted = blasted;
-    EXPECT_EQ(turn(t, 3), -1);
+    EXPECT_EQ(t.turn_at(3), -1);
     const Screen& o = outcome_screen(t);
     EXPECT_EQ(o.row_text(11), "PAINA ENTER") << dump(o);
     const bool tells_of_pit = o.row_text(9).find("kuoppa") != std::string::npos;
@@ -137,8 +129,8 @@ TEST(Location3, TheLookTextTellsOfTheSnowmanOrItsPit) {
 }
 
 TEST(Location7, DiggingTheSnowmanGivesTheRopeOnce) {
-  Table t("b\nb\n");
-  EXPECT_EQ(turn(t, 7), -1);
+  Turns t("b\nb\n");
+  EXPECT_EQ(t.turn_at(7), -1);
   const Screen& o = outcome_screen(t);
   EXPECT_EQ(o.row_text(1), "Olet paulia esittävän lumiukon luona.");
   EXPECT_EQ(o.row_text(4), "B) tongit lumiukkoa");
@@ -147,15 +139,15 @@ TEST(Location7, DiggingTheSnowmanGivesTheRopeOnce) {
   EXPECT_EQ(t.vc.tones(), (std::vector<vornula::ToneRecord>{{1000, 0, 40}}));
   // The find tone sounds before the pause is shown.
   EXPECT_EQ(t.vc.snapshots()[1].time_ms, 40);
-  EXPECT_EQ(turn(t, 7), -1);
-  EXPECT_EQ(test::shot(t, 3).row_text(7), "Vaikka kuinka tongit lumiukkoa, et löydä enää mitään.");
+  EXPECT_EQ(t.turn_at(7), -1);
+  EXPECT_EQ(t.shot(3).row_text(7), "Vaikka kuinka tongit lumiukkoa, et löydä enää mitään.");
   EXPECT_EQ(t.game.world.rope, 1);
 }
 
 TEST(Location7, AfterTheBlastThereIsNothingToDig) {
-  Table t("b");
+  Turns t("b");
   t.game.world.snowman_blasted = 1;
-  EXPECT_EQ(turn(t, 7), -1);
+  EXPECT_EQ(t.turn_at(7), -1);
   const Screen& s = options_screen(t);
   EXPECT_EQ(s.row_text(1),
             "Olet sillä paikalla, jossa paulia esittävä lumiukko ennen räjäytyksiäsi seisoi.");
@@ -169,9 +161,9 @@ TEST(Location7, AfterTheBlastThereIsNothingToDig) {
 // A loaded save can hold a value of the flag that has no prompt line: the
 // empty row before the options still stands.
 TEST(Location7, AFlagWithoutAPromptLineKeepsTheEmptyRow) {
-  Table t("b");
+  Turns t("b");
   t.game.world.snowman_blasted = 2;
-  EXPECT_EQ(turn(t, 7), -1);
+  EXPECT_EQ(t.turn_at(7), -1);
   const Screen& s = options_screen(t);
   EXPECT_EQ(s.row_text(1), "") << dump(s);
   EXPECT_EQ(s.row_text(2), "A) katselet ympäristöä tarkemmin");
@@ -182,16 +174,16 @@ TEST(Location7, AFlagWithoutAPromptLineKeepsTheEmptyRow) {
 // The snowmobile's line shows at 2 only; the ride goes at anything above 1.
 TEST(Location4, TheSnowmobileRide) {
   for (std::int16_t pistol : {1, 2, 3}) {
-    Table t("c\n");
+    Turns t("c\n");
     t.game.world.pistol = pistol;
-    EXPECT_EQ(turn(t, 4), -1);
+    EXPECT_EQ(t.turn_at(4), -1);
     const bool shown = options_screen(t).row_text(5) == "C) lähdet moottorikelkkamatkalle jään yli";
     EXPECT_EQ(shown, pistol == 2) << pistol;
     EXPECT_EQ(t.game.world.location, pistol > 1 ? 9 : 4) << pistol;
   }
-  Table t("c\n");
+  Turns t("c\n");
   t.game.world.pistol = 2;
-  turn(t, 4);
+  t.turn_at(4);
   EXPECT_EQ(outcome_screen(t).row_text(7),
             "Lähdet ajamaan moottorikelkalla jään yli. Saavut viimein lämpimille alueille.");
   EXPECT_EQ(outcome_screen(t).row_text(8), "PAINA ENTER");
@@ -207,10 +199,10 @@ TEST(Location2, TheLookTextFollowsTheBinocularsAndThePistol) {
   const std::vector<Case> cases = {{0, 0, 4}, {1, 1, 4}, {2, 1, 4}, {2, 2, 4}, {1, 2, 6}};
   std::vector<std::string> summit;  // the first line of each case's text
   for (const Case& c : cases) {
-    Table t("a\n");
+    Turns t("a\n");
     t.game.world.binoculars = c.binoculars;
     t.game.world.pistol = c.pistol;
-    EXPECT_EQ(turn(t, 2), -1);
+    EXPECT_EQ(t.turn_at(2), -1);
     const Screen& o = outcome_screen(t);
     EXPECT_EQ(o.row_text(8 + c.text_lines), "PAINA ENTER") << c.binoculars << c.pistol << dump(o);
     summit.push_back(o.row_text(8));
@@ -226,9 +218,9 @@ TEST(Location2, TheLookTextFollowsTheBinocularsAndThePistol) {
 
 TEST(Location5, ExaminingTheMarks) {
   for (std::int16_t salt : {1, 2}) {
-    Table t("b\n");
+    Turns t("b\n");
     t.game.world.salt = salt;
-    EXPECT_EQ(turn(t, 5), -1);
+    EXPECT_EQ(t.turn_at(5), -1);
     EXPECT_EQ(outcome_screen(t).row_text(salt == 2 ? 14 : 13), "PAINA ENTER") << salt;
     EXPECT_EQ(t.game.world.seen_marks, 1);
   }
@@ -248,10 +240,10 @@ TEST(Location6, LookingAroundNoticesTheStoneOnlyWhileItLiesThere) {
       {1, 2, 10, "Tarpeellista kerättävää et enää näe.", 0},
   };
   for (const Case& c : cases) {
-    Table t("a\n");
+    Turns t("a\n");
     t.game.world.pit_blasted = c.pit_blasted;
     t.game.world.stone_piece = c.stone_piece;
-    EXPECT_EQ(turn(t, 6), -1);
+    EXPECT_EQ(t.turn_at(6), -1);
     const Screen& o = outcome_screen(t);
     EXPECT_EQ(o.row_text(c.last_row), c.last_line) << dump(o);
     EXPECT_EQ(o.row_text(c.last_row + 1), "PAINA ENTER");
@@ -261,17 +253,17 @@ TEST(Location6, LookingAroundNoticesTheStoneOnlyWhileItLiesThere) {
 
 TEST(Location8, TheWayOnOpensWithTheBlastAndTheBoxIsSeenWhileThere) {
   for (std::int16_t blasted : {0, 1}) {
-    Table t("c");
+    Turns t("c");
     t.game.world.crack_blasted = blasted;
-    EXPECT_EQ(turn(t, 8), -1);
+    EXPECT_EQ(t.turn_at(8), -1);
     const bool shown = options_screen(t).row_text(5) == "C) lähdet kävelemään pohjaa pitkin";
     EXPECT_EQ(shown, blasted == 1);
     EXPECT_EQ(t.game.world.location, blasted == 1 ? 12 : 8);
   }
   for (std::int16_t box : {0, 1}) {
-    Table t("a\n");
+    Turns t("a\n");
     t.game.world.box = box;
-    EXPECT_EQ(turn(t, 8), -1);
+    EXPECT_EQ(t.turn_at(8), -1);
     const Screen& o = outcome_screen(t);
     EXPECT_EQ(o.row_text(10), box == 0 ? "Näet maassa laatikon." : "Kerättävää et enää näe.")
         << dump(o);
@@ -282,9 +274,9 @@ TEST(Location8, TheWayOnOpensWithTheBlastAndTheBoxIsSeenWhileThere) {
 
 TEST(Location10, TheMineTellsWhetherItHasBeenLit) {
   for (std::int16_t magic_stone : {2, 3}) {
-    Table t("a\n");
+    Turns t("a\n");
     t.game.world.magic_stone = magic_stone;
-    EXPECT_EQ(turn(t, 10), -1);
+    EXPECT_EQ(t.turn_at(10), -1);
     EXPECT_EQ(outcome_screen(t).row_text(9), magic_stone == 3
                                                  ? "Tarpeellista kerättävää ei enää täällä ole."
                                                  : "Tarpeellista kerättävää et ole huomannut.");
@@ -293,9 +285,9 @@ TEST(Location10, TheMineTellsWhetherItHasBeenLit) {
 
 TEST(Location11, LookingAroundNoticesTheDrillBitEveryTime) {
   for (std::int16_t drill_bit : {0, 1}) {
-    Table t("a\n");
+    Turns t("a\n");
     t.game.world.drill_bit = drill_bit;
-    EXPECT_EQ(turn(t, 11), -1);
+    EXPECT_EQ(t.turn_at(11), -1);
     EXPECT_EQ(outcome_screen(t).row_text(9),
               drill_bit == 0 ? "Näet maassa vanhan, mutta hyvin pitkän poranterän."
                              : "Tarpeellista kerättävää ei enää täällä ole.");
@@ -311,9 +303,9 @@ TEST(Location12, TalkingAndLookingBothMeetThePauli) {
     int pause_row;
   };
   for (const Case c : {Case{'a', 0, 10}, Case{'a', 2, 11}, Case{'b', 2, 11}}) {
-    Table t(std::string(1, c.key) + "\n");
+    Turns t(std::string(1, c.key) + "\n");
     t.game.world.stinking_liquid = c.stinking_liquid;
-    EXPECT_EQ(turn(t, 12), -1);
+    EXPECT_EQ(t.turn_at(12), -1);
     const Screen& o = outcome_screen(t);
     EXPECT_EQ(o.row_text(c.pause_row), "PAINA ENTER") << c.key << dump(o);
     if (c.key == 'a') {
@@ -332,10 +324,10 @@ TEST(Location13, TheSwarmLineAndOptionC) {
     bool c_shown;
   };
   for (const Case c : {Case{0, 1, false}, Case{1, 0, false}, Case{1, 1, true}, Case{1, 2, false}}) {
-    Table t("a\n");
+    Turns t("a\n");
     t.game.world.seen_bee_nest = c.seen_bee_nest;
     t.game.world.box = c.box;
-    EXPECT_EQ(turn(t, 13), -1);
+    EXPECT_EQ(t.turn_at(13), -1);
     const Screen& s = options_screen(t);
     EXPECT_EQ(s.row_text(5) == "C) juokset mehiläisparveen", c.c_shown);
     const Screen& o = outcome_screen(t);
@@ -349,39 +341,39 @@ TEST(Location13, TheSwarmLineAndOptionC) {
 
 TEST(Location13, RunningIntoTheSwarmKillsUnlessThePlayerStinks) {
   {
-    Table t("c\n");
+    Turns t("c\n");
     t.game.world.seen_bee_nest = 1;
     t.game.world.box = 1;
     t.game.world.stinking_liquid = 2;
-    EXPECT_EQ(turn(t, 13), -1);
+    EXPECT_EQ(t.turn_at(13), -1);
     EXPECT_EQ(outcome_screen(t).row_text(9), "PAINA ENTER");
   }
   for (std::int16_t liquid : {0, 1}) {
-    Table t("c\n");
+    Turns t("c\n");
     t.game.world.seen_bee_nest = 1;
     t.game.world.box = 1;
     t.game.world.stinking_liquid = liquid;
-    EXPECT_EQ(turn(t, 13), 0);
+    EXPECT_EQ(t.turn_at(13), 0);
     EXPECT_EQ(outcome_screen(t).row_text(10), "PAINA ENTER");
     EXPECT_EQ(colour_of(outcome_screen(t), 7, "J"), 3);
     EXPECT_EQ(t.screen().row_text(3), "Pelaa pian taas!");
   }
   // Without the option's condition the key does nothing.
-  Table t("c");
+  Turns t("c");
   t.game.world.seen_bee_nest = 1;
-  EXPECT_EQ(turn(t, 13), -1);
+  EXPECT_EQ(t.turn_at(13), -1);
 }
 
 // T and L are examined before the options, which do not answer to them.
 TEST(Locations, SaveAndLoadKeysPassTheOptionsBy) {
-  test::ScratchDir dir;
+  vornula::test::ScratchDir dir;
   const std::string path = dir.file("vornula2.sav");
   std::string file = "8\r\n";
   for (int i = 1; i < 23; ++i) file += "0\r\n";
-  test::write_file(path, file);
-  Table t("ly\n");
+  vornula::test::write_file(path, file);
+  Turns t("ly\n");
   t.game.save_path = path.c_str();
-  EXPECT_EQ(turn(t, 3), -1);
+  EXPECT_EQ(t.turn_at(3), -1);
   EXPECT_EQ(t.game.world.location, 8);
   EXPECT_EQ(t.screen().row_text(8), "Peli ladattu - PAINA ENTER");
   EXPECT_EQ(t.screen().row_text(9), "");

@@ -11,15 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "ep2_test.h"
+#include "game.h"
 #include "save_format.h"
+#include "scratch_dir.h"
+#include "screen_search.h"
+#include "turns.h"
 
 namespace ep2 {
 namespace {
 
-using test::FullRun;
-using test::ScratchDir;
-using test::Table;
+using FullRun = vornula::test::FullRun<Game>;
+using vornula::test::ScratchDir;
+using Turns = vornula::test::Turns<Game, kPlaces>;
 using vornula::test::colour_of;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
@@ -38,7 +41,7 @@ std::vector<int> world_values(const World& w) {
 }
 
 // One turn at location 1, on a cleared screen as the main loop leaves it, the save file at `path`.
-int turn_at_1(Table& t, const std::string& path) {
+int turn_at_1(Turns& t, const std::string& path) {
   t.game.save_path = path.c_str();
   t.con.clear();
   t.con.text_colour(11);
@@ -50,12 +53,12 @@ void start_world(World& w) { w.player_name.assign_utf8("alku"); }
 
 TEST(Save, AtTheVeryStartWritesTheStartStateAndTheNameByteForByte) {
   ScratchDir dir;
-  FullRun run(test::intro_keys("Matti Ö") + "ty\nq", dir.file("vornula2.sav"));
+  FullRun run(vornula::test::intro_keys("Matti Ö") + "ty\nq", dir.file("vornula2.sav"));
   EXPECT_EQ(run.outcome.exit_code, 0);
   std::string expected = "1\r\n3\r\n";
   for (int i = 0; i < 21; ++i) expected += "0\r\n";
   expected += "Matti \x99";
-  EXPECT_EQ(test::read_file(dir.file("vornula2.sav")), expected);
+  EXPECT_EQ(vornula::test::read_file(dir.file("vornula2.sav")), expected);
   EXPECT_EQ(dir.listing(), "vornula2.sav");
   // The question under the divider (row 8) in green, the closing in yellow.
   const auto& shots = run.vc.snapshots();
@@ -71,7 +74,7 @@ TEST(Save, AtTheVeryStartWritesTheStartStateAndTheNameByteForByte) {
 TEST(SaveAndLoad, RestoreAll23ValuesAndTheNameAndLeaveTheSoundSwitch) {
   ScratchDir dir;
   const std::string path = dir.file("vornula2.sav");
-  Table t("ty\nly\n");
+  Turns t("ty\nly\n");
   std::vector<int> values;
   for (std::size_t i = 0; i < kSavedCount; ++i) {
     values.push_back(static_cast<int>(i) * 3 - 20);
@@ -103,14 +106,14 @@ TEST(SaveAndLoad, UpperCaseYDeclinesBoth) {
   ScratchDir dir;
   const std::string path = dir.file("vornula2.sav");
   {
-    Table t("tY\n");
+    Turns t("tY\n");
     EXPECT_EQ(turn_at_1(t, path), -1);
     EXPECT_EQ(t.screen().row_text(10), "PAINA ENTER");
     EXPECT_EQ(colour_of(t.screen(), 10, "PAINA"), 14);
     EXPECT_EQ(dir.listing(), "");
   }
-  test::write_file(path, save_text(std::vector<int>(23, 2), "ladattu"));
-  Table t("lY\n");
+  vornula::test::write_file(path, save_text(std::vector<int>(23, 2), "ladattu"));
+  Turns t("lY\n");
   start_world(t.game.world);
   EXPECT_EQ(turn_at_1(t, path), -1);
   EXPECT_EQ(t.screen().row_text(9), "Haluatko varmasti ladata? (Y/N)");
@@ -219,8 +222,8 @@ TEST(Load, ReadsFixtureFilesByTheReadersRules) {
   for (const ReaderCase& c : cases) {
     ScratchDir dir;
     const std::string path = dir.file("vornula2.sav");
-    test::write_file(path, c.file);
-    Table t("ly\n");
+    vornula::test::write_file(path, c.file);
+    Turns t("ly\n");
     start_world(t.game.world);
     const std::vector<int> before = world_values(t.game.world);
     EXPECT_EQ(turn_at_1(t, path), -1) << c.what;
@@ -243,7 +246,7 @@ TEST(Load, ReadsFixtureFilesByTheReadersRules) {
 
 TEST(Load, WithoutAFileTheGameGoesOnUntouched) {
   ScratchDir dir;
-  Table t("ly\n");
+  Turns t("ly\n");
   start_world(t.game.world);
   t.game.world.rope = 2;
   EXPECT_EQ(turn_at_1(t, dir.file("vornula2.sav")), -1);
@@ -301,7 +304,7 @@ TEST(SaveAndLoad, RefuseAnythingButARegularFile) {
     ASSERT_TRUE(kind.make(path)) << kind.what;
     struct stat before {};
     ASSERT_EQ(::lstat(path.c_str(), &before), 0);
-    Table t("ly\nty\n");
+    Turns t("ly\nty\n");
     start_world(t.game.world);
     const Deadline deadline(10);
     EXPECT_EQ(turn_at_1(t, path), -1) << kind.what;
@@ -327,9 +330,9 @@ TEST(Save, AFailedWriteKeepsTheOldSaveAndTheGameGoesOn) {
   ScratchDir dir;
   const std::string path = dir.file("vornula2.sav");
   const std::string old = save_text(std::vector<int>(23, 7), "vanha tallennus");
-  test::write_file(path, old);
+  vornula::test::write_file(path, old);
 
-  Table t("ty\n");
+  Turns t("ty\n");
   start_world(t.game.world);
   rlimit saved_limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
@@ -342,7 +345,7 @@ TEST(Save, AFailedWriteKeepsTheOldSaveAndTheGameGoesOn) {
   std::signal(SIGXFSZ, old_handler);
 
   EXPECT_EQ(code, -1);
-  EXPECT_EQ(test::read_file(path), old);
+  EXPECT_EQ(vornula::test::read_file(path), old);
   EXPECT_EQ(dir.listing(), "vornula2.sav");
   EXPECT_EQ(t.screen().row_text(10),
             "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER");
@@ -357,13 +360,13 @@ TEST(Save, IntoAReadOnlyDirectoryKeepsTheOldSave) {
   ScratchDir dir;
   const std::string path = dir.file("vornula2.sav");
   const std::string old = save_text(std::vector<int>(23, 7), "vanha tallennus");
-  test::write_file(path, old);
+  vornula::test::write_file(path, old);
   ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
-  Table t("ty\n");
+  Turns t("ty\n");
   const int code = turn_at_1(t, path);
   ::chmod(dir.path().c_str(), 0700);
   EXPECT_EQ(code, -1);
-  EXPECT_EQ(test::read_file(path), old);
+  EXPECT_EQ(vornula::test::read_file(path), old);
   EXPECT_EQ(dir.listing(), "vornula2.sav");
   EXPECT_EQ(t.screen().row_text(10),
             "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER");
@@ -371,7 +374,7 @@ TEST(Save, IntoAReadOnlyDirectoryKeepsTheOldSave) {
 
 TEST(Save, IntoAMissingDirectoryFailsWithoutEndingTheGame) {
   ScratchDir dir;
-  Table t("ty\n");
+  Turns t("ty\n");
   EXPECT_EQ(turn_at_1(t, dir.file("puuttuu/vornula2.sav")), -1);
   EXPECT_EQ(t.screen().row_text(10),
             "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER");
@@ -384,16 +387,17 @@ TEST(SaveAndLoad, LeaveLeftoverTemporaryFilesAlone) {
   ScratchDir dir;
   const std::string path = dir.file("vornula2.sav");
   const std::string leftover = save_text(std::vector<int>(23, 2), "kesken");
-  for (const char* name : {".tmp", ".0badf00d.tmp"}) test::write_file(path + name, leftover);
-  Table t("ly\nty\n");
+  for (const char* name : {".tmp", ".0badf00d.tmp"})
+    vornula::test::write_file(path + name, leftover);
+  Turns t("ly\nty\n");
   start_world(t.game.world);
   EXPECT_EQ(turn_at_1(t, path), -1);
   EXPECT_EQ(t.screen().row_text(10), "Lataus epäonnistui: tallennusta ei löydy - PAINA ENTER");
   EXPECT_EQ(turn_at_1(t, path), -1);
   EXPECT_EQ(t.screen().row_text(10), "Peli tallennettu - PAINA ENTER");
   EXPECT_EQ(dir.listing(), "vornula2.sav vornula2.sav.0badf00d.tmp vornula2.sav.tmp");
-  EXPECT_EQ(test::read_file(path), "1\r\n3\r\n" + lines_of(21, 0) + "alku");
-  EXPECT_EQ(test::read_file(path + ".tmp"), leftover);
+  EXPECT_EQ(vornula::test::read_file(path), "1\r\n3\r\n" + lines_of(21, 0) + "alku");
+  EXPECT_EQ(vornula::test::read_file(path + ".tmp"), leftover);
 }
 
 // A damaged save (cut short, or with a location that no place has) is
@@ -403,8 +407,8 @@ TEST(Load, ADamagedSaveLeavesTheGameInPlay) {
        {"0\r\n" + lines_of(22, 1) + "x", "14\r\n" + lines_of(22, 1), std::string("5\r\n3\r\n")}) {
     ScratchDir dir;
     const std::string path = dir.file("vornula2.sav");
-    test::write_file(path, file);
-    FullRun run(test::intro_keys("Matti") + "ly\nq", path);
+    vornula::test::write_file(path, file);
+    FullRun run(vornula::test::intro_keys("Matti") + "ly\nq", path);
     EXPECT_EQ(run.outcome.exit_code, 0) << file;
     EXPECT_EQ(run.vc.keys_left(), 0u);
     const auto& shots = run.vc.snapshots();

@@ -3,15 +3,13 @@
 // rest played from the loaded state. And the two ways to die.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "game.h"
 #include "harness.h"
+#include "scratch_dir.h"
 #include "screen_search.h"
+#include "turns.h"
 #include "whole_games.h"
 
 namespace ep2 {
@@ -20,31 +18,11 @@ namespace {
 using vornula::test::colour_of;
 using vornula::test::dump;
 
-// A fresh directory for the save file, removed with it afterwards.
-struct SaveDir {
-  SaveDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vornula2-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~SaveDir() { std::filesystem::remove_all(path); }
-  std::string file() const { return path + "/vornula2.sav"; }
-  std::string path;
-};
-
-// The program of each run, with its save file in the test's directory.
-std::string g_save_path;
-
-void program(vornula::Console& con) {
-  Game g(con);
-  g.save_path = g_save_path.c_str();
-  play_game(g);
-}
-
-struct Playthrough {
-  Playthrough(std::string_view keys, const SaveDir& dir) : vc(keys) {
-    g_save_path = dir.file();
-    outcome = vornula::run_game(vc, program);
-  }
+// The whole program with its save file in the test's directory, and the
+// screens it waited at.
+struct Playthrough : vornula::test::FullRun<Game> {
+  Playthrough(std::string_view keys, const vornula::test::ScratchDir& dir)
+      : FullRun(keys, dir.file("vornula2.sav")) {}
   // The first screen, from `from` on, at which the game waited with `text`
   // on it; fails the test when there is none.
   std::size_t shot_with(std::string_view text, std::size_t from = 0) const {
@@ -55,31 +33,19 @@ struct Playthrough {
     return shots.size() - 1;
   }
   const vornula::Screen& screen(std::size_t i) const { return vc.snapshots().at(i).screen; }
-  int tones_of(int hz) const {
-    int n = 0;
-    for (const auto& t : vc.tones()) n += t.hz == hz;
-    return n;
-  }
-  vornula::VirtualConsole vc;
-  vornula::Outcome outcome;
+  int tones_of(int hz) const { return vornula::test::tones_of(vc, hz); }
 };
 
-std::string file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using vornula::test::intro_keys;
+using vornula::test::ScratchDir;
 
-// The rules page, the story page and the name (typed in UTF-8, kept in
-// CP437).
-std::string intro(std::string_view name) { return "\n\n" + std::string(name) + "\n"; }
-
-using vornula::test::whole_game::episode2::kFirstHalf;
-using vornula::test::whole_game::episode2::kSecondHalf;
+using vornula::test::whole_game::episode2::first_half;
+using vornula::test::whole_game::episode2::second_half;
 
 TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
-  SaveDir dir;
+  ScratchDir dir;
   // The first game: steps 1–9, saved at the foot of the ice mountains.
-  const Playthrough first(intro("Pää") + std::string(kFirstHalf) + "ty\n" + "q", dir);
+  const Playthrough first(intro_keys("Pää") + first_half() + "ty\n" + "q", dir);
   EXPECT_EQ(first.outcome.exit_code, 0);
 
   // The bridge and the rope open the great crack's last two options.
@@ -99,7 +65,7 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
   EXPECT_EQ(first.tones_of(1000), 5);
   EXPECT_EQ(first.tones_of(50), 0);
 
-  EXPECT_EQ(file_bytes(dir.file()),
+  EXPECT_EQ(vornula::test::read_file(dir.file("vornula2.sav")),
             "2\r\n3\r\n"                      // location, sticks
             "1\r\n1\r\n1\r\n1\r\n"            // marks, stone, box, summit seen
             "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"  // nothing blasted, no drill bit, nest, Pauli
@@ -108,7 +74,7 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
             "P\x84\x84");
 
   // A new game under another name; the save loaded at once.
-  const Playthrough second(intro("Toinen") + "ly\n" + std::string(kSecondHalf), dir);
+  const Playthrough second(intro_keys("Toinen") + "ly\n" + second_half(), dir);
   EXPECT_EQ(second.outcome.exit_code, 0);
   const std::size_t loaded = second.shot_with("Peli ladattu - PAINA ENTER");
   const vornula::Screen& after_load = second.screen(loaded + 1);
@@ -149,8 +115,8 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
 }
 
 TEST(WholeGame, JumpingIntoTheCrackKills) {
-  SaveDir dir;
-  const Playthrough run(intro("") + "c" + "b\n", dir);
+  ScratchDir dir;
+  const Playthrough run(intro_keys("") + "c" + "b\n", dir);
   EXPECT_EQ(run.outcome.exit_code, 0);
   run.shot_with("VOI EI! LIISKANNUIT SURKEASTI JA MAKAAT KUOLLEENA HALKEAMAN POHJALLA!");
   EXPECT_EQ(run.vc.final_screen().row_text(3), "Pelaa pian taas!");
@@ -161,12 +127,12 @@ TEST(WholeGame, JumpingIntoTheCrackKills) {
 }
 
 TEST(WholeGame, TheBeesKillWithoutTheStinkingLiquid) {
-  SaveDir dir;
+  ScratchDir dir;
   // The first half again, saved; then loaded and off to the bees with the
   // empty box and no smell on us.
-  const Playthrough first(intro("Pää") + std::string(kFirstHalf) + "ty\n" + "q", dir);
+  const Playthrough first(intro_keys("Pää") + first_half() + "ty\n" + "q", dir);
   ASSERT_EQ(first.outcome.exit_code, 0);
-  const Playthrough run(intro("Pää") + "ly\n" +
+  const Playthrough run(intro_keys("Pää") + "ly\n" +
                             "cdc\n"
                             "cb"
                             "a\n"

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     namespace keys1 = vornula::test::whole_game::episode1;
     namespace keys2 = vornula::test::whole_game::episode2;
     const std::string whole_game =
-        episode == "2" ? keys2::kIntro + keys2::kChain : keys1::kIntro + keys1::kChain;
+        episode == "2" ? keys2::kIntro + keys2::chain() : keys1::kIntro + keys1::chain();
     Recorder vc(whole ? whole_game : read_file(argv[2]));
     const vornula::GameProgram program = episode == "2" ? ep2::play : ep1::play;
     const vornula::Outcome outcome = vornula::run_game(vc, program);

@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include "turns.h"
+
 namespace vornula::test {
 
 std::string dump(const Screen& screen) {
@@ -21,6 +23,24 @@ int colour_of(const Screen& screen, int row, const std::string& text) {
   for (std::size_t i = 0; i < at; ++i)
     if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
   return screen.at(column, row).fg;
+}
+
+std::string colours_at(const Screen& screen, int column, int row) {
+  const Cell& cell = screen.at(column, row);
+  return std::string(colour::colour_name(cell.fg)) + " on " + colour::colour_name(cell.bg);
+}
+
+int divider_row(const Screen& screen) {
+  const std::string line(79, '-');
+  for (int r = 1; r <= kRows; ++r)
+    if (screen.row_text(r) == line && screen.at(1, r).fg == 9) return r;
+  return -1;
+}
+
+int tones_of(const VirtualConsole& vc, int hz) {
+  int n = 0;
+  for (const ToneRecord& t : vc.tones()) n += t.hz == hz;
+  return n;
 }
 
 }  // namespace vornula::test

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "colours.h"
 #include "console.h"
 #include "run.h"
 #include "screen.h"
@@ -30,6 +31,11 @@ int exit_code_of(F&& piece) {
 // The text colour of the first cell of `row` that holds `text`'s first
 // character, found by searching the row; -1 when the row lacks `text`.
 int colour_of(const Screen& screen, int row, const std::string& text);
+
+// A cell's colours by their names in colours.h, "light_red on blue": the
+// panels' tests compare and fail in words.
+using colour::colour_name;
+std::string colours_at(const Screen& screen, int column, int row);
 
 // A game context on its own virtual console, for tests that set the state
 // and run single turns.

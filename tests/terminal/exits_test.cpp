@@ -59,9 +59,9 @@ const char* const kTwoPanel = "PAIKAN NUMERO : 1";
 
 // Location 13 is reached just before the rod is bought, 14 before the
 // scrap metal, 17 before the conversation about the water.
-const std::string kAtShop = chain_until(one::kChain, "iob\n");
-const std::string kAtScrapShop = chain_until(one::kChain, "iob\n", 2);
-const std::string kAtPauli = chain_until(one::kChain, "be\n\n\n");
+const std::string kAtShop = chain_until(one::chain(), "iob\n");
+const std::string kAtScrapShop = chain_until(one::chain(), "iob\n", 2);
+const std::string kAtPauli = chain_until(one::chain(), "be\n\n\n");
 
 // Laid out by hand: the keys of a case stay in their steps.
 // clang-format off
@@ -81,7 +81,7 @@ const Exit kExits[] = {
      Way::keys, "\n", 0, 0, kFarewell, nullptr},
     {"first_pauli_hit_at_home", FIRST_GAME, kOneStart + kAtPauli + "ay", "Seikkailusi loppui lyhyeen.", Way::keys,
      "\n", 0, 0, kFarewell, nullptr},
-    {"first_goal", FIRST_GAME, kOneStart + all_but_last(one::kChain), "KIITOS PELISTÄ! PELAA TAAS JOSKUS!",
+    {"first_goal", FIRST_GAME, kOneStart + all_but_last(one::chain()), "KIITOS PELISTÄ! PELAA TAAS JOSKUS!",
      Way::keys, "\n", 0, 0, kFarewell, nullptr},
     {"first_ctrl_c_during_the_title", FIRST_GAME, "", nullptr, Way::keys, "\x03", 0, 130, nullptr, nullptr},
     {"first_ctrl_c_in_the_name", FIRST_GAME, "\n\nMat", "Kirjoitapas nimesi: >Mat", Way::keys, "\x03", 0, 130,
@@ -90,7 +90,7 @@ const Exit kExits[] = {
      nullptr},
     // Sent while the death tone sounds.
     {"first_sighup_during_the_death_tone", FIRST_GAME, kOneStart + "ccb" "b" "\n",
-     "...sitten alkaa huimata, ja kaadut kuolleena maahan.", Way::signal, "", SIGHUP, 129, nullptr, nullptr},
+     "...sitten sinua alkaa huimata ja kaadut kuolleena maahan.", Way::signal, "", SIGHUP, 129, nullptr, nullptr},
     {"first_input_gone_at_a_turn", FIRST_GAME, kOneStart, kOnePanel, Way::input_gone, "", 0, 100,
      "Runtime error 100 at read key.", nullptr},
 
@@ -99,9 +99,9 @@ const Exit kExits[] = {
      "VOI EI! LIISKANNUIT SURKEASTI JA MAKAAT KUOLLEENA HALKEAMAN POHJALLA!", Way::keys, "\n", 0, 0, kFarewell,
      nullptr},
     {"second_bees_without_the_smell", SECOND_GAME,
-     kTwoStart + std::string(two::kFirstHalf) + "cdc\n" "cb" "a\n" "c",
+     kTwoStart + two::first_half() + "cdc\n" "cb" "a\n" "c",
      "Mitä sitten tapahtuu, ei liene tarpeen kertoa.", Way::keys, "\n", 0, 0, kFarewell, nullptr},
-    {"second_goal", SECOND_GAME, kTwoStart + all_but_last(two::kChain), "Olet päässyt pelin läpi!", Way::keys,
+    {"second_goal", SECOND_GAME, kTwoStart + all_but_last(two::chain()), "Olet päässyt pelin läpi!", Way::keys,
      "\n", 0, 0, kFarewell, nullptr},
     // A damaged save (cut short, its location 0) is refused and the game
     // goes on until the player quits.

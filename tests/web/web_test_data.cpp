@@ -22,13 +22,13 @@ namespace keys2 = vornula::test::whole_game::episode2;
 
 bool keys_of(const std::string& episode, const std::string& part, std::string& out) {
   if (episode == "1" && part == "whole")
-    out = keys1::kIntro + keys1::kChain;
+    out = keys1::kIntro + keys1::chain();
   else if (episode == "2" && part == "whole")
-    out = keys2::kIntro + keys2::kChain;
+    out = keys2::kIntro + keys2::chain();
   else if (episode == "2" && part == "first")
-    out = keys2::kIntro + std::string(keys2::kFirstHalf) + "ty\n";
+    out = keys2::kIntro + keys2::first_half() + "ty\n";
   else if (episode == "2" && part == "second")
-    out = keys2::kIntro + "ly\n" + std::string(keys2::kSecondHalf);
+    out = keys2::kIntro + "ly\n" + keys2::second_half();
   else
     return false;
   return true;

@@ -1,19 +1,16 @@
-#include "ep2_test.h"
+#include "scratch_dir.h"
 
 #include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
 
-#include "game.h"
-
-namespace ep2::test {
+namespace vornula::test {
 
 namespace {
 
@@ -30,20 +27,11 @@ std::vector<std::string> names_in(const std::string& dir) {
   return names;
 }
 
-// The save path of the run in progress (a program is a plain function).
-std::string g_run_save_path;
-
-void run_program(vornula::Console& con) {
-  Game g(con);
-  g.save_path = g_run_save_path.c_str();
-  play_game(g);
-}
-
 }  // namespace
 
 ScratchDir::ScratchDir() {
   const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/vornula2-test-XXXXXX";
+  std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/vornula-test-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
   path_ = pattern;
 }
@@ -73,17 +61,4 @@ std::string read_file(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string intro_keys(std::string_view name) { return "\n\n" + std::string(name) + "\n"; }
-
-FullRun::FullRun(std::string_view keys, const std::string& save_path) : vc(keys) {
-  g_run_save_path = save_path;
-  outcome = vornula::run_game(vc, run_program);
-}
-
-int count_tones(const vornula::VirtualConsole& vc, int hz) {
-  int n = 0;
-  for (const auto& t : vc.tones()) n += t.hz == hz;
-  return n;
-}
-
-}  // namespace ep2::test
+}  // namespace vornula::test
