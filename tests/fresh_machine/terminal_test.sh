@@ -29,7 +29,9 @@ VORNULA_ROOT_TOOL="$work/tool" VORNULA_ROOT_TIMEOUT=$limit \
 status=$? took=$((SECONDS - started))
 said=$(tr -d '\r' <"$work/typescript" | sed '/^Script /d')
 [ $status -ne 77 ] || skip "$(tail -n 1 <<<"$said")"
-if [ $status -ne 0 ] || [ $took -ge $limit ]; then
+# Stopped on the terminal, the stand-in is ended by the limit and the maker
+# fails.
+if [ $status -ne 0 ]; then
   echo "make_root.sh with a terminal as its input: exit $status after $took s (limit $limit s), said:"
   echo "$said"
   exit 1
