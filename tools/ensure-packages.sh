@@ -12,7 +12,8 @@
 #                    macOS), a shell command that succeeds when the needs
 #                    are met all the same; without it they are taken as unmet
 #
-# Everything it says goes to standard error. Nothing is printed when nothing
+# apt-get and dpkg read /dev/null, never the terminal (sudo asks for its
+# password on the terminal itself). Everything it says goes to standard error. Nothing is printed when nothing
 # is missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -100,7 +101,7 @@ apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Time
 # lock (as on a machine that has just booted); it is asked again until that
 # one is done.
 for (( waited = 0; ; waited += 5 )); do
-  if "${apt[@]}" update -qq >"$log" 2>&1; then break; fi
+  if "${apt[@]}" update -qq </dev/null >"$log" 2>&1; then break; fi
   if ! grep -q "Could not get lock" "$log" || [ $waited -ge 600 ]; then
     cat "$log" >&2
     give_up "apt-get update failed"
@@ -108,12 +109,12 @@ for (( waited = 0; ; waited += 5 )); do
   [ $waited -gt 0 ] || echo "Waiting for another apt-get to finish…" >&2
   sleep 5
 done
-install_missing() { "${apt[@]}" install -y -qq "${missing[@]}" >"$log" 2>&1; }
+install_missing() { "${apt[@]}" install -y -qq "${missing[@]}" </dev/null >"$log" 2>&1; }
 if ! install_missing; then
   # An install that was interrupted (Ctrl-C during a first ./play) leaves
   # dpkg half done, and apt-get refuses to go on until it is finished.
   if ! grep -q "dpkg was interrupted" "$log" ||
-     ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive dpkg --configure -a >"$log" 2>&1 ||
+     ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive dpkg --configure -a </dev/null >"$log" 2>&1 ||
      ! install_missing; then
     cat "$log" >&2
     give_up "apt-get install failed"

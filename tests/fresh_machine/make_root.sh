@@ -11,6 +11,14 @@
 # Whatever the tool mounts while it works is mounted in a mount namespace of
 # its own, so it is gone however the tool ends. Enter the root with
 # in_root.sh beside this script.
+#
+# The tool runs under timeout, which puts it in a process group of its own:
+# from a terminal that group is in the background, and the first child that
+# reads or sets up the terminal (apt-get does) would be stopped until the
+# time ran out. So nothing here is given the terminal: every child reads
+# /dev/null. VORNULA_ROOT_TOOL, a command run in the tool's place with the
+# same arguments, and VORNULA_ROOT_TIMEOUT (seconds, 900 unless told) let
+# the tests try that with a stand-in.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: make_root.sh DIR" >&2; exit 2; }
 dir=$1
@@ -19,7 +27,8 @@ skip() { echo "$*" >&2; exit 77; }
 
 [ "$(id -u)" -eq 0 ] || skip "making a Debian root needs root"
 command -v unshare >/dev/null || skip "no unshare to keep the root's mounts apart"
-if command -v mmdebstrap >/dev/null; then tool=mmdebstrap
+if [ -n "${VORNULA_ROOT_TOOL:-}" ]; then tool=mmdebstrap
+elif command -v mmdebstrap >/dev/null; then tool=mmdebstrap
 elif command -v debootstrap >/dev/null; then tool=debootstrap
 else skip "neither mmdebstrap nor debootstrap is installed"
 fi
@@ -53,7 +62,7 @@ helper=/usr/lib/apt/apt-helper
 [ -x "$helper" ] || skip "no apt-helper here to reach the Debian archive"
 release=$(mktemp)
 trap 'rm -f "$release"' EXIT
-if ! timeout 60 "$helper" download-file "$archive/dists/$suite/Release" "$release" >/dev/null 2>&1; then
+if ! timeout 60 "$helper" download-file "$archive/dists/$suite/Release" "$release" </dev/null >/dev/null 2>&1; then
   skip "the Debian archive $archive is not reachable from here"
 fi
 
@@ -66,7 +75,9 @@ case $tool in
   mmdebstrap) make=(mmdebstrap --variant=minbase "$suite" "$dir" "deb $archive $suite main") ;;
   debootstrap) make=(debootstrap --variant=minbase "$suite" "$dir" "$archive") ;;
 esac
-if ! timeout 900 unshare --mount --propagation private -- "${make[@]}" >"$log" 2>&1; then
+[ -z "${VORNULA_ROOT_TOOL:-}" ] || make[0]=$VORNULA_ROOT_TOOL
+limit=${VORNULA_ROOT_TIMEOUT:-900}
+if ! timeout "$limit" unshare --mount --propagation private -- "${make[@]}" </dev/null >"$log" 2>&1; then
   cat "$log" >&2
   echo "make_root.sh: $tool failed" >&2
   exit 1

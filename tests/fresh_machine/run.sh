@@ -8,6 +8,9 @@
 # ./play installs cannot hide a dependency the packages lack). The roots
 # are removed at the end.
 #
+# Nothing it starts reads the terminal (each gets its keys or /dev/null),
+# so it runs the same from a prompt as in CI.
+#
 # Prints one line per check: "ok: …", "FAILED: …" or "SKIPPED: <reason>".
 # Exit 0 when every check passed, 77 when the root could not be made (or
 # the packages' check skipped and nothing failed), 1 when a check failed.
@@ -42,7 +45,7 @@ remove_root || exit 1
 trap 'remove_root; rm -rf "$work"' EXIT
 
 start=$SECONDS
-"$tools/make_root.sh" "$root" 2>"$work/make_root.err"
+"$tools/make_root.sh" "$root" </dev/null 2>"$work/make_root.err"
 status=$?
 if [ $status -ne 0 ]; then
   if [ $status -eq 77 ]; then
@@ -64,7 +67,7 @@ fi
 
 commit=$(git -C "$here" rev-parse HEAD)
 if ! { git clone -q --no-checkout "$here" "$root$clone" &&
-       git -C "$root$clone" checkout -q --detach "$commit"; } 2>"$work/clone.err"; then
+       git -C "$root$clone" checkout -q --detach "$commit"; } </dev/null 2>"$work/clone.err"; then
   cat "$work/clone.err"
   fail "cloning commit $commit into the root"
   exit 1
@@ -126,7 +129,7 @@ fi
 # and served; the page and the games' files are fetched from its address.
 started=$SECONDS
 port=$((20000 + RANDOM % 20000))
-if in_root "$root" sh -c "cd $clone && tests/fresh_machine/web_in_root.sh $port" >"$work/web.out" 2>&1; then
+if in_root "$root" sh -c "cd $clone && tests/fresh_machine/web_in_root.sh $port" </dev/null >"$work/web.out" 2>&1; then
   pass "./play web on the fresh machine ($((SECONDS - started)) s): both games served"
 else
   cat "$work/web.out"
@@ -136,7 +139,7 @@ fi
 # The Debian packages, when built, installed into the untouched copy.
 if [ -d "$package_root" ]; then
   started=$SECONDS
-  "$check" "$package_root" "${debs[@]}" >"$work/package.out" 2>"$work/package.err"
+  "$check" "$package_root" "${debs[@]}" </dev/null >"$work/package.out" 2>"$work/package.err"
   status=$?
   case $status in
     0) pass "the Debian packages in the fresh root ($((SECONDS - started)) s)" ;;

@@ -24,7 +24,7 @@ echo "== the Debian package =="
 jobs=$(nproc); [ "$jobs" -le 8 ] || jobs=8
 (cd "$work/vornula" &&
   DEB_BUILD_OPTIONS="parallel=$jobs noautodbgsym ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b) \
-  >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; echo "dpkg-buildpackage failed"; exit 1; }
+  </dev/null >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; echo "dpkg-buildpackage failed"; exit 1; }
 cp "$work"/*.deb "$out/"
 ls "$out"
 

@@ -31,7 +31,7 @@ cp "$@" "$debs/"
 chmod -R a+rX "$debs"
 inner_debs=()
 for deb in "$debs"/*.deb; do inner_debs+=("${deb#"$root"}"); done
-inside() { "$in_root" "$root" env DEBIAN_FRONTEND=noninteractive "$@"; }
+inside() { "$in_root" "$root" env DEBIAN_FRONTEND=noninteractive "$@" </dev/null; }
 
 inside apt-get update -qq >/dev/null 2>&1 || skip "the root's archive cannot be reached"
 # man-db to read the page, as a player would have it.
