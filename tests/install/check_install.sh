@@ -25,7 +25,7 @@ for game in vornula1 vornula2; do
   if [ -s "$prefix/warnings" ]; then
     echo "$page: formatting warnings:"; cat "$prefix/warnings"; exit 1
   fi
-  for section in NAME SYNOPSIS DESCRIPTION KEYS "EXIT STATUS"; do
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "EXIT STATUS"; do
     grep -q "^$section" <<<"$text" || { echo "$page lacks $section"; exit 1; }
   done
 done
