@@ -15,7 +15,8 @@ for game in vornula1 vornula2; do
   [ -x "$program" ] || { echo "missing $program"; exit 1; }
   [ -f "$page" ] || { echo "missing $page"; exit 1; }
   for file in applications/fi.vornula.$game.desktop metainfo/fi.vornula.$game.metainfo.xml \
-              icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$game.png; do
+              icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$game.png \
+              icons/hicolor/scalable/apps/$game.svg; do
     [ -f "$prefix/share/$file" ] || { echo "missing $prefix/share/$file"; exit 1; }
   done
   # The default name, then quit: exit code 0 and the farewell on the last screen.
