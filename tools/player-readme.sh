@@ -7,6 +7,8 @@
 #   player-readme.sh README DOC-DIR    written as DOC-DIR/README.md, with each
 #                                      picture it shows copied beside it, its
 #                                      path relative to the README kept
+#   player-readme.sh --pictures FILE   the pictures a Markdown FILE shows by
+#                                      a relative path, one a line
 #
 # A marker left open, a closing marker with none open, a marker inside a
 # block, or a picture that is not there, fails (exit 1) and writes nothing.
@@ -44,6 +46,12 @@ pictures() {
     sed -E 's/^!\[[^]]*\]\(//; s/^<img .*src="([^"]+)"$/\1/' |
     grep -vE '^([a-z][a-z0-9+.-]*:|/|#)' | sort -u || true
 }
+
+if [ "$1" = --pictures ]; then
+  [ $# -eq 2 ] || { echo "usage: player-readme.sh --pictures FILE" >&2; exit 2; }
+  pictures <"$2"
+  exit 0
+fi
 
 text=$(player_text && echo .) || exit 1
 text=${text%.}

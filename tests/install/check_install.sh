@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a player gets:
 # both programs in the games directory, running, their manual pages,
-# formatted without warnings, and their menu entries, icons and metadata.
+# formatted without warnings, and their menu entries, icons and metadata;
+# one version in all of them.
 set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -31,3 +33,4 @@ for game in vornula1 vornula2; do
   done
 done
 grep -q "vornula2.sav" <<<"$(MANWIDTH=80 man -l "$prefix/share/man/man6/vornula2.6")"
+"$top/tests/package/check_versions.sh" "$top" "$prefix/share" "$prefix/games"

@@ -62,6 +62,8 @@ if "$filter" "$work/src/README.md" "$work/doc"; then
   [ "$got" = "./README.md ./shots/a.png ./shots/deep/b.png " ] || fail "wrote $got"
   grep -q "gone" "$work/doc/README.md" && fail "kept the dropped block"
   cmp -s "$work/doc/shots/deep/b.png" "$work/src/shots/deep/b.png" || fail "b.png not copied as it is"
+  listed=$("$filter" --pictures "$work/doc/README.md" | tr '\n' ' ')
+  [ "$listed" = "shots/a.png shots/deep/b.png " ] || fail "--pictures listed $listed"
 else
   fail "refused"
 fi
