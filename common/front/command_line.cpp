@@ -31,7 +31,7 @@ std::string shown(const char* argument) {
   return text;
 }
 
-// Writes `text` to standard output; a full disk or a closed pipe is told
+// Writes `text` to standard output; a full disk or another failed write is told
 // on standard error instead of passing for success.
 int print(const ProgramText& program, const std::string& text) {
   if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return kWritten;
