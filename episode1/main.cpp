@@ -1,4 +1,16 @@
 #include "game.h"
 #include "program_main.h"
 
-int main() { return vornula::front::program_main(ep1::play); }
+namespace {
+
+constexpr vornula::front::ProgramText kText{
+    "vornula1", "Vornula",
+    "Vornula, a text-mode adventure in Finnish from the DOS era: find a bottle\n"
+    "of soda to get home from another dimension. It plays in a terminal of at\n"
+    "least 80x25; a letter key answers each prompt. See vornula1(6).\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vornula::front::program_main(argc, argv, kText, ep1::play);
+}

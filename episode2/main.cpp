@@ -1,4 +1,17 @@
 #include "game.h"
 #include "program_main.h"
 
-int main() { return vornula::front::program_main(ep2::play); }
+namespace {
+
+constexpr vornula::front::ProgramText kText{
+    "vornula2", "Vornula 2",
+    "Vornula 2, a text-mode adventure in Finnish from the DOS era: win back a\n"
+    "forgotten cap by fetching soda again. It plays in a terminal of at least\n"
+    "80x25; a letter key answers each prompt. The game is saved (t) in\n"
+    "vornula2.sav in the current directory. See vornula2(6).\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vornula::front::program_main(argc, argv, kText, ep2::play);
+}

@@ -77,7 +77,10 @@ int report(const Outcome& outcome) {
   return outcome.exit_code;
 }
 
-int program_main(GameProgram program) { return program_main_observed(program, nullptr); }
+int program_main(int argc, char** argv, const ProgramText& text, GameProgram program) {
+  if (const std::optional<int> ended = handle_command_line(argc, argv, text)) return *ended;
+  return program_main_observed(program, nullptr);
+}
 
 int program_main_observed(GameProgram program, KeyWaitObserver observe) {
   try {

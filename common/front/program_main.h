@@ -5,11 +5,14 @@
 #pragma once
 
 #include "backend.h"
+#include "command_line.h"
 #include "run.h"
 
 namespace vornula::front {
 
-int program_main(GameProgram program);
+// The options first (--help, --version, a mistake), before the terminal is
+// touched; then the game.
+int program_main(int argc, char** argv, const ProgramText& text, GameProgram program);
 
 // The run time's report of a failure that ended the game, on standard
 // error; returns the program's exit code.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a player gets:
 # both programs in the games directory, running, their manual pages,
-# formatted without warnings, and their menu entries, icons and metadata.
+# formatted without warnings, and their menu entries, icons and metadata;
+# one version in all of them.
 set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -15,7 +17,8 @@ for game in vornula1 vornula2; do
   [ -x "$program" ] || { echo "missing $program"; exit 1; }
   [ -f "$page" ] || { echo "missing $page"; exit 1; }
   for file in applications/fi.vornula.$game.desktop metainfo/fi.vornula.$game.metainfo.xml \
-              icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$game.png; do
+              icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$game.png \
+              icons/hicolor/scalable/apps/$game.svg; do
     [ -f "$prefix/share/$file" ] || { echo "missing $prefix/share/$file"; exit 1; }
   done
   # The default name, then quit: exit code 0 and the farewell on the last screen.
@@ -25,8 +28,9 @@ for game in vornula1 vornula2; do
   if [ -s "$prefix/warnings" ]; then
     echo "$page: formatting warnings:"; cat "$prefix/warnings"; exit 1
   fi
-  for section in NAME SYNOPSIS DESCRIPTION KEYS "EXIT STATUS"; do
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "EXIT STATUS"; do
     grep -q "^$section" <<<"$text" || { echo "$page lacks $section"; exit 1; }
   done
 done
 grep -q "vornula2.sav" <<<"$(MANWIDTH=80 man -l "$prefix/share/man/man6/vornula2.6")"
+"$top/tests/package/check_versions.sh" "$top" "$prefix/share" "$prefix/games"

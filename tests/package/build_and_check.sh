@@ -2,13 +2,14 @@
 # Builds the Debian package from a clean copy of the tree (only the files
 # git knows, so no build tree or stray file leaks in), leaves the .deb files
 # in build/package/ and checks them: lintian without errors or warnings, the
-# menu entries and the AppStream metadata as packaged.
+# menu entries and the AppStream metadata as packaged, every icon, the
+# player's documentation, and one version throughout.
 # Exit 77 with "SKIPPED: reason" when this machine cannot build packages.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 skip() { echo "SKIPPED: $*"; exit 77; }
 
-for tool in dpkg-buildpackage dh lintian desktop-file-validate appstreamcli; do
+for tool in dpkg-buildpackage dh lintian desktop-file-validate appstreamcli xmllint rsvg-convert; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 command -v git >/dev/null && git -C "$top" rev-parse --git-dir >/dev/null 2>&1 ||
@@ -29,7 +30,10 @@ cp "$work"/*.deb "$out/"
 ls "$out"
 
 # Errors and warnings fail; the overrides in debian/ say why each is there.
-lintian --fail-on error,warning --display-info "$work"/*.changes
+# As root (in CI, in a container) lintian is told that is meant, so its
+# warning about it stays out of the log.
+as_root=(); [ "$(id -u)" -ne 0 ] || as_root=(--allow-root)
+lintian "${as_root[@]}" --fail-on error,warning --display-info "$work"/*.changes
 
 # The files as the package installs them.
 unpacked="$work/unpacked"
@@ -38,8 +42,15 @@ desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --pedantic "$unpacked"/usr/share/metainfo/*.metainfo.xml
 for game in vornula1 vornula2; do
   for path in "usr/games/$game" "usr/share/man/man6/$game.6.gz" \
-              "usr/share/icons/hicolor/"{32x32,64x64,128x128,256x256}"/apps/$game.png"; do
+              "usr/share/icons/hicolor/"{16x16,24x24,32x32,48x48,64x64,128x128,256x256}"/apps/$game.png" \
+              "usr/share/icons/hicolor/scalable/apps/$game.svg"; do
     [ -e "$unpacked/$path" ] || { echo "the package lacks /$path"; exit 1; }
   done
+  # The SVG is well-formed and librsvg draws it.
+  svg="$unpacked/usr/share/icons/hicolor/scalable/apps/$game.svg"
+  xmllint --noout "$svg"
+  rsvg-convert -w 48 -h 48 "$svg" -o "$work/$game-48.png"
 done
+"$top/tests/package/check_player_docs.sh" "$unpacked/usr/share/doc/vornula"
+"$top/tests/package/check_versions.sh" "$top" "$unpacked/usr/share" "$unpacked/usr/games"
 echo "package checks passed"

@@ -3,6 +3,7 @@
 // pixel, so the icon is the game's own title in its own colours.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "screen.h"
@@ -13,7 +14,14 @@ namespace vornula::pictures {
 // A square image of `size` pixels. Each of `letters` (ASCII) is taken from
 // its first cell on the screen, row by row; a letter's eight glyph columns
 // are kept and the blank ninth dropped, so two letters make a square.
-// Throws std::runtime_error when a letter is not on the screen.
+// Each pixel of the letters becomes a whole square of pixels, as many as
+// fit, and what is left over is a border of the background: no pixel is
+// drawn wider than another. Throws std::runtime_error when a letter is not
+// on the screen.
 Image draw_icon(const Screen& screen, const Font& font, std::string_view letters, int size);
+
+// The same icon as SVG, for any size: the background and one square of
+// the letters' colour for each pixel of the letters, runs of a row joined.
+std::string draw_svg_icon(const Screen& screen, const Font& font, std::string_view letters);
 
 }  // namespace vornula::pictures

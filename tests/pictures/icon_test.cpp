@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -36,11 +37,16 @@ TEST(Icons, TheLettersFirstCellsSideBySideCentredAndEnlarged) {
 
   struct Case {
     const char* letters;
-    int size, scale, left;
+    int size, scale, left, top;
   } cases[] = {
-      {"V", 32, 2, 8},     // one glyph: 8 of 16 columns, 4 blank each side
-      {"V", 256, 16, 64},  //
-      {"V2", 64, 4, 0},    // two glyphs fill the square
+      {"V", 32, 2, 8, 0},     // one glyph: 8 of 16 columns, 4 blank each side
+      {"V", 256, 16, 64, 0},  //
+      {"V2", 64, 4, 0, 0},    // two glyphs fill the square
+      {"V2", 16, 1, 0, 0},    // the screen's own pixels
+      {"V2", 48, 3, 0, 0},    //
+      // No whole scale fills 24: the pixels stay whole, a border around them.
+      {"V2", 24, 1, 4, 4},
+      {"V", 40, 2, 12, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.letters + std::string(" at ") + std::to_string(c.size));
@@ -50,8 +56,15 @@ TEST(Icons, TheLettersFirstCellsSideBySideCentredAndEnlarged) {
     ASSERT_EQ(icon.pixels.size(), static_cast<std::size_t>(c.size * c.size));
     for (int i = 0; c.letters[i] != 0; ++i)
       expect_glyph(icon, font, static_cast<std::uint8_t>(c.letters[i]), 12,
-                   c.left + i * 8 * c.scale, 0, c.scale);
-    EXPECT_EQ(icon.at(0, 0), kPalette[0]);
+                   c.left + i * 8 * c.scale, c.top, c.scale);
+    // The letters' square, bordered by their background.
+    int lit = 0;
+    for (const Rgb& pixel : icon.pixels) lit += pixel != kPalette[0];
+    int glyph_pixels = 0;
+    for (int i = 0; c.letters[i] != 0; ++i)
+      for (const std::uint8_t row : font.glyphs[static_cast<std::uint8_t>(c.letters[i])])
+        glyph_pixels += std::popcount(row);
+    EXPECT_EQ(lit, glyph_pixels * c.scale * c.scale);
   }
 }
 
@@ -64,6 +77,25 @@ TEST(Icons, ThreeLettersAreCentredUpAndDown) {
   const Image icon = draw_icon(screen, font, "ABC", 48);
   for (int i = 0; i < 3; ++i)
     expect_glyph(icon, font, static_cast<std::uint8_t>('A' + i), 10, i * 16, 8, 2);
+}
+
+// Its pixels, as the SVG's paths paint them (rsvg-convert's rendering is
+// compared with the PNG by check-icons.sh).
+TEST(Icons, TheSvgPaintsEachColourOfTheLettersOnTheirBackground) {
+  const Font font = load_psf_font(kFont);
+  Screen screen;
+  screen.set_background(1);
+  screen.set_text_colour(14);
+  screen.write("V");
+  screen.set_text_colour(10);
+  screen.write("2");
+  const std::string svg = draw_svg_icon(screen, font, "V2");
+  EXPECT_NE(svg.find("viewBox=\"0 0 16 16\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<rect width=\"16\" height=\"16\" fill=\"#0000aa\"/>"), std::string::npos);
+  EXPECT_NE(svg.find("<path fill=\"#ffff55\""), std::string::npos);
+  EXPECT_NE(svg.find("<path fill=\"#55ff55\""), std::string::npos);
+  EXPECT_EQ(svg.find("<path", svg.find("#55ff55")), std::string::npos) << "a path per colour";
+  EXPECT_THROW(draw_svg_icon(screen, font, "X"), std::runtime_error);
 }
 
 TEST(Icons, ALetterTheScreenLacksIsAnError) {

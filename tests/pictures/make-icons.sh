@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the games' icons from their titles: the title's first letter (and
-# the 2) in its colour, at the theme's sizes, into OUT-DIR/hicolor/.
+# the 2) in its colour, at the theme's sizes from 16 to 256 pixels and as
+# SVG, into OUT-DIR/hicolor/.
 #   make-icons.sh SCREENSHOT-TOOL OUT-DIR
 set -euo pipefail
 tool=$1 out=$2

@@ -11,8 +11,9 @@
 // font (VORNULA_FONT overrides its path).
 //
 // After "--icon=LETTERS" each NAME=READ draws instead the icon of those
-// letters of the screen at 32, 64, 128 and 256 pixels, as an icon theme
-// keeps them: OUT-DIR/hicolor/32x32/apps/NAME.png and so on.
+// letters of the screen at the sizes desktops ask for, 16 to 256 pixels,
+// and as SVG, as an icon theme keeps them: OUT-DIR/hicolor/16x16/apps/NAME.png
+// and so on, and OUT-DIR/hicolor/scalable/apps/NAME.svg.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -84,7 +85,7 @@ std::string read_file(const char* path) {
 
 void write_icons(const vornula::Screen& screen, const vornula::pictures::Font& font,
                  const std::string& letters, const std::string& out_dir, const std::string& name) {
-  for (const int size : {32, 64, 128, 256}) {
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const std::string dir =
         out_dir + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
     std::filesystem::create_directories(dir);
@@ -92,6 +93,13 @@ void write_icons(const vornula::Screen& screen, const vornula::pictures::Font& f
     vornula::pictures::write_png(vornula::pictures::draw_icon(screen, font, letters, size), path);
     std::printf("%s\n", path.c_str());
   }
+  const std::string dir = out_dir + "/hicolor/scalable/apps";
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/" + name + ".svg";
+  std::ofstream svg(path, std::ios::binary);
+  svg << vornula::pictures::draw_svg_icon(screen, font, letters);
+  if (!svg.flush()) throw std::runtime_error("cannot write " + path);
+  std::printf("%s\n", path.c_str());
 }
 
 }  // namespace

@@ -13,3 +13,5 @@ target_compile_definitions(test_${area} PRIVATE
   DEMO_PROGRAM="$<TARGET_FILE:vornula_terminal_demo>"
   FIRST_GAME="$<TARGET_FILE:vornula1>"
   SECOND_GAME="$<TARGET_FILE:vornula2>")
+# The release the programs' --version must report.
+target_compile_definitions(test_${area} PRIVATE VORNULA_VERSION="${PROJECT_VERSION}")

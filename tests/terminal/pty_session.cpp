@@ -97,7 +97,11 @@ PtySession::PtySession(const std::string& program, const std::string& term,
     ::setenv("HOME", launch.home.empty() ? dir_.c_str() : launch.home.c_str(), 1);
     ::setenv("VORNULA_DEMO_DUMP", dump_path_.c_str(), 1);
     if (launch.in_child != nullptr) launch.in_child();
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : launch.arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   if (input_slave >= 0) ::close(input_slave);
