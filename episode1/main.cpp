@@ -4,7 +4,9 @@
 namespace {
 
 constexpr vornula::front::ProgramText kText{
+    // never on screen: the command's name and the game's, for --help and --version
     "vornula1", "Vornula",
+    // never on screen: what --help says, before any game starts
     "Vornula, a text-mode adventure in Finnish from the DOS era: find a bottle\n"
     "of soda to get home from another dimension. It plays in a terminal of at\n"
     "least 80x25; a letter key answers each prompt. See vornula1(6).\n"};

@@ -4,7 +4,9 @@
 namespace {
 
 constexpr vornula::front::ProgramText kText{
+    // never on screen: the command's name and the game's, for --help and --version
     "vornula2", "Vornula 2",
+    // never on screen: what --help says, before any game starts
     "Vornula 2, a text-mode adventure in Finnish from the DOS era: win back a\n"
     "forgotten cap by fetching soda again. It plays in a terminal of at least\n"
     "80x25; a letter key answers each prompt. The game is saved (t) in\n"
