@@ -54,6 +54,7 @@ class PtySession {
   void step(const std::string& bytes);
   void resize(int columns, int rows);
   void signal(int number);
+  pid_t pid() const { return pid_; }
   // Closes the far end of a separate standard input (see PtyLaunch).
   void close_input();
 
