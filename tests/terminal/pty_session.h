@@ -77,8 +77,9 @@ class PtySession {
   const std::string& output() const { return output_; }
 
   // Waits for the program to end; its exit code, or -1 when it does not
-  // end within `ms` (it is then killed).
-  int wait_exit(int ms);
+  // end within `ms` (it is then killed). Unless `reading`, the terminal's
+  // output is left unread meanwhile, as a stalled connection leaves it.
+  int wait_exit(int ms, bool reading = true);
   bool termios_unchanged() const;
   VTermPos cursor() const;
   bool cursor_visible() const { return cursor_visible_; }

@@ -142,6 +142,9 @@ TEST(DeepSoundSettings, AreParsedAndTheGamePlays) {
   launch.home = home;
   PtySession pty(DEMO_PROGRAM, "xterm-256color", {}, launch);
   ASSERT_TRUE(pty.wait_for_text("Väri 0", 3000)) << pty.screen_text();
+  // Parsing that much takes a while; tones before the device is open are
+  // not played.
+  pty.pump(2000);
   pty.step("t");
   pty.step("a");
   EXPECT_TRUE(pty.row_contains(13, "Edellinen näppäin: 97")) << pty.row_text(13);
