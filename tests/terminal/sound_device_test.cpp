@@ -65,6 +65,16 @@ void expect_terminal_restored(const PtySession& pty, const char* what) {
   EXPECT_TRUE(pty.cursor_visible()) << what;
 }
 
+// A key reaches the game after its tones, and q ends it as it should.
+void expect_plays_on_and_quits(PtySession& pty, const char* what) {
+  pty.step("t");
+  pty.step("a");
+  EXPECT_TRUE(pty.row_contains(13, "Edellinen näppäin: 97")) << what << ": " << pty.row_text(13);
+  pty.send("q");
+  EXPECT_EQ(pty.wait_exit(3000), 0) << what;
+  expect_terminal_restored(pty, what);
+}
+
 TEST(StuckSoundDevice, TheGameGoesOnSilentAndEveryWayOutEndsAtOnce) {
   const struct {
     const char* what;
@@ -113,12 +123,7 @@ TEST(SpeakerInALimitedAddressSpace, TheGameGoesOn) {
   launch.home = home.path;
   PtySession pty(DEMO_PROGRAM, "xterm-256color", {}, launch);
   ASSERT_TRUE(pty.wait_for_text("Väri 0", 3000)) << pty.screen_text();
-  pty.step("t");
-  pty.step("a");
-  EXPECT_TRUE(pty.row_contains(13, "Edellinen näppäin: 97")) << pty.row_text(13);
-  pty.send("q");
-  EXPECT_EQ(pty.wait_exit(3000), 0);
-  expect_terminal_restored(pty, "a limited address space");
+  expect_plays_on_and_quits(pty, "a limited address space");
 }
 
 // Settings of 12 000 entries and one value nested 5 000 levels deep, which
@@ -145,12 +150,7 @@ TEST(DeepSoundSettings, AreParsedAndTheGamePlays) {
   // Parsing that much takes a while; tones before the device is open are
   // not played.
   pty.pump(2000);
-  pty.step("t");
-  pty.step("a");
-  EXPECT_TRUE(pty.row_contains(13, "Edellinen näppäin: 97")) << pty.row_text(13);
-  pty.send("q");
-  EXPECT_EQ(pty.wait_exit(3000), 0);
-  expect_terminal_restored(pty, "deep settings");
+  expect_plays_on_and_quits(pty, "deep settings");
   std::error_code ignored;
   EXPECT_GT(std::filesystem::file_size(samples, ignored), 0u) << "the tones were not played";
   std::filesystem::remove_all(home, ignored);
@@ -213,11 +213,7 @@ TEST(EndlessSoundSettings, CostNeitherACoreNorMemory) {
   EXPECT_LT(end.children_cpu, 2.0) << "of 10 s";
   EXPECT_LT(end.resident_kib - start.resident_kib, 20 * 1024) << "KiB grown";
   EXPECT_EQ(children_of(pty.pid()), "");
-  pty.step("a");
-  EXPECT_TRUE(pty.row_contains(13, "Edellinen näppäin: 97")) << pty.row_text(13);
-  pty.send("q");
-  EXPECT_EQ(pty.wait_exit(3000), 0);
-  expect_terminal_restored(pty, "endless settings");
+  expect_plays_on_and_quits(pty, "endless settings");
 }
 
 }  // namespace
