@@ -36,6 +36,19 @@ struct PtyLaunch {
   void (*in_child)() = nullptr;    // run just before the program, e.g. to set limits
 };
 
+// Built with the sanitizers, whose run time reserves terabytes of address
+// space and needs descriptors of its own to check memory.
+constexpr bool sanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return true;
+#endif
+#endif
+  return false;
+}
+
 class PtySession {
  public:
   // Starts `program` with TERM=`term` (and TERMINFO when given) in an

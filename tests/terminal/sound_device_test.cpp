@@ -48,17 +48,6 @@ struct FifoSoundHome {
   int reader = -1;
 };
 
-bool sanitized() {
-#if defined(__SANITIZE_ADDRESS__)
-  return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  return true;
-#endif
-#endif
-  return false;
-}
-
 void expect_terminal_restored(const PtySession& pty, const char* what) {
   EXPECT_TRUE(pty.termios_unchanged()) << what;
   EXPECT_FALSE(pty.alternate_screen()) << what;

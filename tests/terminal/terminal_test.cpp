@@ -231,6 +231,7 @@ TEST(StalledTerminal, ASignalEndsTheGameAtOnce) {
 // on standard error, the terminal as it was, and ends with 1, never
 // falling back to a transcript on the real terminal.
 TEST(TerminalStart, WithoutDescriptorsEndsWithTheReason) {
+  if (sanitized()) GTEST_SKIP() << "the sanitizers' checks fail without descriptors to spare";
   const struct {
     int files;
     void (*in_child)();
