@@ -151,6 +151,17 @@ bool cursor_addressable() {
   return addressable;
 }
 
+// The window's size as the library is told it (up to the bound above);
+// false when the terminal does not know it.
+bool window_size(int& tall, int& wide) {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+    return false;
+  tall = std::min<int>(size.ws_row, kTallestWindow);
+  wide = std::min<int>(size.ws_col, kWidestWindow);
+  return true;
+}
+
 // No descriptor can be opened: the process has used all it may.
 bool out_of_descriptors() {
   const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -225,11 +236,8 @@ void* TerminalBackend::start_library() {
       std::strcpy(kept[i], value);
       had[i] = true;
     }
-  winsize size{};
-  const bool known =
-      ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0;
-  const int told[2] = {std::min<int>(size.ws_row, kTallestWindow),
-                       std::min<int>(size.ws_col, kWidestWindow)};
+  int told[2] = {};
+  const bool known = window_size(told[0], told[1]);
   for (int i = 0; i < 2; ++i) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", told[i]);
@@ -286,12 +294,9 @@ void TerminalBackend::set_modes() {
 // The library is told the window's size (up to the bound above); a window
 // it still cannot hold ends the program with the reason.
 void TerminalBackend::fit_to_window() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    const int tall = std::min<int>(size.ws_row, kTallestWindow);
-    const int wide = std::min<int>(size.ws_col, kWidestWindow);
-    if ((tall != LINES || wide != COLS) && resizeterm(tall, wide) != OK) fail(ENOMEM);
-  }
+  int tall = 0, wide = 0;
+  if (window_size(tall, wide) && (tall != LINES || wide != COLS) && resizeterm(tall, wide) != OK)
+    fail(ENOMEM);
   too_small_ = LINES < kRows || COLS < kColumns;
 }
 
