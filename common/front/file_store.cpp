@@ -29,23 +29,115 @@ struct OldFile {
   gid_t group = 0;
 };
 
+// Where a file is: a directory held open and a name in it, so every step
+// after the checks concerns the same directory whatever is renamed meanwhile.
+struct Place {
+  int dir = -1;
+  char name[NAME_MAX + 1] = {};
+  bool through_link = false;  // the path was a link (or a chain of them)
+  Place() = default;
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+  ~Place() {
+    if (dir >= 0) ::close(dir);
+  }
+};
+
+// Opens the directory of `path` (taken from `at`) as the place's directory
+// and keeps its last component as the name. A path that ends in a slash
+// names no file.
+bool open_directory_of(int at, const char* path, Place& place) {
+  const char* slash = std::strrchr(path, '/');
+  const char* name = slash == nullptr ? path : slash + 1;
+  const std::size_t name_length = std::strlen(name);
+  if (name_length == 0 || name_length > NAME_MAX) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  char dir[kPathLimit];
+  if (slash == nullptr) {
+    std::strcpy(dir, ".");
+  } else if (slash == path) {
+    std::strcpy(dir, "/");
+  } else {
+    const auto length = static_cast<std::size_t>(slash - path);
+    if (length >= kPathLimit) return false;
+    std::memcpy(dir, path, length);
+    dir[length] = '\0';
+  }
+  // A directory the user may write and search but not list is held without
+  // reading rights; only the flush of its entries is then left out.
+  int fd = ::openat(at, dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) fd = ::openat(at, dir, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  if (place.dir >= 0) ::close(place.dir);
+  place.dir = fd;
+  std::memcpy(place.name, name, name_length + 1);
+  return true;
+}
+
+// A link is followed only where no other user can have put it: it is this
+// user's own, or its directory is written by none but this user (or the
+// superuser). In a directory everyone may write, such as the system's
+// temporary one, another user's link to a file of the player's is never
+// the way to that file.
+bool may_follow(int dir, const struct stat& link) {
+  const uid_t me = ::geteuid();
+  if (link.st_uid == me) return true;
+  struct stat st {};
+  if (::fstat(dir, &st) != 0) return false;
+  return (st.st_uid == me || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Links followed before the path is given up as a loop.
+constexpr int kMostLinks = 32;
+
+// Finds the file that `path` names, following a link at its end (and a
+// chain of them) only as far as may_follow() allows. Each link is opened
+// itself and read through that descriptor, so the link that was checked
+// is the link that is read. False when a link may not be followed or a
+// step fails; a place whose name is missing is a file not there yet.
+bool locate(const char* path, Place& place) {
+  if (!open_directory_of(AT_FDCWD, path, place)) return false;
+  for (int links = 0;; ++links) {
+    const int link = ::openat(place.dir, place.name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (link < 0) return errno == ENOENT;
+    struct stat st {};
+    const bool is_link = ::fstat(link, &st) == 0 && S_ISLNK(st.st_mode);
+    if (!is_link || links == kMostLinks || !may_follow(place.dir, st)) {
+      ::close(link);
+      errno = EPERM;
+      return !is_link;
+    }
+    char target[kPathLimit];
+    const ssize_t n = ::readlinkat(link, "", target, sizeof target);
+    ::close(link);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target) return false;
+    target[n] = '\0';
+    if (!open_directory_of(place.dir, target, place)) return false;
+    place.through_link = true;
+  }
+}
+
 // Only a regular file that this user may write is replaced: a read-only
 // file stays as it is, and a directory, FIFO or device of the file's name
-// is never opened for writing. The open for writing (without truncating)
-// lets the system itself judge, so a read-only file system and the
-// superuser's rights count as they would for any write.
-bool may_replace(const char* path, OldFile& old) {
+// is never opened for writing; nor is a link put there since the file was
+// located. The open for writing (without truncating) lets the system
+// itself judge, so a read-only file system and the superuser's rights
+// count as they would for any write. A link to nothing is refused rather
+// than made to point at a new file.
+bool may_replace(const Place& place, OldFile& old) {
   struct stat st {};
-  if (::stat(path, &st) != 0) return errno == ENOENT;
-  if (!S_ISREG(st.st_mode)) return false;
-  const int fd = ::open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (::fstatat(place.dir, place.name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
+    return false;
+  const int fd =
+      ::openat(place.dir, place.name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT && !place.through_link;
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   ::close(fd);
   old = {true, st.st_mode & 07777, st.st_uid, st.st_gid};
   return regular;
 }
-
 // A well-mixed 64-bit value (splitmix64's finaliser).
 std::uint64_t mixed(std::uint64_t x) {
   x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
@@ -68,14 +160,15 @@ std::uint64_t name_seed() {
 // and O_NOFOLLOW never follows a link of that name. A replacement starts
 // private and then takes the old file's bits; a first file gets what the
 // user's umask gives any new file.
-int create_temporary(const char* path, mode_t mode, char (&tmp)[kPathLimit]) {
+int create_temporary(const Place& place, mode_t mode, char (&tmp)[kPathLimit]) {
   std::uint64_t seed = name_seed();
   for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
     seed = mixed(seed + static_cast<std::uint64_t>(attempt));
     const unsigned salt = static_cast<unsigned>(seed & 0xffffffffu);
-    const int n = std::snprintf(tmp, kPathLimit, "%s.%08x.tmp", path, salt);
+    const int n = std::snprintf(tmp, kPathLimit, "%s.%08x.tmp", place.name, salt);
     if (n <= 0 || static_cast<std::size_t>(n) >= kPathLimit) return -1;
-    const int fd = ::open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int fd =
+        ::openat(place.dir, tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -104,23 +197,6 @@ bool write_all(int fd, const std::uint8_t* bytes, std::size_t size) {
   return true;
 }
 
-// After the rename, the directory entry itself is flushed so the new name
-// survives a crash; where that cannot be done the file still stands.
-void flush_directory_of(const char* path) {
-  char dir[kPathLimit];
-  const std::size_t length = std::strlen(path);
-  if (length >= kPathLimit) return;
-  std::memcpy(dir, path, length + 1);
-  char* slash = std::strrchr(dir, '/');
-  if (slash == nullptr) std::strcpy(dir, ".");
-  if (slash == dir) slash[1] = '\0';
-  if (slash != nullptr && slash != dir) *slash = '\0';
-  const int fd = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // Feeds the sink from `fd` until it has had enough; false when a read
 // fails. A file that runs on far beyond any the games keep is `too_long`.
 bool read_through(int fd, FileSink& sink, bool& too_long) {
@@ -141,42 +217,37 @@ bool read_through(int fd, FileSink& sink, bool& too_long) {
   return true;
 }
 
-// The file a store replaces: a symbolic link's target, so the checks, the
-// temporary file and the rename all concern the same file and the link
-// stays a link; a link to nothing is refused. Else the path itself.
-const char* file_behind(const char* path, char (&resolved)[PATH_MAX]) {
-  struct stat st {};
-  if (::lstat(path, &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  return ::realpath(path, resolved);
-}
-
 }  // namespace
 
-FileResult store_file_at(const char* link_or_path, const std::uint8_t* bytes, std::size_t size) {
-  char resolved[PATH_MAX];
-  const char* path = file_behind(link_or_path, resolved);
-  if (path == nullptr) return FileResult::unwritable;
+FileResult store_file_at(const char* path, const std::uint8_t* bytes, std::size_t size) {
+  Place place;
   OldFile old;
-  if (!may_replace(path, old)) return FileResult::unwritable;
+  if (!locate(path, place) || !may_replace(place, old)) return FileResult::unwritable;
   char tmp[kPathLimit];
-  const int fd = create_temporary(path, old.exists ? 0600 : 0666, tmp);
+  const int fd = create_temporary(place, old.exists ? 0600 : 0666, tmp);
   if (fd < 0) return FileResult::unwritable;
   take_over(fd, old);
   bool written = write_all(fd, bytes, size) && ::fsync(fd) == 0;
   written = (::close(fd) == 0) && written;
-  written = written && ::rename(tmp, path) == 0;
+  written = written && ::renameat(place.dir, tmp, place.dir, place.name) == 0;
   if (!written) {
-    ::unlink(tmp);
+    ::unlinkat(place.dir, tmp, 0);
     return FileResult::unwritable;
   }
-  flush_directory_of(path);
+  // The directory entry itself is flushed so the new name survives a
+  // crash; where that cannot be done the file still stands.
+  ::fsync(place.dir);
   return FileResult::ok;
 }
 
 FileResult fetch_file_at(const char* path, FileSink& sink) {
+  Place place;
+  if (!locate(path, place)) return errno == ENOENT ? FileResult::not_found : FileResult::unreadable;
   // Without O_NONBLOCK a FIFO of the file's name would hold the open until
-  // some writer came; O_NOCTTY keeps a terminal device from becoming ours.
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // some writer came; O_NOCTTY keeps a terminal device from becoming ours;
+  // O_NOFOLLOW refuses a link put there since the file was located.
+  const int fd =
+      ::openat(place.dir, place.name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? FileResult::not_found : FileResult::unreadable;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

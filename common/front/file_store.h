@@ -5,6 +5,11 @@
 // over it, so a store that fails half-way never destroys the previous file,
 // and two games storing at once each leave a whole file. The new file keeps
 // the old one's permission bits (and owner and group where it may).
+//
+// A file that is a symbolic link is reached through it (the link stays a
+// link) only where no other user can have made the link: the link is this
+// user's own, or its directory is written by none but this user. Another
+// user's link in a shared directory is neither written nor read through.
 #pragma once
 
 #include <cstddef>

@@ -55,10 +55,15 @@ void uninstall_signal_handlers() {
 
 int signal_fd() { return pipe_fds[0]; }
 
-unsigned take_signals() {
+unsigned peek_signals() {
   char buffer[64];
   while (::read(pipe_fds[0], buffer, sizeof buffer) > 0) {
   }
+  return pending.load();
+}
+
+unsigned take_signals() {
+  peek_signals();
   return pending.exchange(0);
 }
 

@@ -25,6 +25,9 @@ void uninstall_signal_handlers();
 int signal_fd();
 // The signals received since the last call, as SignalBit values.
 unsigned take_signals();
+// The signals received and not yet taken, left for take_signals(); the
+// pipe is emptied, so a wait on it does not wake again for them.
+unsigned peek_signals();
 // The exit code of a program ended by the first terminating signal among
 // `bits` (130, 131, 143, 129), or 0 when none of them is there.
 int exit_code_for(unsigned bits);

@@ -14,6 +14,7 @@
 #include <new>
 
 #include "square_wave.h"
+#include "trial_apart.h"
 
 namespace vornula::front {
 
@@ -44,10 +45,16 @@ constexpr auto kQuietTick = std::chrono::milliseconds(25);
 constexpr auto kOpenWait = std::chrono::milliseconds(250);
 constexpr auto kCloseWait = std::chrono::milliseconds(500);
 constexpr int kQueue = 64;
-// The thread's stack: its samples and the sound library's calls need far
-// less than a default stack, which would take megabytes of a process
-// whose memory is limited.
-constexpr std::size_t kStackBytes = 512 * 1024;
+// The thread's stack: the sound library parses its configuration
+// recursively, one frame per level of nesting, and a user's deeply nested
+// settings take megabytes (half a megabyte overflowed at 5 000 levels).
+// Only the pages it touches are used. A configuration deeper still fails
+// in the trial opening below, never in the game.
+constexpr std::size_t kStackBytes = 4 * 1024 * 1024;
+// The trial opening of the device is given this long: a configuration
+// that never ends (or a device whose opening hangs) leaves the speaker
+// silent after it.
+constexpr int kTrialMs = 1000;
 
 int64_t monotonic_ns() {
   timespec now{};
@@ -94,19 +101,20 @@ namespace {
 
 using Shared = Speaker::Shared;
 
-bool open_device(Shared& s) {
+// The default device, set up for the square waves; nullptr when it cannot
+// be opened now.
+snd_pcm_t* open_device() {
   snd_pcm_t* pcm = nullptr;
   // A device in use fails at once instead of waiting to be free; then the
   // writes may wait, as they are timed by the clock, not the device.
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
+  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
   if (snd_pcm_nonblock(pcm, 0) < 0 ||
       snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
                          SquareWave::kRate, 1, kLatencyUs) < 0) {
     snd_pcm_close(pcm);
-    return false;
+    return nullptr;
   }
-  s.pcm = pcm;
-  return true;
+  return pcm;
 }
 
 void write_samples(Shared& s, const std::int16_t* samples, long count) {
@@ -213,13 +221,24 @@ void play(Shared& s, std::unique_lock<std::mutex>& lock) {
   }
 }
 
+// The device opened and closed again, for the trial in a child process.
+bool opens(void*) {
+  snd_pcm_t* pcm = open_device();
+  if (pcm != nullptr) snd_pcm_close(pcm);
+  return pcm != nullptr;
+}
+
 void run(const std::shared_ptr<Shared>& shared) {
   // Signals are the game's to act on.
   sigset_t all;
   sigfillset(&all);
   pthread_sigmask(SIG_BLOCK, &all, nullptr);
   Shared& s = *shared;
-  const bool opened = open_device(s);
+  // The sound library reads settings that any program may have written: a
+  // crash, an overflow or an endless parse there would take the game with
+  // it, so the device is opened here only once it opened in a trial apart.
+  if (succeeds_apart(opens, nullptr, kTrialMs)) s.pcm = open_device();
+  const bool opened = s.pcm != nullptr;
   std::unique_lock lock(s.mutex);
   s.device = opened ? DeviceState::open : DeviceState::failed;
   s.changed.notify_all();

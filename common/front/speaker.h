@@ -9,6 +9,9 @@
 // end the thread is given a bounded time to play out; a device that hangs
 // keeps its thread, which then ends with the process. Where no device
 // opens, or no thread can start, the speaker is silent and says nothing.
+// The device is first opened in a trial apart from the game, bounded in
+// time and memory, so sound settings that crash the sound library or
+// never end leave the game silent instead of ending it.
 #pragma once
 
 #include <pthread.h>

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <system_error>
 
 #include "cp437.h"
 #include "game_end.h"
@@ -42,6 +44,13 @@ int64_t monotonic_ns() {
 // The rest of a character's bytes is waited for this long: they come
 // together unless the line is slow.
 constexpr int kCharacterRestMs = 50;
+
+// A window beyond this is drawn at its top left like any larger one, and
+// the terminal library is told only this much of it: what it keeps for a
+// window grows with the window, and a window of 10 000 × 10 000 cells
+// would need gigabytes. Beyond, the window stays as the clearing left it.
+constexpr int kWidestWindow = 512;
+constexpr int kTallestWindow = 256;
 
 // The longest single wait within a delay.
 constexpr int64_t kLongestPollNs = 20'000'000;
@@ -142,6 +151,24 @@ bool cursor_addressable() {
   return addressable;
 }
 
+// The window's size as the library is told it (up to the bound above);
+// false when the terminal does not know it.
+bool window_size(int& tall, int& wide) {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+    return false;
+  tall = std::min<int>(size.ws_row, kTallestWindow);
+  wide = std::min<int>(size.ws_col, kWidestWindow);
+  return true;
+}
+
+// No descriptor can be opened: the process has used all it may.
+bool out_of_descriptors() {
+  const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) ::close(fd);
+  return fd < 0 && (errno == EMFILE || errno == ENFILE);
+}
+
 void write_all(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
@@ -155,26 +182,22 @@ void write_all(int fd, const char* data, std::size_t size) {
 }  // namespace
 
 bool TerminalBackend::start() {
-  if (tcgetattr(STDIN_FILENO, &saved_) != 0) return false;
+  if (tcgetattr(STDIN_FILENO, &saved_) != 0 || tcgetattr(STDOUT_FILENO, &saved_screen_) != 0)
+    return false;
   std::setlocale(LC_CTYPE, "");
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  if (!cursor_addressable()) return false;
-  if (!install_signal_handlers()) return false;
-  // While the game owns the screen nothing else may write on it: what the
-  // libraries say on standard error is set aside, and shown only when one
-  // of them ends the program.
-  if (isatty(STDERR_FILENO)) {
-    saved_stderr_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-    stderr_aside_ = memfd_create("vornula-stderr", MFD_CLOEXEC);
-    if (stderr_aside_ < 0) stderr_aside_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (stderr_aside_ >= 0) dup2(stderr_aside_, STDERR_FILENO);
-  }
-  speaker_.open();
-  SCREEN* term = newterm(nullptr, stdout, stdin);
-  if (term == nullptr) {
-    restore(nullptr);
+  leaving_ = false;
+  // A terminal that cannot place its cursor gets the transcript; one whose
+  // description could not even be read for want of a descriptor is a
+  // system that failed the program.
+  if (!cursor_addressable()) {
+    if (out_of_descriptors()) fail(EMFILE);
     return false;
   }
+  if (!install_signal_handlers() || !output_.open()) fail(errno);
+  take_over_stderr();
+  void* term = start_library();
+  if (term == nullptr) fail(out_of_descriptors() ? EMFILE : ENOMEM);
   term_ = term;
   active_ = true;
   backend_at_exit = this;
@@ -183,6 +206,7 @@ bool TerminalBackend::start() {
     terminate_reporter = std::set_terminate(restore_at_terminate);
     return true;
   }();
+  set_modes();
   raw();
   noecho();
   nonl();
@@ -193,8 +217,96 @@ bool TerminalBackend::start() {
   set_escdelay(50);
   curs_set(1);
   set_up_colours();
-  too_small_ = LINES < kRows || COLS < kColumns;
+  fit_to_window();
+  speaker_.open();
   return true;
+}
+
+// The library draws into a file, which has no size to ask: it is told the
+// window's (up to the bound above) in the variables it reads as it starts,
+// which are then as they were. The window's size is the terminal's word,
+// never stale variables of the environment (nor a LINES of 100 000).
+// Called while the game has no other thread.
+void* TerminalBackend::start_library() {
+  static const char* const kNames[2] = {"LINES", "COLUMNS"};
+  char kept[2][32] = {};
+  bool had[2] = {};
+  for (int i = 0; i < 2; ++i)
+    if (const char* value = std::getenv(kNames[i]); value != nullptr && std::strlen(value) < 32) {
+      std::strcpy(kept[i], value);
+      had[i] = true;
+    }
+  int told[2] = {};
+  const bool known = window_size(told[0], told[1]);
+  for (int i = 0; i < 2; ++i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", told[i]);
+    if (known) {
+      setenv(kNames[i], text, 1);
+    } else {
+      unsetenv(kNames[i]);
+    }
+  }
+  SCREEN* term = newterm(nullptr, output_.drawing(), stdin);
+  for (int i = 0; i < 2; ++i) {
+    if (had[i]) {
+      setenv(kNames[i], kept[i], 1);
+    } else {
+      unsetenv(kNames[i]);
+    }
+  }
+  return term;
+}
+
+// While the game owns the screen nothing else may write on it: what the
+// libraries say on standard error is set aside, and shown only when one of
+// them ends the program.
+void TerminalBackend::take_over_stderr() {
+  if (!isatty(STDERR_FILENO)) return;
+  saved_stderr_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (saved_stderr_ < 0) fail(errno);
+  stderr_aside_ = memfd_create("vornula-stderr", MFD_CLOEXEC);
+  if (stderr_aside_ < 0) stderr_aside_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (stderr_aside_ < 0) fail(errno);
+  dup2(stderr_aside_, STDERR_FILENO);
+}
+
+// The terminal given back as it was, and the reason to the caller.
+void TerminalBackend::fail(int error) {
+  restore(nullptr);
+  throw std::system_error(error, std::generic_category(), "cannot take over the terminal");
+}
+
+// The terminal library draws into a file, so the modes it would set on a
+// terminal are set here on the terminal that shows the screen: no echo, no
+// signals or flow control from keys, every byte as it comes, and no
+// translation of line ends either way.
+void TerminalBackend::set_modes() {
+  raw_ = saved_screen_;
+  raw_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ISIG | IEXTEN | ECHO | ECHONL);
+  raw_.c_iflag &= ~static_cast<tcflag_t>(IXON | BRKINT | PARMRK | ICRNL | INLCR | IGNCR);
+  raw_.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+  raw_.c_cc[VMIN] = 1;
+  raw_.c_cc[VTIME] = 0;
+  tcsetattr(STDOUT_FILENO, TCSANOW, &raw_);
+}
+
+// The library is told the window's size (up to the bound above); a window
+// it still cannot hold ends the program with the reason.
+void TerminalBackend::fit_to_window() {
+  int tall = 0, wide = 0;
+  if (window_size(tall, wide) && (tall != LINES || wide != COLS) && resizeterm(tall, wide) != OK)
+    fail(ENOMEM);
+  too_small_ = LINES < kRows || COLS < kColumns;
+}
+
+void TerminalBackend::flush_output() {
+  const Sent sent = output_.flush(leaving_ ? Patience::bounded : Patience::until_signal);
+  if (sent == Sent::gone) terminal_gone_ = true;
+  if (sent != Sent::interrupted || leaving_) return;
+  const unsigned bits = take_signals();
+  if (bits & kHangUp) terminal_gone_ = input_gone_ = true;
+  throw GameEnd{exit_code_for(bits)};
 }
 
 void TerminalBackend::set_up_colours() {
@@ -280,6 +392,7 @@ void TerminalBackend::present(const Screen& screen) {
   if (too_small_) {
     draw_notice();
     wrefresh(stdscr);
+    flush_output();
     return;
   }
   for (int row = 1; row <= kRows; ++row)
@@ -290,6 +403,7 @@ void TerminalBackend::present(const Screen& screen) {
   shown_valid_ = true;
   wmove(stdscr, screen.row() - 1, screen.column() - 1);
   wrefresh(stdscr);
+  flush_output();
 }
 
 std::uint8_t TerminalBackend::read_key(const Screen& screen, KeyWait why) {
@@ -340,6 +454,8 @@ void TerminalBackend::wait(const Screen& screen, const int64_t* deadline_ns) {
     }
     // A full keyboard buffer is read again once the game has taken keys:
     // the terminal keeps the rest meanwhile, so no key of a paste is lost.
+    // What the library wrote while reading keys goes out before the wait.
+    flush_output();
     const bool reading = !input_gone_ && keys_.room() >= kMostCodesPerInput;
     pollfd fds[2] = {{reading ? STDIN_FILENO : -1, POLLIN, 0}, {signal_fd(), POLLIN, 0}};
     if (ppoll(fds, 2, deadline_ns != nullptr ? &timeout : nullptr, nullptr) < 0) continue;
@@ -398,10 +514,7 @@ void TerminalBackend::act_on_signals(const Screen& screen) {
 }
 
 void TerminalBackend::resize(const Screen& screen) {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-    resizeterm(size.ws_row, size.ws_col);
-  too_small_ = LINES < kRows || COLS < kColumns;
+  fit_to_window();
   // Whatever the terminal shows now is unknown: draw everything again.
   werase(stdscr);
   clearok(curscr, TRUE);
@@ -412,28 +525,43 @@ void TerminalBackend::resize(const Screen& screen) {
 void TerminalBackend::suspend(const Screen& screen) {
   speaker_.off();
   endwin();
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+  flush_output();
+  give_back_modes();
   stop_self();
   // Continued: the tone goes on, and the screen is drawn afresh (the window
   // may have changed meanwhile too).
   reset_prog_mode();
+  tcsetattr(STDOUT_FILENO, TCSANOW, &raw_);
   if (tone_hz_ != 0) speaker_.on(tone_hz_);
   resize(screen);
 }
 
+// The modes as they were found. At once, not after the output has
+// drained: a terminal that does not read would hold that forever, and what
+// the game wrote has already been through the terminal's line ends.
+void TerminalBackend::give_back_modes() {
+  tcsetattr(STDOUT_FILENO, TCSANOW, &saved_screen_);
+  tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+}
+
 void TerminalBackend::restore(const Screen* last) {
   if (backend_at_exit == this) backend_at_exit = nullptr;
+  // From here no wait for the terminal is longer than a moment, and none
+  // is cut short by a signal: the terminal is being given back.
+  leaving_ = true;
   speaker_.off();
   speaker_.close();
   if (active_) {
     if (last != nullptr && !too_small_) present(*last);
     endwin();
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+    flush_output();
+    give_back_modes();
     if (last != nullptr && !terminal_gone_) print_after_exit(*last);
     delscreen(as_screen(term_));
     term_ = nullptr;
     active_ = false;
   }
+  output_.close();
   if (saved_stderr_ >= 0) {
     dup2(saved_stderr_, STDERR_FILENO);
     ::close(saved_stderr_);
@@ -508,7 +636,7 @@ void TerminalBackend::print_after_exit(const Screen& screen) {
     add_cap(exit_attribute_mode);
     farewell_out.add("\n");
   }
-  write_all(STDOUT_FILENO, farewell_out.data, farewell_out.size);
+  output_.send(farewell_out.data, farewell_out.size, Patience::bounded);
 }
 
 }  // namespace vornula::front

@@ -17,6 +17,7 @@
 #include "keys.h"
 #include "screen.h"
 #include "speaker.h"
+#include "terminal_output.h"
 
 namespace vornula::front {
 
@@ -28,7 +29,10 @@ class TerminalBackend final : public FileSystemBackend {
   ~TerminalBackend() override { restore(nullptr); }
 
   // Takes over the terminal on standard input and output; false (with
-  // nothing changed) when the terminal cannot be driven.
+  // nothing changed) when the terminal cannot place its cursor. Where the
+  // system lacks what the terminal needs (descriptors, memory, a window
+  // the terminal library can hold), it throws std::system_error with the
+  // reason, the terminal given back first.
   bool start();
 
   std::uint8_t read_key(const Screen& screen, KeyWait why) override;
@@ -48,6 +52,15 @@ class TerminalBackend final : public FileSystemBackend {
  private:
   enum class Depth { none, eight, sixteen, many };
 
+  void take_over_stderr();
+  void* start_library();  // the library's SCREEN
+  [[noreturn]] void fail(int error);
+  void set_modes();
+  void give_back_modes();
+  void fit_to_window();
+  // Sends what the library has drawn; a signal that ends the game while
+  // the terminal does not read ends it from here.
+  void flush_output();
   void set_up_colours();
   void present(const Screen& screen);
   void draw_cell(int column, int row, const Cell& cell);
@@ -70,9 +83,12 @@ class TerminalBackend final : public FileSystemBackend {
   bool input_gone_ = false;
   bool terminal_gone_ = false;
   bool too_small_ = false;
+  bool leaving_ = false;
   Depth depth_ = Depth::none;
-  void* term_ = nullptr;  // the ncurses SCREEN
-  termios saved_{};
+  void* term_ = nullptr;    // the ncurses SCREEN
+  termios saved_{};         // standard input's modes
+  termios saved_screen_{};  // standard output's, where the modes are set
+  termios raw_{};           // the game's own
   int saved_stderr_ = -1;
   int stderr_aside_ = -1;  // standard error while the game owns the screen
   KeyQueue keys_;
@@ -81,6 +97,7 @@ class TerminalBackend final : public FileSystemBackend {
   bool shown_valid_ = false;
   int tone_hz_ = 0;
   Speaker speaker_;
+  TerminalOutput output_;
 };
 
 }  // namespace vornula::front

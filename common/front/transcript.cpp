@@ -1,5 +1,6 @@
 #include "transcript.h"
 
+#include <poll.h>
 #include <unistd.h>
 #include <cerrno>
 
@@ -7,10 +8,22 @@ namespace vornula::front {
 
 namespace {
 
+// A stream left non-blocking (by a shell or a parent program) that has
+// nothing for now is waited on, as a blocking one would be: only its end or
+// an error is a failure.
+bool waited(int fd, int error, short events) {
+  if (error == EINTR) return true;
+  if (error != EAGAIN && error != EWOULDBLOCK) return false;
+  pollfd wait{fd, events, 0};
+  while (::poll(&wait, 1, -1) < 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
 void write_all(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && waited(fd, errno, POLLOUT)) continue;
     if (n <= 0) throw ConsoleFailure{kWriteFailure, "write"};
     data += n;
     size -= static_cast<std::size_t>(n);
@@ -35,7 +48,7 @@ bool TranscriptBackend::fill_keys() {
   unsigned char buffer[256];
   for (;;) {
     const ssize_t n = ::read(in_, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && waited(in_, errno, POLLIN)) continue;
     if (n <= 0) {
       decoder_.finish();
       return false;

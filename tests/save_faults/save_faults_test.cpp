@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -356,6 +357,52 @@ TEST(SaveFaults, ASaveBehindALinkIsReplacedThroughIt) {
   EXPECT_EQ(save(dangling, kNew), FileResult::unwritable);
   ASSERT_EQ(::lstat(dangling.c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// Runs `command` as the user `p` through setpriv, as another user at a
+// shell would; its exit status.
+int run_as(const Player& p, const std::string& command) {
+  const std::string line = "setpriv --reuid=" + std::to_string(p.uid) +
+                           " --regid=" + std::to_string(p.gid) + " --clear-groups " + command;
+  const int status = std::system(line.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// In a directory every user may write (sticky, as the system's temporary
+// one is), another user plants the save's name as a link to a file of the
+// player's: the save is refused with nothing touched and the load is
+// refused too. The player's own link there still leads to the save.
+TEST(SaveFaults, ALinkPlantedByAnotherUserInASharedDirectoryIsNeverFollowed) {
+  const Player other = player();
+  if (!other.other) GTEST_SKIP() << "another user's link can only be made as the superuser";
+  ScratchDir dir;
+  ASSERT_EQ(::chmod(dir.path.c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(dir.file("shared").c_str(), 01777), 0);
+  ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
+  ASSERT_EQ(::mkdir(dir.file("mine").c_str(), 0700), 0);
+  const std::string precious = dir.file("mine/precious");
+  std::ofstream(precious) << kOld;
+  ASSERT_EQ(::chmod(precious.c_str(), 0444), 0);
+  const std::string link = dir.file("shared/vornula2.sav");
+
+  ASSERT_EQ(run_as(other, "ln -s '" + precious + "' '" + link + "'"), 0);
+  EXPECT_EQ(save(link, kNew), FileResult::unwritable);
+  EXPECT_EQ(contents(precious), kOld);
+  struct stat st {};
+  ASSERT_EQ(::stat(precious.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  Loaded loaded;
+  EXPECT_EQ(load(link, loaded), FileResult::unreadable);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("mine")), fs::directory_iterator()), 1);
+
+  ASSERT_EQ(::unlink(link.c_str()), 0);
+  ASSERT_EQ(::symlink(precious.c_str(), link.c_str()), 0);
+  EXPECT_EQ(save(link, kNew), FileResult::ok);
+  EXPECT_EQ(contents(precious), kNew);
+  Loaded mine;
+  EXPECT_EQ(load(link, mine), FileResult::ok);
 }
 
 }  // namespace

@@ -275,12 +275,16 @@ std::string PtySession::screen_text() const {
   return out;
 }
 
-int PtySession::wait_exit(int ms) {
+int PtySession::wait_exit(int ms, bool reading) {
   const long end = now_ms() + ms;
   int status = 0;
   while (::waitpid(pid_, &status, WNOHANG) == 0) {
     if (now_ms() > end) return -1;
-    pump(10);
+    if (reading) {
+      pump(10);
+    } else {
+      ::usleep(10'000);
+    }
   }
   pid_ = -1;
   pump(50);

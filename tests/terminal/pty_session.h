@@ -37,6 +37,19 @@ struct PtyLaunch {
   std::vector<std::string> arguments;  // after the program's name
 };
 
+// Built with the sanitizers, whose run time reserves terabytes of address
+// space and needs descriptors of its own to check memory.
+constexpr bool sanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return true;
+#endif
+#endif
+  return false;
+}
+
 class PtySession {
  public:
   // Starts `program` with TERM=`term` (and TERMINFO when given) in an
@@ -55,6 +68,7 @@ class PtySession {
   void step(const std::string& bytes);
   void resize(int columns, int rows);
   void signal(int number);
+  pid_t pid() const { return pid_; }
   // Closes the far end of a separate standard input (see PtyLaunch).
   void close_input();
 
@@ -77,8 +91,9 @@ class PtySession {
   const std::string& output() const { return output_; }
 
   // Waits for the program to end; its exit code, or -1 when it does not
-  // end within `ms` (it is then killed).
-  int wait_exit(int ms);
+  // end within `ms` (it is then killed). Unless `reading`, the terminal's
+  // output is left unread meanwhile, as a stalled connection leaves it.
+  int wait_exit(int ms, bool reading = true);
   bool termios_unchanged() const;
   VTermPos cursor() const;
   bool cursor_visible() const { return cursor_visible_; }

@@ -1,11 +1,18 @@
 // The demo game in a pseudo-terminal, read through libvterm: at every wait
 // for a key the emulated screen, glyphs and colours, is the console's
 // model; every way out gives the terminal back as it was.
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "pty_session.h"
@@ -159,6 +166,124 @@ TEST(TerminalExits, SignalsAndCtrlCEndAtOnceAndRestoreTheTerminal) {
       EXPECT_TRUE(pty.row_contains(23, "Rivi 25")) << c.what << ": " << pty.row_text(23);
       EXPECT_EQ(pty.cursor().row, 24) << c.what;
     }
+  }
+}
+
+constexpr rlimit kFour{4, 4};
+constexpr rlimit kSeven{7, 7};
+
+// The most memory the process has held, in KiB.
+long peak_memory_kib(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  return -1;
+}
+
+// The game's CPU time so far, in seconds.
+double cpu_seconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  double seconds = 0;
+  for (int number = 3; number <= 15 && fields >> field; ++number)
+    if (number >= 14) seconds += std::stod(field) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  return seconds;
+}
+
+// A terminal that stops reading (a stalled connection): resizes make the
+// game draw far more than the terminal holds, and nothing is read. The
+// game waits without spinning, also on a terminal left non-blocking, and
+// a signal ends it at once, its terminal modes given back.
+TEST(StalledTerminal, ASignalEndsTheGameAtOnce) {
+  const struct {
+    const char* what;
+    void (*in_child)();
+    int signal;
+    int exit_code;
+  } cases[] = {
+      {"SIGTERM", nullptr, SIGTERM, 143},
+      {"SIGHUP", nullptr, SIGHUP, 129},
+      {"SIGINT, the terminal non-blocking",
+       [] { ::fcntl(1, F_SETFL, ::fcntl(1, F_GETFL) | O_NONBLOCK); }, SIGINT, 130},
+  };
+  for (const auto& c : cases) {
+    PtyLaunch launch;
+    launch.in_child = c.in_child;
+    PtySession pty(DEMO_PROGRAM, "xterm-256color", {}, launch);
+    ASSERT_TRUE(pty.wait_for_text("Väri 0", 3000)) << c.what;
+    const double before = cpu_seconds(pty.pid());
+    for (int i = 0; i < 60; ++i) {
+      pty.resize(i % 2 == 0 ? 200 : 80, i % 2 == 0 ? 60 : 25);
+      ::usleep(30'000);
+    }
+    ::usleep(1'000'000);
+    EXPECT_LT(cpu_seconds(pty.pid()) - before, 1.0) << c.what << ": the wait spins";
+    pty.signal(c.signal);
+    EXPECT_EQ(pty.wait_exit(1000, false), c.exit_code) << c.what;
+    pty.pump(200);
+    EXPECT_TRUE(pty.termios_unchanged()) << c.what;
+  }
+}
+
+// A start without the descriptors the terminal needs: the program says why
+// on standard error, the terminal as it was, and ends with 1, never
+// falling back to a transcript on the real terminal.
+TEST(TerminalStart, WithoutDescriptorsEndsWithTheReason) {
+  if (sanitized()) GTEST_SKIP() << "the sanitizers' checks fail without descriptors to spare";
+  const struct {
+    int files;
+    void (*in_child)();
+  } cases[] = {
+      {4, [] { ::setrlimit(RLIMIT_NOFILE, &kFour); }},
+      {7, [] { ::setrlimit(RLIMIT_NOFILE, &kSeven); }},
+  };
+  for (const auto& c : cases) {
+    PtyLaunch launch;
+    launch.in_child = c.in_child;
+    PtySession pty(DEMO_PROGRAM, "xterm-256color", {}, launch);
+    EXPECT_EQ(pty.wait_exit(3000), 1) << c.files << " files\n" << pty.screen_text();
+    EXPECT_GE(pty.row_of("cannot take over the terminal: Too many open files"), 0)
+        << c.files << " files\n"
+        << pty.screen_text();
+    EXPECT_LT(pty.row_of("Väri 0"), 0) << c.files << " files: a transcript";
+    EXPECT_TRUE(pty.termios_unchanged()) << c.files << " files";
+    EXPECT_FALSE(pty.alternate_screen()) << c.files << " files";
+  }
+}
+
+// A window far larger than the game (or variables that say so) shows the
+// game at its top left, and the terminal library is never asked to hold
+// the whole window.
+TEST(TerminalStart, AHugeWindowShowsTheGameAtItsTopLeft) {
+  const struct {
+    const char* what;
+    void (*in_child)();
+  } cases[] = {
+      {"a window of 10000 x 10000",
+       [] {
+         winsize size{};
+         size.ws_row = size.ws_col = 10'000;
+         ::ioctl(1, TIOCSWINSZ, &size);
+       }},
+      {"LINES=COLUMNS=100000",
+       [] {
+         ::setenv("LINES", "100000", 1);
+         ::setenv("COLUMNS", "100000", 1);
+       }},
+  };
+  for (const auto& c : cases) {
+    PtyLaunch launch;
+    launch.in_child = c.in_child;
+    PtySession pty(DEMO_PROGRAM, "xterm-256color", {}, launch);
+    ASSERT_TRUE(pty.wait_for_text("Väri 0", 3000)) << c.what << "\n" << pty.screen_text();
+    EXPECT_TRUE(pty.row_contains(0, "Väri 0")) << c.what;
+    EXPECT_TRUE(pty.row_contains(24, "Rivi 25")) << c.what;
+    EXPECT_LT(peak_memory_kib(pty.pid()), 150 * 1024) << c.what;
+    pty.send("q");
+    EXPECT_EQ(pty.wait_exit(3000), 0) << c.what;
+    EXPECT_TRUE(pty.termios_unchanged()) << c.what;
   }
 }
 

@@ -1,9 +1,11 @@
 // The programs through pipes: screens as text, one per wait for a key.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -98,6 +100,58 @@ TEST(Transcript, EndOfInputIsARuntimeError) {
     EXPECT_EQ(run.err, c.report) << c.keys;
     EXPECT_EQ(screens_of(run.out).size(), c.screens) << c.keys;
   }
+}
+
+// Standard input and output left non-blocking by whoever started the game:
+// the keys come a second late, and the output's reader (a pipe of one page)
+// starts reading a second after that. The game waits for both, as it
+// would on blocking streams, and its transcript is whole.
+TEST(Transcript, NonBlockingStreamsAreWaitedOn) {
+  int in[2], out[2];
+  ASSERT_EQ(::pipe(in), 0);
+  ASSERT_EQ(::pipe(out), 0);
+  ::fcntl(out[1], F_SETPIPE_SZ, 4096);
+  for (int fd : {in[0], out[1]}) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  const std::string err =
+      ::testing::TempDir() + "vornula-nonblocking-" + std::to_string(::getpid()) + ".txt";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(in[0], 0);
+    ::dup2(out[1], 1);
+    const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(err_fd, 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err_fd}) ::close(fd);
+    ::execl(DEMO_PROGRAM, DEMO_PROGRAM, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(in[0]);
+  ::close(out[1]);
+  ::sleep(1);
+  const std::string keys = std::string("a\r\n\0H", 5) + "nMä\nq";
+  // A game that gave up already has no reader of its keys: that shows below.
+  ::signal(SIGPIPE, SIG_IGN);
+  [[maybe_unused]] const ssize_t sent = ::write(in[1], keys.data(), keys.size());
+  ::close(in[1]);
+  ::sleep(1);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  std::ifstream err_file(err);
+  const std::string report((std::istreambuf_iterator<char>(err_file)),
+                           std::istreambuf_iterator<char>());
+  std::remove(err.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << report;
+  EXPECT_EQ(report, "");
+  const auto screens = screens_of(text);
+  ASSERT_EQ(screens.size(), 8u);
+  EXPECT_EQ(screens[6][13], "Edellinen näppäin: 110  nimi: Mä");
+  EXPECT_EQ(screens[7][2], "Pelaa pian taas!");
 }
 
 TEST(Transcript, TheFirstGameStartsAndQuits) {
