@@ -96,6 +96,10 @@ PtySession::PtySession(const std::string& program, const std::string& term,
     // Without sound settings of its own, the speaker is silent.
     ::setenv("HOME", launch.home.empty() ? dir_.c_str() : launch.home.c_str(), 1);
     ::setenv("VORNULA_DEMO_DUMP", dump_path_.c_str(), 1);
+    // The program starts with its standard streams alone, as from a shell:
+    // whatever the test runner left open (ctest's pipes) would otherwise
+    // count against a limit of open files that a test sets.
+    ::close_range(3, ~0U, 0);
     if (launch.in_child != nullptr) launch.in_child();
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : launch.arguments)
