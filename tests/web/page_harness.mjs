@@ -10,14 +10,20 @@ import path from 'node:path';
 // puppeteer-core from the folder tests/web/install-puppeteer.sh filled.
 export const puppeteerIn = (npmDir) => createRequire(path.join(npmDir, 'package.json'))('puppeteer-core');
 
-// Serves the files of `dir` on 127.0.0.1 at a free port; a request for
-// anything outside it is answered 404 and handed to `onStray`. Resolves
-// to the server and the site's address.
-export async function serveSite(dir, onStray = () => {}) {
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+// Serves the files of `dir` on 127.0.0.1 at a free port, under the path
+// `under` (as a static host publishes a folder), a folder's index.html
+// for the folder; a request for anything outside it is answered 404 and
+// handed to `onStray`. Resolves to the server and the site's address.
+export async function serveSite(dir, onStray = () => {}, under = '/') {
+  const types = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+  };
   const server = http.createServer((request, response) => {
-    const file = path.join(dir, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    const wanted = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    let file = wanted.startsWith(under) ? path.join(dir, wanted.slice(under.length)) : '';
+    if (file && fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
+    if (!file || !file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       onStray(request.url);
       response.writeHead(404).end();
       return;
@@ -26,7 +32,7 @@ export async function serveSite(dir, onStray = () => {}) {
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, site: `http://127.0.0.1:${server.address().port}/` };
+  return { server, site: `http://127.0.0.1:${server.address().port}${under}` };
 }
 
 // Headless Chromium with a profile of its own that asks nothing of the
@@ -36,6 +42,21 @@ export function launchChromium(puppeteer, executablePath, userDataDir) {
     '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath, ignoreDefaultArgs: true, args, pipe: true });
+}
+
+// Debian's Firefox ESR, headless, through WebDriver BiDi.
+export const launchFirefox = (puppeteer, executablePath, userDataDir) =>
+  puppeteer.launch({ browser: 'firefox', executablePath, userDataDir, headless: true });
+
+// A line on standard error saying where a long test is, at most one every
+// few seconds: `say(what)` says it when the last line is that old.
+export function progress(seconds = 5) {
+  let last = Date.now();
+  return (what) => {
+    if (Date.now() - last < seconds * 1000) return;
+    last = Date.now();
+    process.stderr.write(`  … ${what}\n`);
+  };
 }
 
 // One key as the keyboard gives it, through the page's DevTools session:
