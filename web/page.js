@@ -76,9 +76,11 @@ Module.page = (() => {
     return !at || at === document.body || at === touchKeys || at === screenBox || at === frame;
   };
   // Back to the game after a control: on a touch screen the focus is let
-  // go instead, so that the system keyboard does not open by itself.
+  // go instead, so that the system keyboard does not open by itself. A
+  // game that has ended leaves the focus on its "Pelaa uudelleen".
   const backToGame = () => {
-    if (touchScreen) { if (document.activeElement) document.activeElement.blur(); }
+    if (page.ended) $('uudelleen').focus();
+    else if (touchScreen) { if (document.activeElement) document.activeElement.blur(); }
     else touchKeys.focus({ preventScroll: true });
   };
   document.addEventListener('keydown', (e) => {

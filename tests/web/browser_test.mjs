@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launchChromium, pressKey, progress, puppeteerIn, serveSite, untilKeyWait } from './page_harness.mjs';
+import { launchChromium, nativeSide, pressKey, progress, puppeteerIn, sameTitleTones, screensIn, serveSite, untilKeyWait } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000; // ms: a page that stops answering fails its test
@@ -19,12 +19,7 @@ const work = env.VORNULA_WORK;
 const puppeteer = puppeteerIn(env.VORNULA_NPM);
 
 // ---- The native side ------------------------------------------------------
-const keysOf = (play) => fs.readFileSync(path.join(work, play, 'keys'), 'latin1');
-// The transcript's screens: 25 lines each, ended by a form feed's line.
-const screensOf = (play) =>
-  fs.readFileSync(path.join(work, play, 'transcript'), 'utf8').split('\f\n').slice(0, -1).map((s) => s.replace(/\n$/, ''));
-const tonesOf = (episode) =>
-  fs.readFileSync(path.join(work, `${episode}-tones`), 'utf8').trim().split('\n').map((line) => line.split(' ').map(Number));
+const { keysOf, screensOf, tonesOf } = nativeSide(work);
 
 // The picture renderer's PNG (8-bit RGB, unfiltered rows) as RGB bytes.
 function pngPixels(file) {
@@ -140,14 +135,7 @@ async function wholeGame(episode, pictured) {
   const shown = await play(page, keysOf(`${episode}-whole`), async (wait) => {
     if (wait.waits === 1) {
       const tones = await page.evaluate(() => vornula.tones);
-      const native = tonesOf(episode);
-      assert.equal(tones.length, native.length, 'the title has as many tones');
-      tones.forEach((tone, i) => {
-        const [hz, startMs, lengthMs] = native[i];
-        assert.equal(tone.hz, hz, `tone ${i}'s pitch`);
-        assert.ok(Math.abs(tone.start - tones[0].start - startMs) <= 1, `tone ${i} starts at ${startMs} ms`);
-        assert.ok(Math.abs(tone.length - lengthMs) <= 1, `tone ${i} lasts ${lengthMs} ms, not ${tone.length}`);
-      });
+      sameTitleTones(tones, tonesOf(episode));
     }
     if (!picture && wait.why === 0 && wait.text.includes(pictured)) {
       picture = { index: wait.waits - 1, pixels: await canvasPixels(page) };
@@ -320,7 +308,7 @@ test('Keys as the PC gives them, and the browser acts on none the game takes', {
     document.body.style.height = '5000px'; // room to scroll, were a key to scroll it
   });
   await start(page);
-  sameScreens(await play(page, keys), native.split('\f\n').slice(0, -1).map((s) => s.replace(/\n$/, '')), false);
+  sameScreens(await play(page, keys), screensIn(native), false);
   assert.deepEqual(await page.evaluate(() => [notPrevented, window.scrollY]), [[], 0]);
   await page.close();
 });

@@ -2,6 +2,7 @@
 // machine only, and Debian's Chromium started headless through
 // puppeteer-core. Used by the browser tests, the page's figures and its
 // picture.
+import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -43,6 +44,28 @@ export function launchChromium(puppeteer, executablePath, userDataDir) {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath, ignoreDefaultArgs: true, args, pipe: true });
 }
+
+// What run-browser-tests.sh wrote of the native games into `work`: a
+// play's keys, its transcript's screens (25 lines each, ended by a form
+// feed's line) and a title's tones as "HZ START LENGTH" in ms.
+export const nativeSide = (work) => ({
+  keysOf: (play) => fs.readFileSync(path.join(work, play, 'keys'), 'latin1'),
+  screensOf: (play) => screensIn(fs.readFileSync(path.join(work, play, 'transcript'), 'utf8')),
+  tonesOf: (episode) =>
+    fs.readFileSync(path.join(work, `${episode}-tones`), 'utf8').trim().split('\n').map((line) => line.split(' ').map(Number)),
+});
+// The title's tones as the page logged them on the game's clock, against
+// the native program's: each pitch, start and length to the millisecond.
+export function sameTitleTones(tones, native) {
+  assert.equal(tones.length, native.length, 'the title has as many tones');
+  tones.forEach((tone, i) => {
+    const [hz, startMs, lengthMs] = native[i];
+    assert.equal(tone.hz, hz, `tone ${i}'s pitch`);
+    assert.ok(Math.abs(tone.start - tones[0].start - startMs) <= 1, `tone ${i} starts at ${startMs} ms`);
+    assert.ok(Math.abs(tone.length - lengthMs) <= 1, `tone ${i} lasts ${lengthMs} ms, not ${tone.length}`);
+  });
+}
+export const screensIn = (transcript) => transcript.split('\f\n').slice(0, -1).map((s) => s.replace(/\n$/, ''));
 
 // Debian's Firefox ESR, headless, through WebDriver BiDi.
 export const launchFirefox = (puppeteer, executablePath, userDataDir) =>

@@ -9,19 +9,15 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launchChromium, launchFirefox, pressKey, puppeteerIn, serveSite, untilKeyWait } from './page_harness.mjs';
+import { launchChromium, launchFirefox, nativeSide, pressKey, puppeteerIn, sameTitleTones, screensIn, serveSite, untilKeyWait } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000;
 const work = env.VORNULA_WORK;
 const puppeteer = puppeteerIn(env.VORNULA_NPM);
-const keysOf = (play) => fs.readFileSync(path.join(work, play, 'keys'), 'latin1');
-const screensOf = (play) =>
-  fs.readFileSync(path.join(work, play, 'transcript'), 'utf8').split('\f\n').slice(0, -1).map((s) => s.replace(/\n$/, ''));
-const nativeScreens = (input) =>
-  spawnSync(env.VORNULA1, { input: Buffer.from(input, 'utf8') }).stdout.toString('utf8').split('\f\n').slice(0, -1).map((s) => s.replace(/\n$/, ''));
-const tonesOf = (episode) =>
-  fs.readFileSync(path.join(work, `${episode}-tones`), 'utf8').trim().split('\n').map((line) => line.split(' ').map(Number));
+const { keysOf, screensOf, tonesOf } = nativeSide(work);
+// The first game's screens for `input` typed at it.
+const nativeScreens = (input) => screensIn(spawnSync(env.VORNULA1, { input: Buffer.from(input, 'utf8') }).stdout.toString('utf8'));
 
 let server, site, browser, profile;
 const problems = [];
@@ -108,16 +104,10 @@ async function titleToItsEnd(into, episode, pressOne) {
   const page = await open(`${site}vornula${episode}.html`, { into, beforeScripts: lateAndSilent });
   await page.evaluate(() => { vornula.tones = []; vornula.screens = []; });
   await pressOne(page, ' ');
+  await untilKeyWait(page, -1);
+  sameTitleTones(await page.evaluate(() => vornula.tones), tonesOf(episode));
   const keys = keysOf(`${episode}-whole`).slice(0, 10);
   await type(page, keys, pressOne);
-  const tones = await page.evaluate(() => vornula.tones);
-  const native = tonesOf(episode);
-  assert.ok(tones.length >= native.length, `vornula${episode}: the whole title sounded`);
-  native.forEach(([hz, startMs, lengthMs], i) => {
-    assert.equal(tones[i].hz, hz, `tone ${i}'s pitch`);
-    assert.ok(Math.abs(tones[i].start - tones[0].start - startMs) <= 1, `tone ${i} starts at ${startMs} ms`);
-    assert.ok(Math.abs(tones[i].length - lengthMs) <= 1, `tone ${i} lasts ${lengthMs} ms`);
-  });
   const shown = await page.evaluate(() => vornula.screens);
   assert.deepEqual(shown, screensOf(`${episode}-whole`).slice(0, shown.length), `vornula${episode}: the screens after the title`);
   assert.ok(shown.length >= 4, 'the game goes on after the title');
@@ -249,15 +239,26 @@ test('The screen reader hears the rows that changed, the title\'s texts once, no
   await page.close();
 });
 
-const phones = [
+const phoneSizes = [
   { name: 'upright 360×640', width: 360, height: 640, upright: true },
   { name: 'upright 390×844', width: 390, height: 844, upright: true },
   { name: 'on its side 844×390', width: 844, height: 390, upright: false },
 ];
 test('Phones: no page scrolls, the screen fills the width upright, a bar of keys a thumb can press', { timeout: kTestTimeout }, async () => {
-  for (const phone of phones) {
+  // A browser context of the phones' own: nothing kept from the desktop's pages.
+  const phones = await browser.createBrowserContext();
+  try {
+    await onPhones(phones);
+  } finally {
+    await phones.close();
+  }
+});
+
+async function onPhones(into) {
+  for (const phone of phoneSizes) {
     for (const game of ['vornula1', 'vornula2']) {
       const page = await open(`${site}${game}.html`, {
+        into,
         viewport: { width: phone.width, height: phone.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
       });
       if (game === 'vornula2') await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
@@ -265,8 +266,11 @@ test('Phones: no page scrolls, the screen fills the width upright, a bar of keys
         const box = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return { width: r.width, bottom: r.bottom }; };
         const keys = [...document.querySelectorAll('#nappainrivi button')].map((b) => b.getBoundingClientRect());
         const buttons = [...document.querySelectorAll('#ohjaimet button:not([hidden])')].filter((b) => b.offsetParent);
+        const last = document.querySelector('summary').getBoundingClientRect();
         return {
-          scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth,
+          // The page clips what does not fit: its last line must be in sight.
+          scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth ||
+            last.bottom > innerHeight || box('ohjaimet').bottom > innerHeight,
           canvas: box('kuva'), turn: getComputedStyle(document.getElementById('kaanna')).display !== 'none',
           keys: keys.map((k) => [k.width, k.height, k.bottom <= innerHeight && k.right <= innerWidth]),
           wrapped: buttons.filter((b) => b.scrollWidth > b.clientWidth).map((b) => b.textContent),
@@ -286,7 +290,7 @@ test('Phones: no page scrolls, the screen fills the width upright, a bar of keys
   }
   // The bar's keys are the game's keys: Enter through the introduction,
   // and a letter, with no system keyboard (the focus stays off the field).
-  const page = await open(`${site}vornula1.html`, { viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } });
+  const page = await open(`${site}vornula1.html`, { into, viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } });
   await page.evaluate(() => { vornula.screens = []; });
   const tap = async (key) => {
     const before = await page.evaluate(() => vornula.waits);
@@ -302,7 +306,7 @@ test('Phones: no page scrolls, the screen fills the width upright, a bar of keys
   assert.deepEqual(shown, nativeScreens('\n\na').slice(0, shown.length));
   assert.notEqual(await page.evaluate(() => document.activeElement.id), 'nappaimisto', 'no system keyboard');
   await page.close();
-});
+}
 
 test('Full screen: the largest whole scale, and "Pelaa uudelleen" in it takes Enter', { timeout: kTestTimeout }, async () => {
   const page = await open(`${site}vornula1.html`, { viewport: { width: 1600, height: 900 } });
