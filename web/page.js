@@ -75,13 +75,22 @@ Module.page = (() => {
     const at = document.activeElement;
     return !at || at === document.body || at === touchKeys || at === screenBox || at === frame;
   };
-  // Back to the game after a control: on a touch screen the focus is let
-  // go instead, so that the system keyboard does not open by itself. A
-  // game that has ended leaves the focus on its "Pelaa uudelleen".
+  // Where the game's keys land: the text field while the game reads a
+  // line, so that an input method can compose the name there, and the
+  // screen otherwise (a text field's blinking caret would keep the page
+  // busy while it waits). On a touch screen only a tap on the screen
+  // focuses the field, so that the system keyboard does not open by itself.
+  const focusGame = () => {
+    if (touchScreen) return;
+    const target = page.why === 0 ? screenBox : touchKeys;
+    if (document.activeElement !== target) target.focus({ preventScroll: true });
+  };
+  // Back to the game after a control. A game that has ended leaves the
+  // focus on its "Pelaa uudelleen".
   const backToGame = () => {
     if (page.ended) $('uudelleen').focus();
     else if (touchScreen) { if (document.activeElement) document.activeElement.blur(); }
-    else touchKeys.focus({ preventScroll: true });
+    else focusGame();
   };
   document.addEventListener('keydown', (e) => {
     // A key that composes (an input method, a dead key) is the field's
@@ -155,6 +164,7 @@ Module.page = (() => {
 
   page.readKey = async (why) => {
     page.why = why;
+    if (playing && gameFocused()) focusGame();
     page.waits++;
     page.waiting = true;
     while (keys.length === 0) await new Promise((resolve) => { wake = resolve; });
@@ -375,7 +385,7 @@ Module.page = (() => {
     starting = null;
     startAudio(); // within the player's gesture, so sound may start
     playing = true;
-    if (!touchScreen) backToGame();
+    backToGame();
     resolve();
   };
   page.waitForStart = () => new Promise((resolve) => { starting = resolve; });

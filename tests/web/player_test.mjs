@@ -180,7 +180,7 @@ test('The keyboard leaves the game and comes back; every control is reachable; a
   assert.deepEqual(await violations(page), [], 'a game\'s page in play, its key table open');
   // Tab goes from the game through the page's controls, Shift+Tab back.
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
-  assert.equal(await focused(), 'nappaimisto', 'the game has the focus');
+  assert.equal(await focused(), 'ruutu', 'the game has the focus');
   const order = [];
   for (let i = 0; i < 5; ++i) {
     await page.keyboard.press('Tab');
@@ -193,7 +193,7 @@ test('The keyboard leaves the game and comes back; every control is reachable; a
     await page.keyboard.up('Shift');
   };
   for (let i = 0; i < 5; ++i) await back();
-  assert.equal(await focused(), 'nappaimisto', 'Shift+Tab comes back to the game');
+  assert.equal(await focused(), 'ruutu', 'Shift+Tab comes back to the game');
   assert.equal(await page.evaluate(() => vornula.waits), wait.waits, 'Tab is no key of the game');
   // A key on a control is the control's: Enter on the sound button turns it.
   await page.keyboard.press('Tab');
@@ -201,7 +201,7 @@ test('The keyboard leaves the game and comes back; every control is reachable; a
   await page.keyboard.press('Enter');
   assert.equal(await page.$eval('#aani', (b) => b.textContent), 'Äänet: pois');
   assert.equal(await page.evaluate(() => vornula.waits), wait.waits, 'Enter on a button is no key of the game');
-  assert.equal(await focused(), 'nappaimisto', 'and the game has the focus again');
+  assert.equal(await focused(), 'ruutu', 'and the game has the focus again');
   // F5 and F11 are the browser's.
   const prevented = await page.evaluate(() => ['F5', 'F11'].map((key) => {
     const e = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true });
