@@ -377,6 +377,8 @@ Module.page = (() => {
     backToGame();
   });
   document.addEventListener('fullscreenchange', fit);
+  // A browser without full screen for pages (an iPhone's) shows no button for it.
+  if (!frame.requestFullscreen) $('koko').hidden = true;
 
   // ---- Starting and ending ------------------------------------------------
   let starting = null; // resolves the start screen's wait
