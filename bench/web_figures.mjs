@@ -42,8 +42,9 @@ function treeCpuMs() {
   return (total * 1000) / ticks;
 }
 
+const ms = (v) => `${v.toFixed(2)} ms`;
 const percentile = (values, p) => { const s = [...values].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)]; };
-let keyDrawn = [], keyShown = [], keyFirstFrame = [], keyBeforeStart = [];
+let keyDrawn = [], keyShown = [];
 for (const game of ['1', '2']) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(() => {
@@ -68,7 +69,7 @@ for (const game of ['1', '2']) {
   const median = percentile(loads.slice(1).map((l) => l[1]), 50);
   row(`vornula${game}: navigation to the first frame shown, median (first)`, `${median.toFixed(0)} ms (${loads[0][1].toFixed(0)})`, '< 100 ms', median < 100 ? 'yes' : 'NO');
   const cdp = await page.createCDPSession();
-  await page.evaluate(() => { vornula.timings = { drawn: [], shown: [], firstFrame: [], beforeStart: [] }; });
+  await page.evaluate(() => { vornula.timings = { drawn: [], shown: [] }; });
   const press = (ch) => pressKey(cdp, ch);
   const idle = async (after) => (await untilKeyWait(page, after)).waits;
   await press(' ');
@@ -96,25 +97,23 @@ for (const game of ['1', '2']) {
   const t = await page.evaluate(() => vornula.timings);
   keyDrawn = keyDrawn.concat(t.drawn);
   keyShown = keyShown.concat(t.shown);
-  keyFirstFrame = keyFirstFrame.concat(t.firstFrame);
-  keyBeforeStart = keyBeforeStart.concat(t.beforeStart);
   const memory = await page.evaluate(() => ({ heap: performance.memory ? performance.memory.usedJSHeapSize : 0, wasm: HEAPU8.buffer.byteLength }));
   const total = memory.heap + memory.wasm;
   row(`vornula${game}: memory, JS heap + wasm (${(memory.heap / 1e6).toFixed(1)} + ${(memory.wasm / 1e6).toFixed(1)})`, `${(total / 1e6).toFixed(1)} MB`, '< 16 MB', total < 16e6 ? 'yes' : 'NO');
   await page.close();
 }
-const ms = (v) => `${v.toFixed(2)} ms`;
-row(`Key to finished drawing, median (${keyDrawn.length} keys, both games)`, ms(percentile(keyDrawn, 50)));
-row('Key to finished drawing, p99', ms(percentile(keyDrawn, 99)), '< 5 ms', percentile(keyDrawn, 99) < 5 ? 'yes' : 'NO');
-row('Key to the shown frame, median', ms(percentile(keyShown, 50)));
-row('Key to the shown frame, p99', ms(percentile(keyShown, 99)), '< 16 ms', percentile(keyShown, 99) < 16 ? 'yes' : 'NO');
-// The shown frame's time sits anywhere within one frame period of the key,
-// whatever the page does; what the page answers for is that the key's
-// drawing is in the first frame the browser renders after the key.
-const count = (flags) => `${flags.filter((f) => f).length} of ${flags.length}`;
-const inFirst = keyFirstFrame.filter((first) => first).length;
-row('Keys shown in the first frame after them', count(keyFirstFrame), 'all', inFirst === keyFirstFrame.length ? 'yes' : 'NO');
-row('  drawn before that frame\'s start time (rAF\'s argument)', count(keyBeforeStart));
+// From the key event to the first change of a row after it (the turn's
+// tones and delays come first where the game has them), and to the frame
+// that presents it: the callbacks of the first frame after the drawing.
+// The frame sits anywhere within a frame period of the drawing, whatever
+// the page does; what the page answers for is that every key's change is
+// drawn at once and shown in the first frame after it.
+row(`Key to its change drawn, median (${keyDrawn.length} keys, both games)`, ms(percentile(keyDrawn, 50)));
+row('Key to its change drawn, p99', ms(percentile(keyDrawn, 99)));
+row('Key to the first frame showing its change, median', ms(percentile(keyShown, 50)));
+row('Key to the first frame showing its change, p99', ms(percentile(keyShown, 99)));
+const inFrame = keyShown.map((shown, i) => shown - keyDrawn[i]);
+row('  the change to that frame, p99', ms(percentile(inFrame, 99)), '<= 1 frame', percentile(inFrame, 99) <= 17 ? 'yes' : 'NO');
 await browser.close();
 server.close();
 fs.rmSync(profile, { recursive: true, force: true });

@@ -67,6 +67,11 @@ class Backend {
   // Hands the file `name` to `sink` until the sink has had enough or the
   // file ends; never waits for the file to be written.
   virtual FileResult fetch_file(const char* name, FileSink& sink) = 0;
+  // The sound switch, where the player can also turn it outside the game
+  // (the web page's button): given whether the game's sounds are on, as
+  // the game last left them, returns whether they are on now. A back end
+  // without a switch of its own gives the game's state back.
+  virtual bool sound_switch(bool game_on) { return game_on; }
 };
 
 }  // namespace vornula

@@ -58,6 +58,9 @@ class Console {
   void tone_on(int hz) { backend_.tone_on(screen_, hz); }
   void tone_off() { backend_.tone_off(); }
   void delay(int ms) { backend_.delay(screen_, ms); }
+  // Whether sounds are on, given the game's own state: the player may
+  // have turned them outside the game meanwhile.
+  bool sound_switch(bool game_on) { return backend_.sound_switch(game_on); }
   // Tone on, delay, tone off.
   void tone(int hz, int ms) {
     tone_on(hz);

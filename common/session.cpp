@@ -31,16 +31,19 @@ void sound_message(Session& s, const char* message) {
 
 void sound_command(Session& s) {
   if (s.command_key != 's') return;
+  s.follow_sound_switch();
   if (s.sound_off == 1) {
     sound_message(s, "Ääni on nyt päällä.");
     s.sound_off = 0;
     s.sound_just_on = 1;
+    s.follow_sound_switch();
     s.con.read_key();
     s.con.text_colour(colour::cyan);
   }
   if (s.sound_off == 0 && s.sound_just_on == 0) {
     sound_message(s, "Ääni on nyt pois päältä.");
     s.sound_off = 1;
+    s.follow_sound_switch();
     s.con.read_key();
     s.con.text_colour(colour::cyan);
   }

@@ -61,8 +61,12 @@ struct Session {
   std::int16_t sound_just_on = 0;
 
   bool sounds_on() const { return sound_off == 0; }
+  // The game's switch and the one the player may turn outside it are one:
+  // the console hears the game's state and gives back the switch's.
+  void follow_sound_switch() { sound_off = con.sound_switch(sounds_on()) ? 0 : 1; }
   // A game sound: played only while sounds are on.
   void sound(int hz, int ms) {
+    follow_sound_switch();
     if (sounds_on()) con.tone(hz, ms);
   }
 };

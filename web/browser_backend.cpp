@@ -10,7 +10,8 @@
 // The page's side of each call is in page.js, as Module.page.
 // clang-format off
 EM_JS(void, page_show, (const void* pixels, const int* spans), { Module.page.show(pixels, spans); });
-EM_JS(void, page_mirror, (const char* text), { Module.page.mirror(UTF8ToString(text)); });
+EM_JS(void, page_mirror, (const char* text, int key_wait), { Module.page.mirror(UTF8ToString(text), key_wait === 1); });
+EM_JS(int, page_sound_switch, (int game_on), { return Module.page.soundSwitch(game_on === 1) ? 1 : 0; });
 EM_ASYNC_JS(int, page_read_key, (int why), { return await Module.page.readKey(why); });
 EM_JS(void, page_tone_on, (int hz), { Module.page.toneOn(hz); });
 EM_JS(void, page_tone_off, (), { Module.page.toneOff(); });
@@ -54,18 +55,18 @@ void BrowserBackend::present(const Screen& screen, bool cursor) {
   page_show(painter_.pixels(), spans);
 }
 
-void BrowserBackend::mirror(const Screen& screen) {
+void BrowserBackend::mirror(const Screen& screen, bool key_wait) {
   // The rows one a line, without a line end after the last.
   const std::size_t size = screen.write_text(text_);
   text_[size - 1] = '\0';
-  page_mirror(text_);
+  page_mirror(text_, key_wait ? 1 : 0);
 }
 
 std::uint8_t BrowserBackend::read_key(const Screen& screen, KeyWait why) {
   present(screen, why != KeyWait::key);
   // A line's later keys change only the line: the reader hears the line
   // when it has been typed.
-  if (why != KeyWait::line_more) mirror(screen);
+  if (why != KeyWait::line_more) mirror(screen, true);
   return static_cast<std::uint8_t>(page_read_key(static_cast<int>(why)));
 }
 
@@ -78,23 +79,27 @@ void BrowserBackend::tone_off() { page_tone_off(); }
 
 void BrowserBackend::delay(const Screen& screen, int ms) {
   present(screen, false);
+  // What the titles and the tones show before the next key is read.
+  mirror(screen, false);
   page_delay(ms);
 }
+
+bool BrowserBackend::sound_switch(bool game_on) { return page_sound_switch(game_on ? 1 : 0) == 1; }
 
 void BrowserBackend::finish(const Screen& screen) {
   page_tone_off();
   present(screen, false);
-  mirror(screen);
+  mirror(screen, true);
 }
 
 void BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
   Screen screen;
   write_centred(screen, 11, title, 15);
-  write_centred(screen, 14, "Paina jotakin näppäintä tai napsauta, niin peli alkaa.", 7);
+  write_centred(screen, 14, "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.", 7);
   present(screen, false);
   // The stored save is read while the player sees the first screen.
   if (keeps_saves) page_open_store();
-  mirror(screen);
+  mirror(screen, true);
   page_wait_for_start();
 }
 

@@ -22,6 +22,8 @@ class BrowserBackend final : public Backend {
   // the page keeps, read from IndexedDB when the page opened.
   FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override;
   FileResult fetch_file(const char* name, FileSink& sink) override;
+  // The page's sound button and the game's s are one switch.
+  bool sound_switch(bool game_on) override;
 
   // The first screen, before the game: the browser lets sound start only
   // after a key or a click, so the game waits for one here. Where
@@ -33,7 +35,9 @@ class BrowserBackend final : public Backend {
 
  private:
   void present(const Screen& screen, bool cursor);
-  void mirror(const Screen& screen);
+  // The screen's text for the page's reader; `key_wait` when the game
+  // waits for the player (or has ended) on this screen.
+  void mirror(const Screen& screen, bool key_wait);
 
   CellPainter painter_;
   // The screen's text: 25 rows of up to 80 characters of up to 3 bytes.

@@ -51,4 +51,44 @@ for game in vornula1 vornula2; do
   cp "$wasm/$game-single.html" "$single/$game.html"
   cp "$wasm/$game-single.html" "$site/tiedostona/$game.html"
 done
+
+# Installable: a manifest for the site and one for each game, with the
+# games' own icons.
+mkdir -p "$site/kuvakkeet"
+icons=$top/desktop/icons/hicolor
+manifest() {  # FILE NAME SHORT-NAME START ICON
+  local sizes icon_list=""
+  for sizes in "$icons"/*x*; do
+    size=${sizes##*/}
+    [ -f "$sizes/apps/$5.png" ] || continue
+    cp "$sizes/apps/$5.png" "$site/kuvakkeet/$5-$size.png"
+    icon_list+="${icon_list:+,}
+    { \"src\": \"kuvakkeet/$5-$size.png\", \"sizes\": \"$size\", \"type\": \"image/png\" }"
+  done
+  cat > "$site/$1" <<MANIFEST
+{
+  "name": "$2",
+  "short_name": "$3",
+  "lang": "fi",
+  "start_url": "$4",
+  "scope": "./",
+  "display": "standalone",
+  "background_color": "#000000",
+  "theme_color": "#0000aa",
+  "icons": [$icon_list
+  ]
+}
+MANIFEST
+}
+manifest vornula.webmanifest "Vornula ja Vornula 2" "Vornula" "./" vornula1
+manifest vornula1.webmanifest "Vornula" "Vornula" "vornula1.html" vornula1
+manifest vornula2.webmanifest "Vornula 2" "Vornula 2" "vornula2.html" vornula2
+
+# Offline: the service worker keeps every file of the site; its stamp is
+# the files' own, so each new build replaces the store.
+mapfile -t files < <(cd "$site" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+stamp=$(cd "$site" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
+list="'./'"
+for file in "${files[@]}"; do list+=", '$file'"; done
+sed -e "s|@SITE_STAMP@|$stamp|" -e "s|@SITE_FILES@|$list|" "$top/web/service_worker.js" > "$site/sw.js"
 echo "web/build.sh: $site and $single"

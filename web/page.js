@@ -5,6 +5,7 @@
 // the game waits for the player.
 Module.page = (() => {
   const $ = (id) => document.getElementById(id);
+  const frame = $('kehys'); // the screen and the controls: what full screen shows
   const screenBox = $('ruutu');
   const canvas = $('kuva');
   const touchKeys = $('nappaimisto');
@@ -17,34 +18,30 @@ Module.page = (() => {
     screens: null, // set to [] to keep every screen the reader is given
     ended: false, // the game has ended; its last screen stays
     tones: null, // set to [] to log the tones on the game's clock
-    // Set to {drawn: [], shown: [], firstFrame: [], beforeStart: []} to time
-    // keys to frames: ms from the key to the drawing's end and to the
-    // callbacks of the frame that shows it; whether that frame was the first
-    // the page rendered after the key; whether the drawing had ended before
-    // that frame's start time (rAF's timestamp).
+    said: null, // set to [] to keep every text given to the live region
+    // Set to {drawn: [], shown: []} to time keys to what the player sees:
+    // ms from the key event to the drawing of the first change of a row
+    // after it, and to the frame that presents that change (the callbacks
+    // of the first frame after the drawing).
     timings: null,
   };
 
   // ---- Keys, as the PC's keyboard gives them --------------------------
-  const kPlainKeys = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
+  // Tab and Shift+Tab are the browser's, to leave the game for the page's
+  // controls and come back (the games use neither); so are F5 (reload) and
+  // F11 (full screen).
+  const kPlainKeys = { Enter: 13, Backspace: 8, Escape: 27 };
   const kScanCodes = {
     ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
     PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
-    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+    F1: 59, F2: 60, F3: 61, F4: 62, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
   };
   const kBufferSize = 512; // the keyboard buffer of the game's own reader
   const keys = [];
   let wake = null; // resolves the key wait
   let playing = false;
   let keyAt = 0; // when the key that the game reads next was pressed
-  // The first frame rendered after that key: its start time, once its
-  // callbacks run.
-  let keyFrame = null;
-  const nextFrame = () => {
-    const frame = { start: undefined };
-    requestAnimationFrame((start) => { frame.start = start; });
-    return frame;
-  };
+  const touchScreen = window.matchMedia('(pointer: coarse)').matches;
 
   const codeOfCharacter = (ch) => {
     const cp = ch.codePointAt(0);
@@ -62,17 +59,45 @@ Module.page = (() => {
   };
   const push = (codes, at = performance.now()) => {
     if (keys.length + codes.length > kBufferSize) return; // a full buffer drops the key
-    if (keys.length === 0) {
-      keyAt = at;
-      if (page.timings) keyFrame = nextFrame();
-    }
+    if (keys.length === 0) keyAt = at;
     keys.push(...codes);
     if (wake) wake();
   };
+  const pushText = (text) => {
+    for (const ch of text) {
+      const code = codeOfCharacter(ch);
+      if (code >= 0) push([code]);
+    }
+  };
+  // Keys go to the game while the focus is on it (or on nothing); on a
+  // button, a link or the key table they are that control's.
+  const gameFocused = () => {
+    const at = document.activeElement;
+    return !at || at === document.body || at === touchKeys || at === screenBox || at === frame;
+  };
+  // Where the game's keys land: the text field while the game reads a
+  // line, so that an input method can compose the name there, and the
+  // screen otherwise (a text field's blinking caret would keep the page
+  // busy while it waits). On a touch screen only a tap on the screen
+  // focuses the field, so that the system keyboard does not open by itself.
+  const focusGame = () => {
+    if (touchScreen) return;
+    const target = page.why === 0 ? screenBox : touchKeys;
+    if (document.activeElement !== target) target.focus({ preventScroll: true });
+  };
+  // Back to the game after a control. A game that has ended leaves the
+  // focus on its "Pelaa uudelleen".
+  const backToGame = () => {
+    if (page.ended) $('uudelleen').focus();
+    else if (touchScreen) { if (document.activeElement) document.activeElement.blur(); }
+    else focusGame();
+  };
   document.addEventListener('keydown', (e) => {
-    if (e.target && e.target.type === 'file') return;
+    // A key that composes (an input method, a dead key) is the field's
+    // until the composition gives its characters.
+    if (e.isComposing || e.keyCode === 229 || !gameFocused()) return;
     if (starting) {
-      if (e.ctrlKey || e.altKey || e.metaKey) return;
+      if (e.ctrlKey || e.altKey || e.metaKey || !codesOf(e)) return;
       e.preventDefault();
       start();
       return;
@@ -84,7 +109,7 @@ Module.page = (() => {
     push(codes, e.timeStamp);
   });
   document.addEventListener('keyup', (e) => {
-    if (playing && codesOf(e)) e.preventDefault();
+    if (playing && gameFocused() && codesOf(e)) e.preventDefault();
   });
   // The touch screen's keyboard: a tap on the screen focuses a field over
   // it; what the field would receive becomes keys instead.
@@ -93,24 +118,62 @@ Module.page = (() => {
     touchKeys.focus({ preventScroll: true });
   });
   touchKeys.addEventListener('beforeinput', (e) => {
+    // A composition's text comes with its events, below; it cannot be
+    // cancelled, and the field is emptied when it ends.
+    if (e.isComposing || e.inputType === 'insertCompositionText') return;
+    e.preventDefault();
     if (!playing) return;
     if (e.inputType === 'deleteContentBackward') push([8]);
     else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') push([13]);
-    else if (e.data) for (const ch of e.data) { const code = codeOfCharacter(ch); if (code >= 0) push([code]); }
-    e.preventDefault();
+    else if (e.data) pushText(e.data);
+  });
+  // A keyboard that composes (a phone's, an input method) shows the word
+  // it is making at every step: the game gets each character once, as soon
+  // as it appears, and a Backspace for each one the keyboard takes back.
+  let composed = ''; // the characters of this composition the game has got
+  const compose = (text) => {
+    let kept = '';
+    for (const ch of text) if (codeOfCharacter(ch) >= 0) kept += ch;
+    const was = [...composed], now = [...kept];
+    let same = 0;
+    while (same < was.length && same < now.length && was[same] === now[same]) ++same;
+    if (playing) {
+      for (let i = same; i < was.length; ++i) push([8]);
+      pushText(now.slice(same).join(''));
+    }
+    composed = kept;
+  };
+  touchKeys.addEventListener('compositionstart', () => { composed = ''; });
+  touchKeys.addEventListener('compositionupdate', (e) => compose(e.data || ''));
+  touchKeys.addEventListener('compositionend', (e) => {
+    compose(e.data || '');
+    composed = '';
+    touchKeys.value = '';
+  });
+  touchKeys.addEventListener('input', (e) => { if (!e.isComposing) touchKeys.value = ''; });
+  // The bar of keys under the screen on a touch screen: a tap is the key,
+  // and the focus stays where it was, so no system keyboard opens.
+  const keyBar = $('nappainrivi');
+  keyBar.addEventListener('pointerdown', (e) => { if (e.target.dataset.key) e.preventDefault(); });
+  keyBar.addEventListener('click', (e) => {
+    const key = e.target.dataset.key;
+    if (!key) return;
+    if (starting) start();
+    else if (playing) push(key === 'Enter' ? [13] : [codeOfCharacter(key)]);
   });
 
   page.readKey = async (why) => {
     page.why = why;
+    if (playing && gameFocused()) focusGame();
     page.waits++;
     page.waiting = true;
     while (keys.length === 0) await new Promise((resolve) => { wake = resolve; });
     wake = null;
     page.waiting = false;
     clockStale = true;
-    if (page.timings) Object.assign(page.timings, { pressed: keyAt, frame: keyFrame });
+    lines.said.clear();
+    if (page.timings) page.timings.pressed = keyAt;
     keyAt = performance.now();
-    if (page.timings && keys.length > 1) keyFrame = nextFrame();
     return keys.shift();
   };
 
@@ -119,39 +182,62 @@ Module.page = (() => {
   let picture = null; // the program's pixels, seen in place
   page.show = (pixels, spans) => {
     if (!picture) picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, kWidth * kHeight * 4), kWidth, kHeight);
+    let changed = false;
     for (let row = 0; row < 25; ++row) {
       const first = HEAP32[(spans >> 2) + 2 * row], last = HEAP32[(spans >> 2) + 2 * row + 1];
-      if (last >= first)
-        context.putImageData(picture, 0, 0, first * kCellWidth, row * kCellHeight, (last - first + 1) * kCellWidth, kCellHeight);
+      if (last < first) continue;
+      changed = true;
+      context.putImageData(picture, 0, 0, first * kCellWidth, row * kCellHeight, (last - first + 1) * kCellWidth, kCellHeight);
     }
     const t = page.timings;
-    if (t && t.pressed !== undefined) {
-      const pressed = t.pressed, frame = t.frame, drawnAt = performance.now();
+    if (t && t.pressed !== undefined && changed) {
+      const pressed = t.pressed;
       t.pressed = undefined;
-      t.drawn.push(drawnAt - pressed);
-      // The frame this drawing is in: the first whose callbacks run after
-      // it. The browser renders a frame after the task that changed the
-      // canvas, so a frame whose start time falls within the drawing still
-      // shows it; one rendered between the key and the drawing would not.
-      requestAnimationFrame((start) => {
-        t.shown.push(performance.now() - pressed);
-        t.firstFrame.push(start === frame.start);
-        t.beforeStart.push(drawnAt <= start);
-      });
+      t.drawn.push(performance.now() - pressed);
+      requestAnimationFrame(() => t.shown.push(performance.now() - pressed));
     }
   };
-  page.mirror = (text) => {
-    page.screenText = text;
-    if (page.screens) page.screens.push(text);
-    $('peliteksti').textContent = text;
+  // The live region hears the rows that changed since it last spoke, each
+  // new text once until the next key: a title's texts once, a turn's new
+  // lines and not the whole screen. Rows of only shading, blocks and frame
+  // lines say nothing.
+  const kDrawing = /^[\s░▒▓█▀▄▌▐■─━│┃┄-┋┌-╿\-=_]*$/u;
+  const lines = { rows: [], said: new Set() };
+  const reader = $('peliteksti');
+  page.mirror = (text, keyWait) => {
+    if (keyWait) {
+      page.screenText = text;
+      if (page.screens) page.screens.push(text);
+    }
+    const rows = text.split('\n');
+    const news = [];
+    rows.forEach((row, i) => {
+      const line = row.trim();
+      if (row === lines.rows[i] || kDrawing.test(line) || lines.said.has(line)) return;
+      lines.said.add(line);
+      news.push(line);
+    });
+    lines.rows = rows;
+    if (news.length === 0) return;
+    const words = news.join('\n');
+    if (page.said) page.said.push(words);
+    reader.textContent = words;
   };
-  // The largest whole scale that fits, in the display's own pixels.
+  // The largest whole scale that fits, in the display's own pixels; a
+  // screen narrower than the picture (a phone) is filled, smoothly where
+  // the device has fewer pixels than the picture.
+  const uprightPhone = window.matchMedia('(pointer: coarse) and (orientation: portrait) and (max-width: 719px)');
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
-    const room = Math.min((screenBox.clientWidth * ratio) / kWidth, (screenBox.clientHeight * ratio) / kHeight);
-    const scale = room >= 1 ? Math.floor(room) : room;
-    canvas.style.width = (kWidth * scale) / ratio + 'px';
-    canvas.style.height = (kHeight * scale) / ratio + 'px';
+    const room = Math.min(screenBox.clientWidth / kWidth, screenBox.clientHeight / kHeight);
+    const upright = uprightPhone.matches;
+    // Upright, the screen takes the width and its own height.
+    const scale = upright ? screenBox.clientWidth / kWidth : room >= 1 ? Math.floor(room * ratio) / ratio : room;
+    canvas.style.width = kWidth * scale + 'px';
+    canvas.style.height = kHeight * scale + 'px';
+    canvas.classList.toggle('pehmea', scale * ratio < 1);
+    if (upright) screenBox.style.height = kHeight * scale + 'px';
+    else screenBox.style.height = '';
   };
   window.addEventListener('resize', fit);
   fit();
@@ -161,44 +247,57 @@ Module.page = (() => {
   // clock reaches it, so a late timer never makes a tone longer or a pause
   // drift. Only a wait for the player sets it to the page's clock again.
   // Sound is scheduled on the audio clock a little ahead, at the game
-  // clock's times.
+  // clock's times, and never before the audio clock's present: a game
+  // clock behind it (late timers, an audio clock that stands still) only
+  // makes the sound late. Audio that never starts, or fails in any way,
+  // leaves the game silent and its timing as it was.
   const kAhead = 0.025; // s of scheduling ahead
   const kVolume = 0.08;
   const kIdleAudio = 1000; // ms without a tone before the audio sleeps
   let clock = 0;
   let clockStale = true;
   let audio = null, oscillator, gain, master, audioBase = 0, clockBase = 0, idleTimer = 0;
-  let soundOn = true, toneHz = 0;
+  let toneHz = 0;
   const catchUp = () => {
     if (!clockStale) return;
     clockStale = false;
     clock = performance.now();
   };
-  const audioTime = (t) => audioBase + (t - clockBase) / 1000 + kAhead;
+  const audioTime = (t) => Math.max(audio.currentTime, audioBase + (t - clockBase) / 1000 + kAhead);
   const rebase = () => {
     audioBase = audio.currentTime;
     clockBase = performance.now();
   };
-  const startAudio = () => {
+  const silently = (work) => {
+    try {
+      work();
+    } catch (error) {
+      // Sound is the page's extra: the game goes on without it.
+    }
+  };
+  const startAudio = () => silently(() => {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
-    audio = new Context();
-    master = audio.createGain();
+    const made = new Context();
+    master = made.createGain();
     master.gain.value = soundOn ? 1 : 0;
-    master.connect(audio.destination);
-    gain = audio.createGain();
+    master.connect(made.destination);
+    gain = made.createGain();
     gain.gain.value = 0;
     gain.connect(master);
-    oscillator = audio.createOscillator();
+    oscillator = made.createOscillator();
     oscillator.type = 'square';
     oscillator.connect(gain);
     oscillator.start();
+    audio = made;
     rebase();
     idleTimer = setTimeout(sleepAudio, kIdleAudio);
-  };
+  });
   const sleepAudio = () => {
     idleTimer = 0;
-    if (audio && !toneHz && audio.state === 'running') audio.suspend().catch(() => {});
+    silently(() => {
+      if (audio && !toneHz && audio.state === 'running') audio.suspend().catch(() => {});
+    });
   };
   const wakeAudio = () => {
     clearTimeout(idleTimer);
@@ -207,7 +306,7 @@ Module.page = (() => {
     // The audio clock stands still until the audio runs again, so tying it
     // to the page's clock now keeps every tone's length: the sound only
     // starts the resumption's few milliseconds later.
-    audio.resume().catch(() => {});
+    Promise.resolve(audio.resume()).catch(() => {});
     rebase();
   };
   const endTone = () => { const tone = page.tones[page.tones.length - 1]; if (tone) tone.length = clock - tone.start; };
@@ -221,9 +320,12 @@ Module.page = (() => {
     }
     toneHz = hz;
     if (!audio) return;
-    wakeAudio();
-    oscillator.frequency.setValueAtTime(hz, audioTime(clock));
-    gain.gain.setValueAtTime(kVolume, audioTime(clock));
+    silently(() => {
+      wakeAudio();
+      const at = audioTime(clock);
+      oscillator.frequency.setValueAtTime(hz, at);
+      gain.gain.setValueAtTime(kVolume, at);
+    });
   };
   page.toneOff = () => {
     if (!toneHz) return;
@@ -231,7 +333,7 @@ Module.page = (() => {
     toneHz = 0;
     if (page.tones) endTone();
     if (!audio) return;
-    gain.gain.setValueAtTime(0, audioTime(clock));
+    silently(() => gain.gain.setValueAtTime(0, audioTime(clock)));
     idleTimer = setTimeout(sleepAudio, kIdleAudio);
   };
   page.delay = async (ms) => {
@@ -240,17 +342,43 @@ Module.page = (() => {
     const wait = clock - performance.now();
     if (wait > 0) await new Promise((resolve) => setTimeout(resolve, wait));
   };
-  $('aani').addEventListener('click', (e) => {
+
+  // One sound switch: the page's button and the game's s. The game tells
+  // its state whenever it plays a sound or turns the switch; a state other
+  // than the one it was last given is its own turning, which the button
+  // follows. Otherwise the switch's state, perhaps the button's, is the
+  // game's. Every game starts with sounds on, so the player's choice on
+  // the button carries over to the next game.
+  const soundButton = $('aani');
+  let soundOn = true;
+  let gameSoundOn = true; // what the game was last given
+  const showSound = () => {
+    soundButton.textContent = soundOn ? 'Äänet: päällä' : 'Äänet: pois';
+    soundButton.setAttribute('aria-pressed', String(soundOn));
+    if (master) silently(() => { master.gain.value = soundOn ? 1 : 0; });
+  };
+  page.soundSwitch = (gameOn) => {
+    if (gameOn !== gameSoundOn) soundOn = gameOn;
+    gameSoundOn = soundOn;
+    showSound();
+    return soundOn;
+  };
+  showSound();
+  soundButton.addEventListener('click', () => {
     soundOn = !soundOn;
-    e.target.textContent = soundOn ? 'Ääni: päällä' : 'Ääni: pois';
-    if (master) master.gain.value = soundOn ? 1 : 0;
-    e.target.blur();
+    showSound();
+    backToGame();
   });
-  $('koko').addEventListener('click', (e) => {
-    e.target.blur();
-    if (document.fullscreenElement) document.exitFullscreen();
-    else if (screenBox.requestFullscreen) screenBox.requestFullscreen().catch(() => {});
+  // Full screen shows the screen with the page's controls under it, at the
+  // largest whole scale that fits.
+  $('koko').addEventListener('click', () => {
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    else if (frame.requestFullscreen) frame.requestFullscreen().catch(() => {});
+    backToGame();
   });
+  document.addEventListener('fullscreenchange', fit);
+  // A browser without full screen for pages (an iPhone's) shows no button for it.
+  if (!frame.requestFullscreen) $('koko').hidden = true;
 
   // ---- Starting and ending ------------------------------------------------
   let starting = null; // resolves the start screen's wait
@@ -259,6 +387,7 @@ Module.page = (() => {
     starting = null;
     startAudio(); // within the player's gesture, so sound may start
     playing = true;
+    backToGame();
     resolve();
   };
   page.waitForStart = () => new Promise((resolve) => { starting = resolve; });
@@ -273,7 +402,9 @@ Module.page = (() => {
         again.hidden = true;
         page.ended = false;
         keys.length = 0;
+        gameSoundOn = true;
         playing = true;
+        backToGame();
         resolve();
       };
     });
@@ -349,7 +480,7 @@ Module.page = (() => {
       names.forEach((name, i) => files.set(name, contents[i]));
     } catch (error) {
       database = null;
-      notice('Selain ei anna tallentaa: tallennus ei säily sivun sulkemisen yli.');
+      notice('Selain ei salli tallentamista: tallennus katoaa, kun suljet sivun.');
     }
     if (database && files.size === 0) await takeOverOldSave();
     $('tallennus').hidden = false;
@@ -361,8 +492,8 @@ Module.page = (() => {
     HEAPU8.set(part, into);
     return part.length;
   };
-  $('vie').addEventListener('click', (e) => {
-    e.target.blur();
+  $('vie').addEventListener('click', () => {
+    backToGame();
     const bytes = files.get(kSaveFile);
     if (!bytes) {
       notice('Tallennusta ei löydy.');
@@ -386,7 +517,7 @@ Module.page = (() => {
       _free(at);
     }
     if (!valid) {
-      notice('Lataus epäonnistui: tallennus on viallinen');
+      notice('Tuonti epäonnistui: tiedosto ei ole kelvollinen tallennus.');
       return false;
     }
     if (!(await write(kSaveFile, bytes))) {
@@ -396,11 +527,29 @@ Module.page = (() => {
     notice('Tallennus tuotu: lataa se pelissä (l, sitten y).');
     return true;
   };
+  // The button opens the file chooser of the hidden input.
+  $('tuonappi').addEventListener('click', () => $('tuo').click());
   $('tuo').addEventListener('change', async (e) => {
     const file = e.target.files[0];
     e.target.value = '';
-    if (file) await page.bringSave(new Uint8Array(await file.arrayBuffer()));
+    backToGame();
+    if (!file) return;
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch (error) {
+      // Gone, moved or not ours to read: the stored save stays.
+      notice('Tuonti epäonnistui: tiedostoa ei voi lukea.');
+      return;
+    }
+    await page.bringSave(bytes);
   });
+
+  // A served page that links its manifest keeps the site for offline play;
+  // the single file, opened from the disk, has no worker to register.
+  if (document.querySelector('link[rel=manifest]') && navigator.serviceWorker) {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  }
 
   window.vornula = page; // for the tests and the figures
   return page;

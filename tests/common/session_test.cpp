@@ -97,6 +97,40 @@ TEST(SoundSwitch, SThenSShowsBothMessagesAndClicksOnlyAfterTheSecond) {
   EXPECT_EQ(run.vc.tones()[1].hz, 100);
 }
 
+// A back end with a sound switch of its own (the web page's button), which
+// the player has turned off before the game first asks; afterwards it
+// takes whatever the game tells it.
+class SwitchedOff : public VirtualConsole {
+ public:
+  using VirtualConsole::VirtualConsole;
+  bool sound_switch(bool game_on) override {
+    told.push_back(game_on);
+    return told.size() == 1 ? false : game_on;
+  }
+  std::vector<bool> told;
+};
+
+void play_tiny(SwitchedOff& backend) {
+  run_game(backend, [](Console& con) {
+    TinyGame g(con);
+    main_loop(g, g.location, Places<TinyGame>{kPlaces, panel});
+  });
+}
+
+TEST(SoundSwitch, TheGameFollowsASwitchTurnedOutsideIt) {
+  // s finds sounds off and turns them on, telling the switch so.
+  SwitchedOff backend("s\nq");
+  play_tiny(backend);
+  EXPECT_EQ(backend.snapshots()[1].screen.row_text(5), "Ääni on nyt päällä.");
+  EXPECT_EQ(backend.told, (std::vector<bool>{true, true, true, true}));
+  ASSERT_EQ(backend.tones().size(), 2u);  // the click, then the quit tone
+  // Without s, the game's sounds stay off.
+  SwitchedOff silent("a\nq");
+  play_tiny(silent);
+  EXPECT_TRUE(silent.tones().empty());
+  EXPECT_EQ(silent.told.front(), true);
+}
+
 TEST(Quit, WithSoundsOffClearsAndSaysGoodbyeInWhiteOnRow3) {
   TinyRun run("s\nq");
   EXPECT_EQ(run.outcome.exit_code, 0);

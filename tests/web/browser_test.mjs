@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launchChromium, pressKey, puppeteerIn, serveSite, untilKeyWait } from './page_harness.mjs';
+import { launchChromium, nativeSide, pressKey, progress, puppeteerIn, sameTitleTones, screensIn, serveSite, untilKeyWait } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000; // ms: a page that stops answering fails its test
@@ -19,12 +19,7 @@ const work = env.VORNULA_WORK;
 const puppeteer = puppeteerIn(env.VORNULA_NPM);
 
 // ---- The native side ------------------------------------------------------
-const keysOf = (play) => fs.readFileSync(path.join(work, play, 'keys'), 'latin1');
-// The transcript's screens: 25 lines each, ended by a form feed's line.
-const screensOf = (play) =>
-  fs.readFileSync(path.join(work, play, 'transcript'), 'utf8').split('\f\n').slice(0, -1).map((s) => s.replace(/\n$/, ''));
-const tonesOf = (episode) =>
-  fs.readFileSync(path.join(work, `${episode}-tones`), 'utf8').trim().split('\n').map((line) => line.split(' ').map(Number));
+const { keysOf, screensOf, tonesOf } = nativeSide(work);
 
 // The picture renderer's PNG (8-bit RGB, unfiltered rows) as RGB bytes.
 function pngPixels(file) {
@@ -75,13 +70,16 @@ async function open(url) {
 // ({ key, vk }: its DOM name and Windows key code).
 const press = (page, k) => pressKey(page.cdp, k);
 const idle = untilKeyWait;
+const say = progress();
 
 // Types `keys` one at a time, each when the game waits for it; `onWait`
 // sees every wait. Returns the screens the page gave its reader since the
 // game started, which are those the transcript writes.
 async function play(page, keys, onWait = async () => {}) {
   let wait = await idle(page, -1);
-  for (const k of keys) {
+  const where = decodeURIComponent(page.url().split('/').pop());
+  for (const [n, k] of [...keys].entries()) {
+    say(`${where}: key ${n + 1} of ${keys.length}`);
     await onWait(wait);
     assert.ok(!wait.ended, 'the game ended before its last key');
     await press(page, k);
@@ -137,14 +135,7 @@ async function wholeGame(episode, pictured) {
   const shown = await play(page, keysOf(`${episode}-whole`), async (wait) => {
     if (wait.waits === 1) {
       const tones = await page.evaluate(() => vornula.tones);
-      const native = tonesOf(episode);
-      assert.equal(tones.length, native.length, 'the title has as many tones');
-      tones.forEach((tone, i) => {
-        const [hz, startMs, lengthMs] = native[i];
-        assert.equal(tone.hz, hz, `tone ${i}'s pitch`);
-        assert.ok(Math.abs(tone.start - tones[0].start - startMs) <= 1, `tone ${i} starts at ${startMs} ms`);
-        assert.ok(Math.abs(tone.length - lengthMs) <= 1, `tone ${i} lasts ${lengthMs} ms, not ${tone.length}`);
-      });
+      sameTitleTones(tones, tonesOf(episode));
     }
     if (!picture && wait.why === 0 && wait.text.includes(pictured)) {
       picture = { index: wait.waits - 1, pixels: await canvasPixels(page) };
@@ -222,10 +213,19 @@ test('A bad save brought to the page is refused; a terminal save is played on', 
   for (const [name, text] of [['bad.sav', 'ei tallennus\r\n'], ['nowhere.sav', '0\r\n'.repeat(23) + 'Matti']]) {
     const bad = path.join(work, name);
     fs.writeFileSync(bad, text);
-    assert.equal(await upload(page, bad), 'Lataus epäonnistui: tallennus on viallinen', name);
+    assert.equal(await upload(page, bad), 'Tuonti epäonnistui: tiedosto ei ole kelvollinen tallennus.', name);
   }
   assert.match(await page.evaluate(() => vornula.screenText), /PAINA ENTER/, 'the game goes on where it was');
   assert.match(await upload(page, path.join(work, 'native.sav')), /Tallennus tuotu/);
+  // A file that cannot be read (gone once chosen, say) is told and leaves
+  // the stored save as it is.
+  await page.evaluate(() => {
+    window.realArrayBuffer = File.prototype.arrayBuffer;
+    File.prototype.arrayBuffer = () => Promise.reject(new DOMException('gone', 'NotReadableError'));
+  });
+  assert.equal(await upload(page, path.join(work, 'bad.sav')), 'Tuonti epäonnistui: tiedostoa ei voi lukea.');
+  await page.evaluate(() => { File.prototype.arrayBuffer = window.realArrayBuffer; });
+  assert.equal(await page.evaluate(() => vornula.fileSize('vornula2.sav')), fs.statSync(path.join(work, 'native.sav')).size, 'the stored save stays');
   sameScreens(await play(page, keysOf('2-loaded')), screensOf('2-loaded'), true);
   await page.close();
 }));
@@ -295,9 +295,9 @@ test('The single file plays and keeps its save opened from the disk', { timeout:
 
 test('Keys as the PC gives them, and the browser acts on none the game takes', { timeout: kTestTimeout }, async () => {
   // Typed into the first game's name: the extended keys as 0 and the scan
-  // code, Backspace, Tab, Escape, the Finnish letters as CP437.
+  // code, Backspace, Escape, the Finnish letters as CP437.
   const named = [['ArrowDown', 40, '\0P'], ['PageDown', 34, '\0Q'], ['End', 35, '\0O'], ['Home', 36, '\0G'],
-    ['Delete', 46, '\0S'], ['F1', 112, '\0;'], ['F10', 121, '\0D'], ['Backspace', 8, '\b'], ['Tab', 9, '\t'], ['Escape', 27, '\x1b']];
+    ['Delete', 46, '\0S'], ['F1', 112, '\0;'], ['F10', 121, '\0D'], ['Backspace', 8, '\b'], ['Escape', 27, '\x1b']];
   const keys = ['\n', '\n', 'V', ' ', ...named.map(([key, vk]) => ({ key, vk })), ...'äöåÄÖÅ', '\n'];
   const bytes = '\n\nV ' + named.map(([, , b]) => b).join('') + 'äöåÄÖÅ\n';
   const native = spawnSync(env.VORNULA1, { input: Buffer.from(bytes, 'utf8') }).stdout.toString('utf8');
@@ -308,7 +308,7 @@ test('Keys as the PC gives them, and the browser acts on none the game takes', {
     document.body.style.height = '5000px'; // room to scroll, were a key to scroll it
   });
   await start(page);
-  sameScreens(await play(page, keys), native.split('\f\n').slice(0, -1).map((s) => s.replace(/\n$/, '')), false);
+  sameScreens(await play(page, keys), screensIn(native), false);
   assert.deepEqual(await page.evaluate(() => [notPrevented, window.scrollY]), [[], 0]);
   await page.close();
 });

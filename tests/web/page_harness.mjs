@@ -2,6 +2,7 @@
 // machine only, and Debian's Chromium started headless through
 // puppeteer-core. Used by the browser tests, the page's figures and its
 // picture.
+import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -10,14 +11,20 @@ import path from 'node:path';
 // puppeteer-core from the folder tests/web/install-puppeteer.sh filled.
 export const puppeteerIn = (npmDir) => createRequire(path.join(npmDir, 'package.json'))('puppeteer-core');
 
-// Serves the files of `dir` on 127.0.0.1 at a free port; a request for
-// anything outside it is answered 404 and handed to `onStray`. Resolves
-// to the server and the site's address.
-export async function serveSite(dir, onStray = () => {}) {
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+// Serves the files of `dir` on 127.0.0.1 at a free port, under the path
+// `under` (as a static host publishes a folder), a folder's index.html
+// for the folder; a request for anything outside it is answered 404 and
+// handed to `onStray`. Resolves to the server and the site's address.
+export async function serveSite(dir, onStray = () => {}, under = '/') {
+  const types = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+  };
   const server = http.createServer((request, response) => {
-    const file = path.join(dir, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    const wanted = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    let file = wanted.startsWith(under) ? path.join(dir, wanted.slice(under.length)) : '';
+    if (file && fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
+    if (!file || !file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       onStray(request.url);
       response.writeHead(404).end();
       return;
@@ -26,7 +33,7 @@ export async function serveSite(dir, onStray = () => {}) {
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, site: `http://127.0.0.1:${server.address().port}/` };
+  return { server, site: `http://127.0.0.1:${server.address().port}${under}` };
 }
 
 // Headless Chromium with a profile of its own that asks nothing of the
@@ -36,6 +43,43 @@ export function launchChromium(puppeteer, executablePath, userDataDir) {
     '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath, ignoreDefaultArgs: true, args, pipe: true });
+}
+
+// What run-browser-tests.sh wrote of the native games into `work`: a
+// play's keys, its transcript's screens (25 lines each, ended by a form
+// feed's line) and a title's tones as "HZ START LENGTH" in ms.
+export const nativeSide = (work) => ({
+  keysOf: (play) => fs.readFileSync(path.join(work, play, 'keys'), 'latin1'),
+  screensOf: (play) => screensIn(fs.readFileSync(path.join(work, play, 'transcript'), 'utf8')),
+  tonesOf: (episode) =>
+    fs.readFileSync(path.join(work, `${episode}-tones`), 'utf8').trim().split('\n').map((line) => line.split(' ').map(Number)),
+});
+// The title's tones as the page logged them on the game's clock, against
+// the native program's: each pitch, start and length to the millisecond.
+export function sameTitleTones(tones, native) {
+  assert.equal(tones.length, native.length, 'the title has as many tones');
+  tones.forEach((tone, i) => {
+    const [hz, startMs, lengthMs] = native[i];
+    assert.equal(tone.hz, hz, `tone ${i}'s pitch`);
+    assert.ok(Math.abs(tone.start - tones[0].start - startMs) <= 1, `tone ${i} starts at ${startMs} ms`);
+    assert.ok(Math.abs(tone.length - lengthMs) <= 1, `tone ${i} lasts ${lengthMs} ms, not ${tone.length}`);
+  });
+}
+export const screensIn = (transcript) => transcript.split('\f\n').slice(0, -1).map((s) => s.replace(/\n$/, ''));
+
+// Debian's Firefox ESR, headless, through WebDriver BiDi.
+export const launchFirefox = (puppeteer, executablePath, userDataDir) =>
+  puppeteer.launch({ browser: 'firefox', executablePath, userDataDir, headless: true });
+
+// A line on standard error saying where a long test is, at most one every
+// few seconds: `say(what)` says it when the last line is that old.
+export function progress(seconds = 5) {
+  let last = Date.now();
+  return (what) => {
+    if (Date.now() - last < seconds * 1000) return;
+    last = Date.now();
+    process.stderr.write(`  … ${what}\n`);
+  };
 }
 
 // One key as the keyboard gives it, through the page's DevTools session:

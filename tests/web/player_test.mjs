@@ -1,0 +1,367 @@
+// The page as players meet it, in headless Chromium (and Firefox ESR for
+// the sound): keyboards that compose, sound that fails, the one sound
+// switch, the keyboard's way out of the game and back, what a screen
+// reader hears, phones, full screen, and the site offline under a path of
+// its own. Run by run-browser-tests.sh beside browser_test.mjs.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { launchChromium, launchFirefox, nativeSide, pressKey, puppeteerIn, sameTitleTones, screensIn, serveSite, untilKeyWait } from './page_harness.mjs';
+
+const env = process.env;
+const kTestTimeout = 300000;
+const work = env.VORNULA_WORK;
+const puppeteer = puppeteerIn(env.VORNULA_NPM);
+const { keysOf, screensOf, tonesOf } = nativeSide(work);
+// The first game's screens for `input` typed at it.
+const nativeScreens = (input) => screensIn(spawnSync(env.VORNULA1, { input: Buffer.from(input, 'utf8') }).stdout.toString('utf8'));
+
+let server, site, browser, profile;
+const problems = [];
+
+before(async () => {
+  ({ server, site } = await serveSite(env.VORNULA_SITE, (url) => problems.push(`request outside the site: ${url}`)));
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-chromium-'));
+  browser = await launchChromium(puppeteer, env.VORNULA_CHROMIUM, profile);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  assert.deepEqual(problems, [], 'no page error or unhandled rejection');
+});
+
+const watch = (page, url) => {
+  page.on('pageerror', (e) => problems.push(`page error on ${url}: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error on ${url}: ${m.text()}`); });
+};
+
+// A game's page in `into` (a browser or its context), at the start
+// screen, with `before` run in it before its scripts.
+async function open(url, { into = browser, beforeScripts = null, viewport = null } = {}) {
+  const page = await into.newPage();
+  watch(page, url);
+  if (viewport) await page.setViewport(viewport);
+  if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
+  await page.goto(url);
+  await page.waitForFunction(() => window.vornula && vornula.screenText.includes('Paina jotakin'));
+  page.cdp = await page.createCDPSession().catch(() => null); // Chromium's only
+  return page;
+}
+const press = (page, k) => pressKey(page.cdp, k);
+
+// Presses `keys` one at a time as the game waits for each.
+async function type(page, keys, pressOne = press) {
+  let wait = await untilKeyWait(page, -1);
+  for (const k of keys) {
+    await pressOne(page, k);
+    wait = await untilKeyWait(page, wait.waits);
+  }
+  return wait;
+}
+
+test('A composing keyboard gives each character once', { timeout: kTestTimeout }, async () => {
+  const page = await open(`${site}vornula1.html`);
+  await page.evaluate(() => { vornula.screens = []; });
+  await press(page, ' ');
+  await type(page, ['\n', '\n', 'M', 'ä']);
+  // An input method's steps as a composing keyboard shows them: "t",
+  // "tt", "tti", then the word given; a step that takes a letter back.
+  for (const text of ['t', 'tt', 'tti', 'ttu', 'tti']) {
+    await page.cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+  }
+  await page.cdp.send('Input.insertText', { text: 'tti' });
+  await press(page, '\n');
+  await page.waitForFunction(() => vornula.waiting && vornula.why === 0);
+  // The native program, out of keys after the name, writes its last screen again.
+  assert.deepEqual(await page.evaluate(() => vornula.screens), nativeScreens('\n\nMätti\n').slice(0, -1), 'the name is "Mätti"');
+  await page.close();
+});
+
+// The title played to its end with audio that never runs and every timer
+// 40 ms late: its tones on the game's clock as the native program's, and
+// the game goes on.
+const lateAndSilent = () => {
+  const late = window.setTimeout;
+  window.setTimeout = (work, ms, ...rest) => late(work, (ms || 0) + 40, ...rest);
+  const Real = window.AudioContext;
+  window.AudioContext = class extends Real {
+    constructor(...options) {
+      super(...options);
+      super.suspend().catch(() => {});
+    }
+    get state() { return 'suspended'; }
+    get currentTime() { return 0; }
+    resume() { return new Promise(() => {}); }
+  };
+};
+
+async function titleToItsEnd(into, episode, pressOne) {
+  const page = await open(`${site}vornula${episode}.html`, { into, beforeScripts: lateAndSilent });
+  await page.evaluate(() => { vornula.tones = []; vornula.screens = []; });
+  await pressOne(page, ' ');
+  await untilKeyWait(page, -1);
+  sameTitleTones(await page.evaluate(() => vornula.tones), tonesOf(episode));
+  const keys = keysOf(`${episode}-whole`).slice(0, 10);
+  await type(page, keys, pressOne);
+  const shown = await page.evaluate(() => vornula.screens);
+  assert.deepEqual(shown, screensOf(`${episode}-whole`).slice(0, shown.length), `vornula${episode}: the screens after the title`);
+  assert.ok(shown.length >= 4, 'the game goes on after the title');
+  await page.close();
+}
+
+test('Sound that never starts and late timers: both titles to their end in Chromium', { timeout: kTestTimeout }, async () => {
+  for (const episode of [1, 2]) await titleToItsEnd(browser, episode, press);
+});
+
+test('Sound that never starts and late timers: both titles to their end in Firefox ESR', { timeout: kTestTimeout }, async (t) => {
+  const firefox = env.VORNULA_FIREFOX;
+  if (!firefox) return t.skip('Debian\'s firefox-esr is not installed');
+  const own = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-firefox-'));
+  const fox = await launchFirefox(puppeteer, firefox, own);
+  const pressOne = (page, k) => page.keyboard.press(k === '\n' ? 'Enter' : k);
+  try {
+    for (const episode of [1, 2]) await titleToItsEnd(fox, episode, pressOne);
+  } finally {
+    await fox.close();
+    fs.rmSync(own, { recursive: true, force: true });
+  }
+});
+
+test('The sound button and the game\'s s are one switch', { timeout: kTestTimeout }, async () => {
+  const page = await open(`${site}vornula1.html`);
+  await press(page, ' ');
+  const at = await type(page, ['\n', '\n', 'V', '\n']);
+  const label = () => page.$eval('#aani', (b) => b.textContent);
+  await page.click('#aani');
+  assert.equal(await label(), 'Äänet: pois');
+  // The game's s turns back on what the button turned off, and the button says so.
+  await press(page, 's');
+  let wait = await untilKeyWait(page, at.waits);
+  assert.match(wait.text, /Ääni on nyt päällä\./);
+  assert.equal(await label(), 'Äänet: päällä');
+  await press(page, '\n');
+  wait = await untilKeyWait(page, wait.waits);
+  await press(page, 's');
+  wait = await untilKeyWait(page, wait.waits);
+  assert.match(wait.text, /Ääni on nyt pois päältä\./);
+  assert.equal(await label(), 'Äänet: pois');
+  // Off, the game's sounds stay silent: the turn's end sounds no tone.
+  await page.evaluate(() => { vornula.tones = []; });
+  await press(page, '\n');
+  wait = await untilKeyWait(page, wait.waits);
+  assert.deepEqual(await page.evaluate(() => vornula.tones), []);
+  await page.close();
+});
+
+// axe-core's checks, run in the page: the violations' ids.
+const axeSource = fs.readFileSync(path.join(env.VORNULA_NPM, 'node_modules/axe-core/axe.min.js'), 'utf8');
+const violations = async (page) => {
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => (await axe.run(document)).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
+};
+
+test('The keyboard leaves the game and comes back; every control is reachable; axe finds nothing', { timeout: kTestTimeout }, async () => {
+  const index = await browser.newPage();
+  watch(index, 'index');
+  await index.goto(site);
+  assert.deepEqual(await violations(index), [], 'the index');
+  await index.close();
+
+  const page = await open(`${site}vornula2.html`);
+  await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
+  await press(page, ' ');
+  let wait = await untilKeyWait(page, -1);
+  await page.$eval('details', (d) => { d.open = true; });
+  assert.deepEqual(await violations(page), [], 'a game\'s page in play, its key table open');
+  // Tab goes from the game through the page's controls, Shift+Tab back.
+  const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+  assert.equal(await focused(), 'ruutu', 'the game has the focus');
+  const order = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await focused());
+  }
+  assert.deepEqual(order.slice(0, 5), ['aani', 'koko', 'vie', 'tuonappi', 'SUMMARY']);
+  const back = async () => {
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+  };
+  for (let i = 0; i < 5; ++i) await back();
+  assert.equal(await focused(), 'ruutu', 'Shift+Tab comes back to the game');
+  assert.equal(await page.evaluate(() => vornula.waits), wait.waits, 'Tab is no key of the game');
+  // A key on a control is the control's: Enter on the sound button turns it.
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'aani');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.$eval('#aani', (b) => b.textContent), 'Äänet: pois');
+  assert.equal(await page.evaluate(() => vornula.waits), wait.waits, 'Enter on a button is no key of the game');
+  assert.equal(await focused(), 'ruutu', 'and the game has the focus again');
+  // F5 and F11 are the browser's.
+  const prevented = await page.evaluate(() => ['F5', 'F11'].map((key) => {
+    const e = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true });
+    document.getElementById('nappaimisto').dispatchEvent(e);
+    return e.defaultPrevented;
+  }));
+  assert.deepEqual(prevented, [false, false]);
+  await page.close();
+});
+
+test('The screen reader hears the rows that changed, the title\'s texts once, no drawing', { timeout: kTestTimeout }, async () => {
+  const page = await open(`${site}vornula1.html`);
+  await page.evaluate(() => { vornula.said = []; });
+  await press(page, ' ');
+  const first = await untilKeyWait(page, -1);
+  const title = await page.evaluate(() => vornula.said);
+  assert.ok(title.length > 0, 'the title is heard');
+  const titleLines = title.join('\n').split('\n');
+  assert.equal(new Set(titleLines).size, titleLines.length, 'each of the title\'s texts once');
+  await page.evaluate(() => { vornula.said = []; });
+  const keys = keysOf('1-whole');
+  let wait = first, previous = first.text;
+  for (const k of keys.slice(0, 40)) {
+    await press(page, k);
+    wait = await untilKeyWait(page, wait.waits);
+    const said = (await page.evaluate(() => vornula.said.splice(0))).join('\n').split('\n').filter((l) => l);
+    const rows = wait.text.split('\n'), before = previous.split('\n');
+    for (const line of said) {
+      assert.doesNotMatch(line, /^[\s░▒▓█─│┌┐└┘\-]*$/u, 'no row of drawing');
+      assert.ok(rows.some((row, i) => row.trim() === line && row !== before[i]) || !rows.some((row) => row.trim() === line),
+        `"${line}" is a changed row`);
+    }
+    previous = wait.text;
+  }
+  await page.close();
+});
+
+const phoneSizes = [
+  { name: 'upright 360×640', width: 360, height: 640, upright: true },
+  { name: 'upright 390×844', width: 390, height: 844, upright: true },
+  { name: 'on its side 844×390', width: 844, height: 390, upright: false },
+];
+test('Phones: no page scrolls, the screen fills the width upright, a bar of keys a thumb can press', { timeout: kTestTimeout }, async () => {
+  // A browser context of the phones' own: nothing kept from the desktop's pages.
+  const phones = await browser.createBrowserContext();
+  try {
+    await onPhones(phones);
+  } finally {
+    await phones.close();
+  }
+});
+
+async function onPhones(into) {
+  for (const phone of phoneSizes) {
+    for (const game of ['vornula1', 'vornula2']) {
+      const page = await open(`${site}${game}.html`, {
+        into,
+        viewport: { width: phone.width, height: phone.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+      });
+      if (game === 'vornula2') await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
+      const look = await page.evaluate(() => {
+        const box = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return { width: r.width, bottom: r.bottom }; };
+        const keys = [...document.querySelectorAll('#nappainrivi button')].map((b) => b.getBoundingClientRect());
+        const buttons = [...document.querySelectorAll('#ohjaimet button:not([hidden])')].filter((b) => b.offsetParent);
+        const last = document.querySelector('summary').getBoundingClientRect();
+        return {
+          // The page clips what does not fit: its last line must be in sight.
+          scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth ||
+            last.bottom > innerHeight || box('ohjaimet').bottom > innerHeight,
+          canvas: box('kuva'), turn: getComputedStyle(document.getElementById('kaanna')).display !== 'none',
+          keys: keys.map((k) => [k.width, k.height, k.bottom <= innerHeight && k.right <= innerWidth]),
+          wrapped: buttons.filter((b) => b.scrollWidth > b.clientWidth).map((b) => b.textContent),
+        };
+      });
+      const where = `${game} ${phone.name}`;
+      assert.equal(look.scrolls, false, `${where}: no scrolling`);
+      assert.equal(look.keys.length, 15, where);
+      for (const [w, h, seen] of look.keys) assert.ok(w >= 44 && h >= 44 && seen, `${where}: keys of at least 44 px, on the page`);
+      assert.deepEqual(look.wrapped, [], `${where}: every button's text whole`);
+      assert.equal(look.turn, phone.upright, `${where}: the notice to turn the phone`);
+      if (phone.upright) assert.ok(Math.abs(look.canvas.width - phone.width) < 1, `${where}: the screen fills the width (${look.canvas.width} px)`);
+      else assert.ok(look.canvas.bottom <= phone.height && look.canvas.width > 400, `${where}: the screen fits`);
+      if (env.VORNULA_PHONE_PICTURES) await page.screenshot({ path: path.join(env.VORNULA_PHONE_PICTURES, `${game}-${phone.width}x${phone.height}.png`) });
+      await page.close();
+    }
+  }
+  // The bar's keys are the game's keys: Enter through the introduction,
+  // and a letter, with no system keyboard (the focus stays off the field).
+  const page = await open(`${site}vornula1.html`, { into, viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } });
+  await page.evaluate(() => { vornula.screens = []; });
+  const tap = async (key) => {
+    const before = await page.evaluate(() => vornula.waits);
+    await page.tap(`#nappainrivi [data-key="${key}"]`);
+    await page.waitForFunction((n) => vornula.waits > n && vornula.waiting, {}, before);
+  };
+  await page.tap('#nappainrivi [data-key="Enter"]');
+  await untilKeyWait(page, -1);
+  await tap('Enter');
+  await tap('Enter');
+  await tap('a');
+  const shown = await page.evaluate(() => vornula.screens);
+  assert.deepEqual(shown, nativeScreens('\n\na').slice(0, shown.length));
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'nappaimisto', 'no system keyboard');
+  await page.close();
+}
+
+test('Full screen: the largest whole scale, and "Pelaa uudelleen" in it takes Enter', { timeout: kTestTimeout }, async () => {
+  const page = await open(`${site}vornula1.html`, { viewport: { width: 1600, height: 900 } });
+  await press(page, ' ');
+  const at = await type(page, ['\n', '\n', 'V', '\n']);
+  await page.click('#koko');
+  await page.waitForFunction(() => document.fullscreenElement);
+  await page.waitForFunction(() => document.getElementById('kuva').style.width === '1440px');
+  assert.equal(await page.evaluate(() => document.getElementById('kuva').style.height), '800px');
+  await press(page, 'q');
+  await page.waitForFunction(() => vornula.ended);
+  const again = await page.evaluate(() => {
+    const button = document.getElementById('uudelleen');
+    return [!button.hidden, document.fullscreenElement.contains(button), document.activeElement === button];
+  });
+  assert.deepEqual(again, [true, true, true], 'shown in full screen, with the focus');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !vornula.ended && vornula.waiting);
+  assert.ok(await page.evaluate(() => document.fullscreenElement !== null), 'still in full screen');
+  assert.ok(at.waits > 0);
+  await page.close();
+});
+
+test('The site under a path of its own, installable, plays both games offline', { timeout: kTestTimeout }, async () => {
+  const own = await serveSite(env.VORNULA_SITE, (url) => problems.push(`request outside the site: ${url}`), '/julkaisu/pelit/');
+  const context = await browser.createBrowserContext();
+  try {
+    const index = await context.newPage();
+    watch(index, 'index');
+    await index.goto(own.site);
+    await index.evaluate(() => navigator.serviceWorker.ready);
+    const manifest = await index.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+    assert.equal(manifest.display, 'standalone');
+    assert.ok(manifest.icons.some((icon) => icon.sizes === '256x256'), 'icons a launcher can use');
+    for (const game of ['vornula1', 'vornula2']) {
+      const page = await open(`${own.site}${game}.html`, { into: context });
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.close();
+    }
+    own.server.closeAllConnections();
+    await new Promise((resolve) => own.server.close(resolve));
+    // No server now: both games from the worker's store, played on.
+    for (const [game, play] of [['vornula1', '1-whole'], ['vornula2', '2-whole']]) {
+      const page = await open(`${own.site}${game}.html`, { into: context });
+      await page.evaluate(() => { vornula.screens = []; });
+      await press(page, ' ');
+      const keys = keysOf(play).slice(0, 12);
+      await type(page, keys);
+      const shown = await page.evaluate(() => vornula.screens);
+      assert.ok(shown.length >= 4, `${game} offline: played on`);
+      assert.deepEqual(shown, screensOf(play).slice(0, shown.length), `${game} offline`);
+      await page.close();
+    }
+  } finally {
+    await context.close();
+    own.server.close();
+  }
+});
