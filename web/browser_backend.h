@@ -35,7 +35,7 @@ class BrowserBackend final : public Backend {
   void present(const Screen& screen, bool cursor);
   void mirror(const Screen& screen);
 
-  CellPainter painter_;
+  vga::CellPainter painter_;
   // The screen's text: 25 rows of up to 80 characters of up to 3 bytes.
   char text_[Screen::kTextBytes] = {};
 };
