@@ -34,6 +34,8 @@ constexpr int kBlinkMs = 267;
 // Keys taken from the window's events at a time: the rest wait there, so a
 // paste loses none.
 constexpr std::size_t kRoomForAPress = 8;
+// The end of a delay is slept on the monotonic clock, not waited for.
+constexpr std::uint64_t kSleptMs = 3;
 
 std::uint64_t now_ns() {
   timespec now{};
@@ -246,12 +248,13 @@ void WindowBackend::delay(const Screen& screen, int ms) {
   take_events();
   for (std::uint64_t now = now_ns(); now < deadline; now = now_ns()) {
     const std::uint64_t left_ms = (deadline - now) / 1'000'000u;
-    // The events' wait counts whole milliseconds; the last one is slept.
-    if (left_ms < 2) {
+    // The events' wait counts whole milliseconds and may wake late: the
+    // last few are slept on the clock.
+    if (left_ms < kSleptMs) {
       sleep_until(deadline);
       break;
     }
-    wait_events(static_cast<int>(left_ms - 1));
+    wait_events(static_cast<int>(left_ms - kSleptMs));
     if (stale_) present(screen, false);
   }
   take_events();

@@ -78,7 +78,8 @@ KeyAction key_press(const SDL_KeyboardEvent& press, KeyQueue& out) {
     return KeyAction::text_consumed;
   }
   // Ctrl with a letter is its control code, as on the PC (Ctrl-A is 1).
-  if (ctrl && letter) out.push(static_cast<std::uint8_t>(sym - SDLK_a + 1));
+  if (ctrl && (mod & KMOD_ALT) == 0 && letter)
+    out.push(static_cast<std::uint8_t>(sym - SDLK_a + 1));
   return KeyAction::keys;
 }
 

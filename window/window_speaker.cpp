@@ -22,7 +22,9 @@ using Clock = std::chrono::steady_clock;
 // samples ahead of time (its buffer), so each moment is made only once the
 // switchings up to it are known.
 constexpr int64_t kLeadNs = 60'000'000;
-constexpr int kBufferSamples = 1024;  // 21 ms
+// 20 ms exactly, so a device that times its buffers in whole milliseconds
+// keeps the clock's pace.
+constexpr int kBufferSamples = 960;
 // What is played after the last switching before the stream stops.
 constexpr int64_t kTailNs = 20'000'000;
 constexpr auto kOpenWait = std::chrono::milliseconds(250);

@@ -38,8 +38,13 @@ desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --pedantic "$unpacked"/usr/share/metainfo/*.metainfo.xml
 for game in vornula1 vornula2; do
   for path in "usr/games/$game" "usr/share/man/man6/$game.6.gz" \
+              "usr/games/$game-window" "usr/share/man/man6/$game-window.6.gz" \
               "usr/share/icons/hicolor/"{32x32,64x64,128x128,256x256}"/apps/$game.png"; do
     [ -e "$unpacked/$path" ] || { echo "the package lacks /$path"; exit 1; }
   done
 done
+# A server's terminal games need no display libraries.
+if dpkg-deb -I "$out"/vornula_*.deb | grep -qi sdl; then
+  echo "the terminal package depends on SDL"; exit 1
+fi
 echo "package checks passed"

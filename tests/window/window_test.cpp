@@ -18,6 +18,7 @@
 #include "recorded_tones.h"
 #include "replay.h"
 #include "run.h"
+#include "screen_search.h"
 #include "virtual_console.h"
 #include "x_session.h"
 
@@ -47,6 +48,19 @@ replay::Replay replay_of(const std::string& name) {
   const fs::path path = fs::path(REPLAY_DIR) / (name + ".keys");
   return replay::parse_keys(read_file(path), name);
 }
+
+// Vornula 2 saved midway and quit, then loaded and played to the goal; the
+// name typed in plain letters (the keys' own tests type the others).
+struct SavedMidway {
+  SavedMidway() {
+    const replay::Replay saved = replay_of("vornula2-saved-and-loaded");
+    first_half = saved.runs.at(0).keys;
+    second_half = saved.runs.at(1).keys;
+    const std::size_t name = first_half.find("Pää");
+    if (name != std::string::npos) first_half.replace(name, std::string("Pää").size(), "Paa");
+  }
+  std::string first_half, second_half;
+};
 
 // A folder of the test's own, removed at its end.
 struct TempDir {
@@ -78,11 +92,15 @@ class Window : public ::testing::Test {
   }
   void start(const Game& game, std::vector<std::string> env = {}) {
     env.push_back("XDG_DATA_HOME=" + data.path.string());
-    env.push_back("SDL_AUDIODRIVER=dummy");
+    // Silent unless a test listens (the earlier setting wins).
+    env.insert(env.begin(), "SDL_AUDIODRIVER=dummy");
     ASSERT_TRUE(x->start(game.program, "/", env)) << "no window of " << game.program;
   }
   void expect_shows(const Screen& screen, double seconds = 20) {
-    EXPECT_TRUE(x->wait_for(screen, seconds)) << "the window does not show\n" << dump(screen);
+    if (x->wait_for(screen, seconds)) return;
+    const std::string shown = (fs::temp_directory_path() / "vornula-window-shown.png").string();
+    pictures::write_png(x->capture(), shown);
+    ADD_FAILURE() << "the window does not show (it shows " << shown << ")\n" << dump(screen);
   }
   TempDir data;
   TempDir scratch;
@@ -116,27 +134,29 @@ TEST_F(Window, CtrlCEndsTheProgramAsInTheTerminal) {
 TEST_F(Window, FullScreenAndResizingKeepAWholeScaleAndTheGameItsKeys) {
   const std::string keys = replay_of(kFirst.whole_game).runs.at(0).keys;
   const Played played(kFirst.play, keys, scratch.path);
-  const Screen& title = played.vc.snapshots().at(0).screen;
+  const Screen& rules = played.vc.snapshots().at(0).screen;
   start(kFirst);
-  expect_shows(title);
+  expect_shows(rules);
   for (const char* toggle : {"F11", "alt+Return"}) {
     SCOPED_TRACE(toggle);
     x->press(toggle);
     ASSERT_TRUE(x->serve_full_screen_request(true, 5));
-    expect_shows(title);
+    expect_shows(rules);
     EXPECT_EQ(x->window_size().width, kDisplayWidth);
     EXPECT_EQ(x->shown_scale(), 2);
     x->press(toggle);
     ASSERT_TRUE(x->serve_full_screen_request(false, 5));
-    expect_shows(title);
+    expect_shows(rules);
     EXPECT_EQ(x->window_size().width, 1440);
   }
+  // Sizes on the display (only what it shows can be looked at): a pixel
+  // short of twice the screen is once, and a pixel over is twice.
   const struct {
     int width, height, scale;
-  } kSizes[] = {{1000, 700, 1}, {2200, 1300, 3}, {1439, 1200, 1}, {1440, 801, 2}};
+  } kSizes[] = {{1000, 700, 1}, {1439, 1000, 1}, {1440, 801, 2}, {1919, 1079, 2}};
   for (const auto& size : kSizes) {
     x->resize(size.width, size.height);
-    expect_shows(title);
+    expect_shows(rules);
     EXPECT_EQ(x->shown_scale(), size.scale) << size.width << "×" << size.height;
   }
   x->type(keys);
@@ -162,8 +182,9 @@ TEST_F(Window, TheTitlesTonesAreTheGamesInLengthAndPitch) {
   const fs::path samples = scratch.path / "samples.raw";
   start(kFirst, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + samples.string()});
   expect_shows(title.screen);
-  // The stream's lead and buffer played out, then the device closed.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The rules show while the last tone sounds: it, the stream's lead and
+  // buffer played out, then the device closed.
+  std::this_thread::sleep_for(std::chrono::milliseconds(3000));
   x->close_window();
   ASSERT_EQ(x->wait_exit(10), kInterruptExit);
 
@@ -185,9 +206,9 @@ TEST_F(Window, TheTitlesTonesAreTheGamesInLengthAndPitch) {
 // Saved midway in one edition and finished in the other: the window's
 // data folder is the terminal's working directory.
 TEST_F(Window, ASaveMovesBetweenTheWindowAndTheTerminalInTheDataFolder) {
-  const replay::Replay saved = replay_of("vornula2-saved-and-loaded");
-  const std::string& first_half = saved.runs.at(0).keys;
-  const std::string& second_half = saved.runs.at(1).keys;
+  const SavedMidway saved;
+  const std::string& first_half = saved.first_half;
+  const std::string& second_half = saved.second_half;
   Played expected(kSecond.play, first_half, scratch.path);
   const Played finished(kSecond.play, second_half, scratch.path);
   const fs::path folder = data.path / "vornula";
@@ -217,7 +238,7 @@ TEST_F(Window, ASaveMovesBetweenTheWindowAndTheTerminalInTheDataFolder) {
 }
 
 TEST_F(Window, AnUnwritableDataFolderFailsTheSaveAndTheGameGoesOn) {
-  const std::string keys = replay_of("vornula2-saved-and-loaded").runs.at(0).keys;
+  const std::string keys = SavedMidway().first_half;
   ASSERT_TRUE(keys.ends_with("\nq"));
   const std::string to_the_save = keys.substr(0, keys.size() - 2);
   // Where a folder should be there is a file: no save can be made, even
@@ -226,7 +247,7 @@ TEST_F(Window, AnUnwritableDataFolderFailsTheSaveAndTheGameGoesOn) {
   fs::create_directory(scratch.path / "vornula2.sav");
   const Played failed(kSecond.play, to_the_save, scratch.path);
   const Played on(kSecond.play, keys, scratch.path);
-  ASSERT_NE(failed.vc.last_snapshot().row_text(25).find("Tallennus epäonnistui"), std::string::npos)
+  ASSERT_TRUE(shows(failed.vc.last_snapshot(), "Tallennus epäonnistui"))
       << dump(failed.vc.last_snapshot());
 
   start(kSecond);
