@@ -35,7 +35,7 @@ constexpr int kBlinkMs = 267;
 // paste loses none.
 constexpr std::size_t kRoomForAPress = 8;
 // The end of a delay is slept on the monotonic clock, not waited for.
-constexpr std::uint64_t kSleptMs = 3;
+constexpr std::uint64_t kSleptMs = 10;
 
 std::uint64_t now_ns() {
   timespec now{};
@@ -155,9 +155,12 @@ void WindowBackend::show() {
   SDL_RenderPresent(renderer_);
   stale_ = false;
   if (present_log_ >= 0) {
+    // The wall clock's nanoseconds, comparable with `date +%s%N`.
+    timespec wall{};
+    clock_gettime(CLOCK_REALTIME, &wall);
     char line[32];
-    const int n =
-        std::snprintf(line, sizeof line, "%llu\n", static_cast<unsigned long long>(now_ns()));
+    const int n = std::snprintf(line, sizeof line, "%lld%09ld\n",
+                                static_cast<long long>(wall.tv_sec), wall.tv_nsec);
     [[maybe_unused]] const ssize_t written = ::write(present_log_, line, static_cast<size_t>(n));
   }
 }

@@ -72,7 +72,9 @@ class WindowBackend final : public Backend {
   bool audio_hung_ = false;
   front::DataFolder data_;
   bool has_data_folder_ = false;
-  int present_log_ = -1;  // where each shown frame's moment is written
+  // Where the moment of each frame shown is written, one a line, for the
+  // benchmarks (VORNULA_PRESENT_LOG names the file).
+  int present_log_ = -1;
 };
 
 }  // namespace vornula::window
