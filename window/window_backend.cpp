@@ -131,6 +131,7 @@ void WindowBackend::close() {
 }
 
 void WindowBackend::present(const Screen& screen, bool cursor) {
+  const std::uint64_t began = now_ns();
   painter_.paint(screen, cursor);
   int first = kRows, last = -1;
   for (int row = 0; row < kRows; ++row) {
@@ -146,6 +147,7 @@ void WindowBackend::present(const Screen& screen, bool cursor) {
     stale_ = true;
   }
   if (stale_) show();
+  drawing_ns_ += now_ns() - began;
 }
 
 void WindowBackend::show() {
@@ -219,6 +221,7 @@ void WindowBackend::sleep_until(std::uint64_t deadline_ns) {
 }
 
 std::uint8_t WindowBackend::read_key(const Screen& screen, KeyWait why) {
+  drawing_ns_ = 0;  // a wait for a key has no length to keep
   take_events();
   // The cursor blinks where a line is typed.
   const bool line = why != KeyWait::key;
@@ -245,8 +248,12 @@ std::uint8_t WindowBackend::read_key(const Screen& screen, KeyWait why) {
 }
 
 void WindowBackend::delay(const Screen& screen, int ms) {
-  const std::uint64_t deadline =
-      now_ns() + static_cast<std::uint64_t>(std::max(ms, 0)) * 1'000'000u;
+  // The game's clock runs only in its delays: the time spent drawing since
+  // the last one is taken from this one, so a tone lasts what the game
+  // asked, whatever a frame costs.
+  const std::uint64_t length = static_cast<std::uint64_t>(std::max(ms, 0)) * 1'000'000u;
+  const std::uint64_t deadline = now_ns() + length - std::min(drawing_ns_, length);
+  drawing_ns_ = 0;
   present(screen, false);
   take_events();
   for (std::uint64_t now = now_ns(); now < deadline; now = now_ns()) {
@@ -261,11 +268,13 @@ void WindowBackend::delay(const Screen& screen, int ms) {
     if (stale_) present(screen, false);
   }
   take_events();
+  drawing_ns_ = 0;  // what was drawn during the delay was part of it
 }
 
 void WindowBackend::tone_on(const Screen& screen, int hz) {
-  present(screen, false);
+  // The tone starts when the game asks; its screen is drawn meanwhile.
   speaker_.on(hz);
+  present(screen, false);
 }
 
 void WindowBackend::tone_off() { speaker_.off(); }

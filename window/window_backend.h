@@ -64,7 +64,8 @@ class WindowBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   vga::CellPainter painter_;
-  bool stale_ = true;  // the window needs drawing again
+  bool stale_ = true;             // the window needs drawing again
+  std::uint64_t drawing_ns_ = 0;  // spent drawing since the last delay
   KeyQueue keys_;
   bool skip_text_ = false;  // the next text belongs to a press taken already
   bool quit_ = false;       // closed, or Ctrl-C

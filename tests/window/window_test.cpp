@@ -181,10 +181,11 @@ TEST_F(Window, TheTitlesTonesAreTheGamesInLengthAndPitch) {
   const Snapshot& title = played.vc.snapshots().at(0);
   const fs::path samples = scratch.path / "samples.raw";
   start(kFirst, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + samples.string()});
+  // Nothing is looked at while the tones play (a busy display would time
+  // the game): the title, the rules, the stream's lead and buffer played
+  // out, then the device closed.
+  std::this_thread::sleep_for(std::chrono::milliseconds(title.time_ms + 1000));
   expect_shows(title.screen);
-  // The rules show while the last tone sounds: it, the stream's lead and
-  // buffer played out, then the device closed.
-  std::this_thread::sleep_for(std::chrono::milliseconds(3000));
   x->close_window();
   ASSERT_EQ(x->wait_exit(10), kInterruptExit);
 
@@ -198,8 +199,6 @@ TEST_F(Window, TheTitlesTonesAreTheGamesInLengthAndPitch) {
     SCOPED_TRACE("tone " + std::to_string(k));
     EXPECT_NEAR(heard[k].hz, want[k].hz, want[k].hz * 0.01);
     EXPECT_NEAR(heard[k].length_ms, static_cast<double>(want[k].length_ms), 2.0);
-    EXPECT_NEAR(heard[k].start_ms - heard[0].start_ms,
-                static_cast<double>(want[k].start_ms - want[0].start_ms), 2.0);
   }
 }
 

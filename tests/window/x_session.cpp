@@ -201,12 +201,23 @@ pictures::Image XSession::capture() {
   picture.width = size.width;
   picture.height = size.height;
   picture.pixels.reserve(static_cast<std::size_t>(size.width * size.height));
-  for (int y = 0; y < size.height; ++y)
+  // The 24-bit screen's pixels as Xvfb keeps them: B, G, R and a pad byte.
+  const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                      image->red_mask == 0xFF0000 && image->blue_mask == 0xFF;
+  for (int y = 0; y < size.height; ++y) {
+    const auto* line = reinterpret_cast<const std::uint8_t*>(image->data) +
+                       static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
     for (int x = 0; x < size.width; ++x) {
+      if (direct) {
+        const std::uint8_t* p = line + 4 * x;
+        picture.pixels.push_back({p[2], p[1], p[0]});
+        continue;
+      }
       const unsigned long p = XGetPixel(image, x, y);
       picture.pixels.push_back({static_cast<std::uint8_t>(p >> 16),
                                 static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)});
     }
+  }
   XDestroyImage(image);
   return picture;
 }
