@@ -57,7 +57,7 @@ play() {  # GAME KEYS DIR: the terminal edition plays in DIR, a fresh directory 
 # GAME HOME KEYS...: the menu entry's command line started from / under a
 # display of its own, as an ordinary user whose home is HOME; the keys
 # (xdotool's names) are pressed in its window, and one more once the game
-# has ended ends the program.
+# has ended ends the program with exit code 0.
 play_window() {
   local game=$1 home=$2 entry exec
   shift 2
@@ -72,13 +72,22 @@ cd / && $exec & game=\$!
 window=\$(xdotool search --sync --onlyvisible --pid \$game | head -n 1)
 xdotool windowfocus --sync "\$window"
 xdotool key --delay 100 $*
-sleep 2
-xdotool key space
+# The last screen stays until a key: one is pressed every second until the
+# game (its title still playing while the keys wait) has ended.
+tries=0
+while kill -0 \$game 2>/dev/null && [ \$tries -lt 60 ]; do
+  sleep 1
+  xdotool key space
+  tries=\$((tries + 1))
+done
 wait \$game
 EOF
   "$in_root" --user 65534 "$root" env HOME="${home#"$root"}" PATH="$user_path" SDL_AUDIODRIVER=dummy \
-    timeout 120 xvfb-run -a sh "${home#"$root"}/play.sh" >"$home/out.txt" 2>&1 ||
-    { cat "$home/out.txt"; fail "$game ($exec) exited with $?"; }
+    timeout 120 xvfb-run -a sh "${home#"$root"}/play.sh" >"$home/out.txt" 2>&1 || {
+    local status=$?
+    cat "$home/out.txt"
+    fail "$game ($exec) exited with $status"
+  }
 }
 play_dir=$(mktemp -d "$root/tmp/vornula-play.XXXXXX")
 added+=("$play_dir")
