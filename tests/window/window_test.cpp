@@ -50,14 +50,14 @@ replay::Replay replay_of(const std::string& name) {
 }
 
 // Vornula 2 saved midway and quit, then loaded and played to the goal; the
-// name typed in plain letters (the keys' own tests type the others).
+// first half under the default name (the keys' own tests type letters).
 struct SavedMidway {
   SavedMidway() {
     const replay::Replay saved = replay_of("vornula2-saved-and-loaded");
     first_half = saved.runs.at(0).keys;
     second_half = saved.runs.at(1).keys;
-    const std::size_t name = first_half.find("Pää");
-    if (name != std::string::npos) first_half.replace(name, std::string("Pää").size(), "Paa");
+    const std::size_t name = first_half.find("Pää\n");
+    if (name != std::string::npos) first_half.replace(name, std::string("Pää\n").size(), "\n");
   }
   std::string first_half, second_half;
 };
@@ -96,7 +96,9 @@ class Window : public ::testing::Test {
     env.insert(env.begin(), "SDL_AUDIODRIVER=dummy");
     ASSERT_TRUE(x->start(game.program, "/", env)) << "no window of " << game.program;
   }
-  void expect_shows(const Screen& screen, double seconds = 20) {
+  // The game plays its delays and tones in real time: a half game takes a
+  // while.
+  void expect_shows(const Screen& screen, double seconds = 90) {
     if (x->wait_for(screen, seconds)) return;
     const std::string shown = (fs::temp_directory_path() / "vornula-window-shown.png").string();
     pictures::write_png(x->capture(), shown);
@@ -160,7 +162,7 @@ TEST_F(Window, FullScreenAndResizingKeepAWholeScaleAndTheGameItsKeys) {
     EXPECT_EQ(x->shown_scale(), size.scale) << size.width << "×" << size.height;
   }
   x->type(keys);
-  expect_shows(played.vc.final_screen(), 60);
+  expect_shows(played.vc.final_screen());
   // The last screen stays until a key.
   x->press("space");
   EXPECT_EQ(x->wait_exit(10), 0);
@@ -171,7 +173,7 @@ TEST_F(Window, TheSecondGameWholeByKeysTypedIntoTheWindow) {
   const Played played(kSecond.play, keys, scratch.path);
   start(kSecond);
   x->type(keys);
-  expect_shows(played.vc.final_screen(), 60);
+  expect_shows(played.vc.final_screen());
   x->press("Return");
   EXPECT_EQ(x->wait_exit(10), 0);
 }
@@ -231,7 +233,7 @@ TEST_F(Window, ASaveMovesBetweenTheWindowAndTheTerminalInTheDataFolder) {
   ASSERT_EQ(replay::run_program(SECOND_GAME, first_half, folder).exit_code, 0);
   start(kSecond);
   x->type(second_half);
-  expect_shows(finished.vc.final_screen(), 60);
+  expect_shows(finished.vc.final_screen());
   x->press("space");
   EXPECT_EQ(x->wait_exit(10), 0);
 }
