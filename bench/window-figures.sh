@@ -70,20 +70,25 @@ xdotool key Return
 sleep 1
 xdotool key Return
 sleep 1
-latencies=()
+sent=()
 for letter in v i l l e n i m i s; do
-  n=$(( $(wc -l <"$log") + 1 ))
-  sent=$(date +%s%N)
+  sent+=("$(date +%s%N)")
   xdotool key "$letter"
-  shown=$(nth_frame "$log" "$n")
-  latencies+=("$(( (shown - sent) / 100000 ))")
   sleep 0.3
 done
+# Each key's frame is the first shown after it (the cursor's blinking shows
+# one every 267 ms as well, so the median is the figure).
+latencies=()
+for at in "${sent[@]}"; do
+  shown=$(awk -v t="$at" '$1 > t {print $1; exit}' "$log")
+  [ -n "$shown" ] && latencies+=("$(( (shown - at) / 100000 ))")
+done
+[ ${#latencies[@]} -gt 0 ] || { echo "no frame followed a key" >&2; exit 1; }
 sorted=$(printf '%s\n' "${latencies[@]}" | sort -n)
 median=$(sed -n "$(( (${#latencies[@]} + 1) / 2 ))p" <<<"$sorted")
 worst=$(tail -n 1 <<<"$sorted")
 peak_rss=$(awk '/^VmHWM:/ {print $2}' "/proc/$game/status")
-kill -INT "$game"
+xdotool key ctrl+c
 wait "$game" || true
 
 # The DOS emulator at its prompt, measured the same way.

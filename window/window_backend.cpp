@@ -63,6 +63,12 @@ int opening_scale() {
 void WindowBackend::open(const char* title, const WindowIcon& icon) {
   // Pixels stay square and sharp at every scale.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A frame is drawn only when the screen changes: SDL's own drawing into
+  // the window is quick enough, and saves the tenth of a second (and the
+  // threads and memory) that starting OpenGL costs where there is no GPU.
+  // The environment's SDL_RENDER_DRIVER still chooses.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Without a display SDL would fall back on drivers that show nothing
   // (or on the console's own); those are taken only when asked for by name.
   const auto set = [](const char* name) {

@@ -27,7 +27,6 @@ constexpr int64_t kLeadNs = 60'000'000;
 constexpr int kBufferSamples = 960;
 // What is played after the last switching before the stream stops.
 constexpr int64_t kTailNs = 20'000'000;
-constexpr auto kOpenWait = std::chrono::milliseconds(250);
 constexpr auto kCloseWait = std::chrono::milliseconds(500);
 constexpr int kQueue = 64;
 
@@ -133,6 +132,13 @@ void run(std::shared_ptr<Shared> shared) {
   std::unique_lock lock(s.mutex);
   s.state = opened ? DeviceState::open : DeviceState::failed;
   s.changed.notify_all();
+  if (opened && s.streaming) {
+    // The tones switched while the device opened play from their own
+    // samples on: the stream is late by the opening, never shorter.
+    lock.unlock();
+    SDL_PauseAudioDevice(s.device, 0);
+    lock.lock();
+  }
   if (opened) {
     s.changed.wait(lock, [&s] { return s.closing; });
     lock.unlock();
@@ -160,12 +166,7 @@ void WindowSpeaker::on(int hz) {
   if (shared_ == nullptr) return;
   Shared& s = *shared_;
   std::unique_lock lock(s.mutex);
-  if (s.state == DeviceState::opening) {
-    s.changed.wait_for(lock, kOpenWait, [&s] { return s.state != DeviceState::opening; });
-    // Still opening: silent from now on; the thread may finish later.
-    if (s.state == DeviceState::opening) s.state = DeviceState::failed;
-  }
-  if (s.state != DeviceState::open) return;
+  if (s.state == DeviceState::failed) return;
   const int64_t now = now_ns();
   if (!s.streaming) {
     // A stream that starts again takes up the clock where it stands,
@@ -181,7 +182,9 @@ void WindowSpeaker::on(int hz) {
     s.queue[(s.head + s.count) % kQueue] = change;
     ++s.count;
   }
-  const bool start = !s.streaming;
+  // A device still opening starts the stream itself once it is open: the
+  // game never waits for it.
+  const bool start = !s.streaming && s.state == DeviceState::open;
   s.streaming = true;
   lock.unlock();
   if (start) SDL_PauseAudioDevice(s.device, 0);
@@ -191,11 +194,12 @@ int WindowSpeaker::rest() {
   if (shared_ == nullptr) return 0;
   Shared& s = *shared_;
   std::unique_lock lock(s.mutex);
-  if (!s.streaming) return 0;
-  if (s.count > 0 || !s.wave.silent()) {
-    const int64_t left = s.last_switch_ns + kLeadNs + kTailNs - now_ns();
+  if (!s.streaming || s.state != DeviceState::open) return 0;
+  // A device that has not played the last tone out by its time is stuck
+  // or far behind: its stream stops all the same.
+  const int64_t left = s.last_switch_ns + kLeadNs + kTailNs - now_ns();
+  if ((s.count > 0 || !s.wave.silent()) && left > 0)
     return static_cast<int>(std::max<int64_t>(left / 1'000'000, 1));
-  }
   s.streaming = false;
   lock.unlock();
   SDL_PauseAudioDevice(s.device, 1);
