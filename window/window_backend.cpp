@@ -278,7 +278,9 @@ void WindowBackend::delay(const Screen& screen, int ms) {
 }
 
 void WindowBackend::tone_on(const Screen& screen, int hz) {
-  // The tone starts when the game asks; its screen is drawn meanwhile.
+  // The first tone may wait for the sound device: its screen is shown
+  // first. Later tones start when the game asks, their screens drawn after.
+  if (speaker_.opening()) present(screen, false);
   speaker_.on(hz);
   present(screen, false);
 }

@@ -27,6 +27,7 @@ constexpr int64_t kLeadNs = 60'000'000;
 constexpr int kBufferSamples = 960;
 // What is played after the last switching before the stream stops.
 constexpr int64_t kTailNs = 20'000'000;
+constexpr auto kOpenWait = std::chrono::milliseconds(250);
 constexpr auto kCloseWait = std::chrono::milliseconds(500);
 constexpr int kQueue = 64;
 
@@ -130,17 +131,13 @@ void run(std::shared_ptr<Shared> shared) {
   Shared& s = *shared;
   const bool opened = open_device(s);
   std::unique_lock lock(s.mutex);
-  s.state = opened ? DeviceState::open : DeviceState::failed;
+  // A game that stopped waiting has a silent speaker: a device that opens
+  // after all is closed again.
+  const bool kept = opened && s.state == DeviceState::opening;
+  if (s.state == DeviceState::opening) s.state = opened ? DeviceState::open : DeviceState::failed;
   s.changed.notify_all();
-  if (opened && s.streaming) {
-    // The tones switched while the device opened play from their own
-    // samples on: the stream is late by the opening, never shorter.
-    lock.unlock();
-    SDL_PauseAudioDevice(s.device, 0);
-    lock.lock();
-  }
+  if (kept) s.changed.wait(lock, [&s] { return s.closing; });
   if (opened) {
-    s.changed.wait(lock, [&s] { return s.closing; });
     lock.unlock();
     SDL_CloseAudioDevice(s.device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -162,11 +159,24 @@ void WindowSpeaker::open() {
   }
 }
 
+bool WindowSpeaker::opening() {
+  if (shared_ == nullptr) return false;
+  const std::lock_guard lock(shared_->mutex);
+  return shared_->state == DeviceState::opening;
+}
+
 void WindowSpeaker::on(int hz) {
   if (shared_ == nullptr) return;
   Shared& s = *shared_;
   std::unique_lock lock(s.mutex);
-  if (s.state == DeviceState::failed) return;
+  if (s.state == DeviceState::opening) {
+    // The game waits here, outside the library, so the opening (which
+    // needs the library's locks) can finish; a device slower than this is
+    // given up and the speaker is silent.
+    s.changed.wait_for(lock, kOpenWait, [&s] { return s.state != DeviceState::opening; });
+    if (s.state == DeviceState::opening) s.state = DeviceState::failed;
+  }
+  if (s.state != DeviceState::open) return;
   const int64_t now = now_ns();
   if (!s.streaming) {
     // A stream that starts again takes up the clock where it stands,
@@ -182,9 +192,7 @@ void WindowSpeaker::on(int hz) {
     s.queue[(s.head + s.count) % kQueue] = change;
     ++s.count;
   }
-  // A device still opening starts the stream itself once it is open: the
-  // game never waits for it.
-  const bool start = !s.streaming && s.state == DeviceState::open;
+  const bool start = !s.streaming;
   s.streaming = true;
   lock.unlock();
   if (start) SDL_PauseAudioDevice(s.device, 0);

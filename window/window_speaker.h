@@ -4,8 +4,8 @@
 // tone is as long as the game waited, whatever pace the device keeps.
 //
 // The device never holds up the game: it is opened and closed by a thread
-// of the speaker (the game never waits for the opening, and waits a
-// bounded time for the closing); the game's switchings only
+// of the speaker, waited for a bounded time (the first switching waits for
+// the opening, the end for the closing); the game's switchings only
 // take a lock that the device's callback holds for the time it makes its
 // samples. A device that hangs keeps its thread, which ends with the
 // process. Where no device opens, the speaker is silent and the game's
@@ -24,9 +24,10 @@ class WindowSpeaker {
   WindowSpeaker& operator=(const WindowSpeaker&) = delete;
   ~WindowSpeaker() { close(); }
 
-  // Starts opening the device; switchings made meanwhile sound once it is
-  // open.
+  // Starts opening the device.
   void open();
+  // The device is still opening: the next switching waits for it.
+  bool opening();
   // Plays every switching to its end, then closes the device. False when
   // the device hung: the audio library must then be left as it is.
   bool close();
