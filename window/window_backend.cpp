@@ -280,7 +280,10 @@ void WindowBackend::delay(const Screen& screen, int ms) {
 void WindowBackend::tone_on(const Screen& screen, int hz) {
   // The first tone may wait for the sound device: its screen is shown
   // first. Later tones start when the game asks, their screens drawn after.
-  if (speaker_.opening()) present(screen, false);
+  if (speaker_.opening()) {
+    present(screen, false);
+    drawing_ns_ = 0;  // drawn before the tone, so no part of it
+  }
   speaker_.on(hz);
   present(screen, false);
 }

@@ -27,6 +27,10 @@ constexpr int64_t kLeadNs = 60'000'000;
 constexpr int kBufferSamples = 960;
 // What is played after the last switching before the stream stops.
 constexpr int64_t kTailNs = 20'000'000;
+// A device this late with the last tone is stuck; until then, a key wait
+// looks again this often.
+constexpr int64_t kStuckNs = 1'000'000'000;
+constexpr int64_t kBehindPollMs = 10;
 constexpr auto kOpenWait = std::chrono::milliseconds(250);
 constexpr auto kCloseWait = std::chrono::milliseconds(500);
 constexpr int kQueue = 64;
@@ -203,11 +207,12 @@ int WindowSpeaker::rest() {
   Shared& s = *shared_;
   std::unique_lock lock(s.mutex);
   if (!s.streaming || s.state != DeviceState::open) return 0;
-  // A device that has not played the last tone out by its time is stuck
-  // or far behind: its stream stops all the same.
+  // A device a little behind the clock is given time to play the last
+  // tone out, looked at every few milliseconds; one that is still not done
+  // a second later is stuck, and its stream stops all the same.
   const int64_t left = s.last_switch_ns + kLeadNs + kTailNs - now_ns();
-  if ((s.count > 0 || !s.wave.silent()) && left > 0)
-    return static_cast<int>(std::max<int64_t>(left / 1'000'000, 1));
+  if ((s.count > 0 || !s.wave.silent()) && left > -kStuckNs)
+    return static_cast<int>(std::max<int64_t>(left / 1'000'000, kBehindPollMs));
   s.streaming = false;
   lock.unlock();
   SDL_PauseAudioDevice(s.device, 1);
