@@ -4,6 +4,28 @@
 
 namespace vornula {
 
+namespace {
+
+// The rows of letters on the PC's keyboard, each from its first scan code.
+constexpr struct {
+  const char* letters;
+  int first;
+} kLetterRows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
+
+}  // namespace
+
+int alt_scan_code(char32_t c) {
+  if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  for (const auto& row : kLetterRows)
+    for (int i = 0; row.letters[i] != 0; ++i)
+      if (c == static_cast<char32_t>(row.letters[i])) return row.first + i;
+  if (c >= '1' && c <= '9') return 120 + static_cast<int>(c - '1');
+  if (c == '0') return 129;
+  if (c == '-') return 130;
+  if (c == '=') return 131;
+  return -1;
+}
+
 void KeyQueue::push(std::uint8_t code) {
   if (count_ == kCapacity) return;
   codes_[(head_ + count_) % kCapacity] = code;

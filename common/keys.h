@@ -24,6 +24,9 @@ inline constexpr std::uint8_t f1 = 59;  // F1–F10 are 59–68
 inline constexpr std::uint8_t f11 = 133, f12 = 134;
 }  // namespace scan
 
+// The scan code of Alt with `c` (Alt-A is 30, Alt-1 is 120), or -1.
+int alt_scan_code(char32_t c);
+
 // The keyboard buffer: keys typed while the game is busy (a tone, a delay)
 // wait here in order. Fixed size, no allocation.
 class KeyQueue {

@@ -39,7 +39,7 @@ class BrowserBackend final : public Backend {
   // waits for the player (or has ended) on this screen.
   void mirror(const Screen& screen, bool key_wait);
 
-  CellPainter painter_;
+  vga::CellPainter painter_;
   // The screen's text: 25 rows of up to 80 characters of up to 3 bytes.
   char text_[Screen::kTextBytes] = {};
 };

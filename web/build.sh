@@ -2,8 +2,8 @@
 # Builds both games for the browser with emscripten:
 #   build/web/site/     the served folder (index.html, one page per game)
 #   build/web/single/   each game as one self-contained HTML file
-# The console font is read at build time by a small host tool, the same
-# reading the screen pictures use.
+# The console font is read at build time by a small host tool, the
+# renderer's own (the window and the pictures are built with the same).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=$top/build/web
@@ -20,12 +20,13 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 host="$out/host"
 mkdir -p "$host"
-font_tool="$host/vornula-web-font"
-tool_sources=("$top/web/font_tool.cpp" "$top/tests/pictures/screen_picture.cpp" "$top/common/cp437.cpp")
-if [ ! -x "$font_tool" ] || [ -n "$(find "${tool_sources[@]}" "$top/tests/pictures/screen_picture.h" -newer "$font_tool")" ]; then
-  c++ -std=c++20 -O1 -Wall -Wextra -Werror -I"$top/common" -I"$top/tests/pictures" "${tool_sources[@]}" -lz -o "$font_tool"
+font_tool="$host/vornula-font-tool"
+render="$top/common/render"
+tool_sources=("$render/font_tool.cpp" "$render/psf_font.cpp" "$top/common/cp437.cpp")
+if [ ! -x "$font_tool" ] || [ -n "$(find "${tool_sources[@]}" "$render"/*.h -newer "$font_tool")" ]; then
+  c++ -std=c++20 -O1 -Wall -Wextra -Werror -I"$top/common" -I"$render" "${tool_sources[@]}" -lz -o "$font_tool"
 fi
-glyphs="$host/font_glyphs.inc"
+glyphs="$host/console_font.inc"
 if [ ! -f "$glyphs" ] || [ "$font_tool" -nt "$glyphs" ] || [ "$font" -nt "$glyphs" ]; then
   "$font_tool" "$font" "$glyphs.new"
   mv "$glyphs.new" "$glyphs"
@@ -34,6 +35,10 @@ fi
 wasm="$out/wasm"
 # A build tree is used only once its configuring has finished: one that
 # failed or was interrupted is made anew, not built with a broken cache.
+# A tree configured for another glyph file (an older build's) is made anew.
+if ! grep -qxF "VORNULA_FONT_GLYPHS:FILEPATH=$glyphs" "$wasm/CMakeCache.txt" 2>/dev/null; then
+  rm -f "$wasm/.configured"
+fi
 if [ ! -f "$wasm/.configured" ]; then
   rm -rf "$wasm"
   emcmake cmake -S "$top/web" -B "$wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DVORNULA_FONT_GLYPHS="$glyphs" >/dev/null

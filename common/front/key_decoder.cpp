@@ -31,12 +31,6 @@ constexpr struct {
     {KEY_BTAB, 15},
 };
 
-// The rows of letters on the PC's keyboard, each from its first scan code.
-constexpr struct {
-  const char* letters;
-  int first;
-} kLetterRows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
-
 // The length of the UTF-8 sequence `lead` starts, or 0 when it starts none.
 int sequence_length(std::uint8_t lead) {
   if (lead >= 0xC2 && lead <= 0xDF) return 2;
@@ -98,18 +92,6 @@ TerminalKey decode_terminal_key(bool is_key_code, unsigned value, KeyQueue& out)
     if (code >= 0x80) out.push(static_cast<std::uint8_t>(code));
   }
   return TerminalKey::keys;
-}
-
-int alt_scan_code(char32_t c) {
-  if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-  for (const auto& row : kLetterRows)
-    for (int i = 0; row.letters[i] != 0; ++i)
-      if (c == static_cast<char32_t>(row.letters[i])) return row.first + i;
-  if (c >= '1' && c <= '9') return 120 + static_cast<int>(c - '1');
-  if (c == '0') return 129;
-  if (c == '-') return 130;
-  if (c == '=') return 131;
-  return -1;
 }
 
 TerminalKey TerminalKeyDecoder::feed_byte(std::uint8_t byte, KeyQueue& out) {

@@ -24,9 +24,6 @@ inline constexpr std::size_t kMostCodesPerInput = 12;
 // a character; `value` is the key or the character's Unicode value.
 TerminalKey decode_terminal_key(bool is_key_code, unsigned value, KeyQueue& out);
 
-// The scan code of Alt with `c` (Alt-A is 30, Alt-1 is 120), or -1.
-int alt_scan_code(char32_t c);
-
 // Turns the terminal's bytes into keys, whatever charset it sends: a whole
 // UTF-8 sequence is its character, and any other byte above ASCII is a
 // character of the locale's 8-bit charset (Latin-1 where the locale has

@@ -42,6 +42,7 @@ desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --pedantic "$unpacked"/usr/share/metainfo/*.metainfo.xml
 for game in vornula1 vornula2; do
   for path in "usr/games/$game" "usr/share/man/man6/$game.6.gz" \
+              "usr/games/$game-window" "usr/share/man/man6/$game-window.6.gz" \
               "usr/share/icons/hicolor/"{16x16,24x24,32x32,48x48,64x64,128x128,256x256}"/apps/$game.png" \
               "usr/share/icons/hicolor/scalable/apps/$game.svg"; do
     [ -e "$unpacked/$path" ] || { echo "the package lacks /$path"; exit 1; }
@@ -53,4 +54,8 @@ for game in vornula1 vornula2; do
 done
 "$top/tests/package/check_player_docs.sh" "$unpacked/usr/share/doc/vornula"
 "$top/tests/package/check_versions.sh" "$top" "$unpacked/usr/share" "$unpacked/usr/games"
+# A server's terminal games need no display libraries.
+if dpkg-deb -I "$out"/vornula_*.deb | grep -qi sdl; then
+  echo "the terminal package depends on SDL"; exit 1
+fi
 echo "package checks passed"

@@ -1,14 +1,13 @@
-// vornula-web-font: writes the PC's 8×16 console font as a C++ array of
-// 256 glyphs × 16 rows, one byte a row, in CP437 order, for the browser
-// build to compile in. It reads the font the way the screen pictures do,
-// so the page and the pictures show the same glyphs.
+// vornula-font-tool: writes the PC's 8×16 console font as the body of a
+// C++ array of 256 glyphs × 16 rows, one byte a row, in CP437 order, for
+// the build to compile in.
 //
-//   vornula-web-font FONT.psf.gz OUT.inc
+//   vornula-font-tool FONT.psf.gz OUT.inc
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
-#include "screen_picture.h"
+#include "psf_font.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -16,10 +15,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const vornula::pictures::Font font = vornula::pictures::load_psf_font(argv[1]);
+    const vornula::vga::Font font = vornula::vga::load_psf_font(argv[1]);
     std::FILE* out = std::fopen(argv[2], "w");
     if (out == nullptr) throw std::runtime_error(std::string("cannot write ") + argv[2]);
-    std::fprintf(out, "// Made by vornula-web-font from %s.\n", argv[1]);
+    std::fprintf(out, "// Made by vornula-font-tool from %s.\n", argv[1]);
     for (const auto& glyph : font.glyphs) {
       std::fputc('{', out);
       for (const std::uint8_t row : glyph) std::fprintf(out, "%u,", row);
@@ -27,7 +26,7 @@ int main(int argc, char** argv) {
     }
     if (std::fclose(out) != 0) throw std::runtime_error(std::string("cannot write ") + argv[2]);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "vornula-web-font: %s\n", e.what());
+    std::fprintf(stderr, "vornula-font-tool: %s\n", e.what());
     return 1;
   }
   return 0;

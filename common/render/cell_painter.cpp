@@ -1,19 +1,10 @@
 #include "cell_painter.h"
 
-namespace vornula::front {
+#include "vga_palette.h"
+
+namespace vornula::vga {
 
 namespace {
-
-constexpr std::uint32_t rgba(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-  return r | g << 8 | b << 16 | 0xFF000000u;  // bytes R, G, B, A in memory
-}
-
-constexpr std::uint32_t kPalette[16] = {
-    rgba(0x00, 0x00, 0x00), rgba(0x00, 0x00, 0xAA), rgba(0x00, 0xAA, 0x00), rgba(0x00, 0xAA, 0xAA),
-    rgba(0xAA, 0x00, 0x00), rgba(0xAA, 0x00, 0xAA), rgba(0xAA, 0x55, 0x00), rgba(0xAA, 0xAA, 0xAA),
-    rgba(0x55, 0x55, 0x55), rgba(0x55, 0x55, 0xFF), rgba(0x55, 0xFF, 0x55), rgba(0x55, 0xFF, 0xFF),
-    rgba(0xFF, 0x55, 0x55), rgba(0xFF, 0x55, 0xFF), rgba(0xFF, 0xFF, 0x55), rgba(0xFF, 0xFF, 0xFF),
-};
 
 // The VGA's cursor: the two scan lines above the cell's last.
 constexpr int kCursorTop = 13;
@@ -30,8 +21,15 @@ void widen(ColumnSpan& span, int column) {
 
 }  // namespace
 
-CellPainter::CellPainter()
-    : pixels_(static_cast<std::size_t>(kPictureWidth * kPictureHeight), kPalette[0]) {}
+CellPainter::CellPainter(const Glyphs& glyphs)
+    : glyphs_(glyphs),
+      pixels_(static_cast<std::size_t>(kPictureWidth * kPictureHeight), rgba(kPalette[0])) {}
+
+bool CellPainter::changed_any() const {
+  for (const ColumnSpan& span : changed_)
+    if (!span.empty()) return true;
+  return false;
+}
 
 void CellPainter::paint(const Screen& screen, bool cursor) {
   const int cursor_column = cursor ? screen.column() - 1 : -1;
@@ -55,8 +53,8 @@ void CellPainter::paint(const Screen& screen, bool cursor) {
 }
 
 void CellPainter::paint_cell(int column, int row, const Cell& cell, bool underline) {
-  const std::uint32_t fg = kPalette[cell.fg & 15];
-  const std::uint32_t bg = kPalette[cell.bg & 7];
+  const std::uint32_t fg = rgba(kPalette[cell.fg & 15]);
+  const std::uint32_t bg = rgba(kPalette[cell.bg & 7]);
   // The ninth pixel column is the background, except that the line-drawing
   // codes repeat their eighth, so their lines join.
   const bool line_drawing = cell.code >= 0xC0 && cell.code <= 0xDF;
@@ -67,10 +65,10 @@ void CellPainter::paint_cell(int column, int row, const Cell& cell, bool underli
       for (int x = 0; x < kCellWidth; ++x) line[x] = fg;
       continue;
     }
-    const unsigned bits = kFontGlyphs[cell.code][y];
+    const unsigned bits = glyphs_[cell.code][y];
     for (int x = 0; x < 8; ++x) line[x] = (bits & (0x80u >> x)) != 0 ? fg : bg;
     line[8] = line_drawing && (bits & 1u) != 0 ? fg : bg;
   }
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::vga

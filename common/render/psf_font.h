@@ -1,0 +1,20 @@
+// Console fonts as Linux keeps them (PSF1, gzip-compressed or not), read
+// into the text mode's glyphs: what the build compiles in, and what the
+// pictures may read instead.
+#pragma once
+
+#include <string>
+
+#include "glyphs.h"
+
+namespace vornula::vga {
+
+struct Font {
+  Glyphs glyphs = {};
+};
+
+// Reads a PSF1 font of 16 rows and orders its glyphs by CP437 code through
+// the font's Unicode table. Throws std::runtime_error.
+Font load_psf_font(const std::string& path);
+
+}  // namespace vornula::vga

@@ -1,0 +1,74 @@
+// The window's keys in the PC's codes, without a display: presses as SDL
+// reports them and typed text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "window_keys.h"
+
+namespace vornula::window {
+namespace {
+
+std::vector<int> codes(KeyQueue& queue) {
+  std::vector<int> out;
+  while (!queue.empty()) out.push_back(queue.pop());
+  return out;
+}
+
+SDL_KeyboardEvent press(SDL_Keycode sym, SDL_Scancode place, Uint16 mod = KMOD_NONE) {
+  SDL_KeyboardEvent event{};
+  event.type = SDL_KEYDOWN;
+  event.keysym.sym = sym;
+  event.keysym.scancode = place;
+  event.keysym.mod = mod;
+  return event;
+}
+
+TEST(WindowKeys, PressesGiveThePcsCodes) {
+  const struct {
+    SDL_KeyboardEvent press;
+    KeyAction action;
+    std::vector<int> codes;
+  } kCases[] = {
+      {press(SDLK_RETURN, SDL_SCANCODE_RETURN), KeyAction::keys, {13}},
+      {press(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER), KeyAction::keys, {13}},
+      {press(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE), KeyAction::keys, {8}},
+      {press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), KeyAction::keys, {27}},
+      {press(SDLK_TAB, SDL_SCANCODE_TAB), KeyAction::keys, {9}},
+      {press(SDLK_UP, SDL_SCANCODE_UP), KeyAction::keys, {0, 72}},
+      {press(SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN), KeyAction::keys, {0, 81}},
+      {press(SDLK_DELETE, SDL_SCANCODE_DELETE), KeyAction::keys, {0, 83}},
+      {press(SDLK_F1, SDL_SCANCODE_F1), KeyAction::keys, {0, 59}},
+      {press(SDLK_F10, SDL_SCANCODE_F10), KeyAction::keys, {0, 68}},
+      {press(SDLK_F12, SDL_SCANCODE_F12), KeyAction::keys, {0, 134}},
+      // The number pad is arrows without Num Lock, digits (as text) with it.
+      {press(SDLK_KP_8, SDL_SCANCODE_KP_8), KeyAction::keys, {0, 72}},
+      {press(SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM), KeyAction::keys, {}},
+      {press(SDLK_a, SDL_SCANCODE_A, KMOD_LALT), KeyAction::text_consumed, {0, 30}},
+      {press(SDLK_1, SDL_SCANCODE_1, KMOD_RALT), KeyAction::text_consumed, {0, 120}},
+      {press(SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL), KeyAction::keys, {1}},
+      {press(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), KeyAction::interrupt, {}},
+      {press(SDLK_F11, SDL_SCANCODE_F11), KeyAction::toggle_full, {}},
+      {press(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT), KeyAction::toggle_full, {}},
+      // A letter alone comes as text; AltGr's characters too.
+      {press(SDLK_a, SDL_SCANCODE_A), KeyAction::keys, {}},
+      {press(SDLK_q, SDL_SCANCODE_Q, KMOD_RALT | KMOD_LCTRL), KeyAction::keys, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(SDL_GetKeyName(c.press.keysym.sym) + std::string(" mod ") +
+                 std::to_string(c.press.keysym.mod));
+    KeyQueue queue;
+    EXPECT_EQ(key_press(c.press, queue), c.action);
+    EXPECT_EQ(codes(queue), c.codes);
+  }
+}
+
+TEST(WindowKeys, TextIsItsCp437CodesAndWhatCp437LacksIsDropped) {
+  KeyQueue queue;
+  typed_text("aZ ä€öåÄÖÅ", queue);
+  EXPECT_EQ(codes(queue), (std::vector<int>{'a', 'Z', ' ', 0x84, 0x94, 0x86, 0x8E, 0x99, 0x8F}));
+}
+
+}  // namespace
+}  // namespace vornula::window

@@ -1,0 +1,264 @@
+// The window edition as a player meets it, on a display of its own: the
+// first screens pixel for pixel as the picture renderer draws them, whole
+// games typed into the window, full screen and resizing at a whole scale,
+// the ways out, the speaker's tones, and the saves in the data folder.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "../../episode1/game.h"
+#include "../../episode2/game.h"
+#include "harness.h"
+#include "recorded_tones.h"
+#include "replay.h"
+#include "run.h"
+#include "screen_search.h"
+#include "virtual_console.h"
+#include "x_session.h"
+
+namespace vornula::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The display is 1920×1080, where the window opens at twice the screen.
+constexpr int kDisplayWidth = 1920, kDisplayHeight = 1080;
+constexpr int kInterruptExit = 130;
+
+struct Game {
+  const char* program;
+  GameProgram play;
+  const char* whole_game;  // its replay
+};
+const Game kFirst{FIRST_WINDOW, ep1::play, "vornula1-whole-game"};
+const Game kSecond{SECOND_WINDOW, ep2::play, "vornula2-whole-game"};
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+replay::Replay replay_of(const std::string& name) {
+  const fs::path path = fs::path(REPLAY_DIR) / (name + ".keys");
+  return replay::parse_keys(read_file(path), name);
+}
+
+// Vornula 2 saved midway and quit, then loaded and played to the goal; the
+// first half under the default name (the keys' own tests type letters).
+struct SavedMidway {
+  SavedMidway() {
+    const replay::Replay saved = replay_of("vornula2-saved-and-loaded");
+    first_half = saved.runs.at(0).keys;
+    second_half = saved.runs.at(1).keys;
+    const std::size_t name = first_half.find("Pää\n");
+    if (name != std::string::npos) first_half.replace(name, std::string("Pää\n").size(), "\n");
+  }
+  std::string first_half, second_half;
+};
+
+// A folder of the test's own, removed at its end.
+struct TempDir {
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "vornula-window-XXXXXX").string();
+    path = ::mkdtemp(pattern.data());
+  }
+  ~TempDir() { fs::remove_all(path); }
+  fs::path path;
+};
+
+// The game played on the virtual console in `directory`, as the window
+// should play it.
+struct Played {
+  Played(GameProgram play, const std::string& keys, const fs::path& directory) : vc(keys) {
+    const fs::path here = fs::current_path();
+    fs::current_path(directory);
+    run_game(vc, play);
+    fs::current_path(here);
+  }
+  VirtualConsole vc;
+};
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const std::string why = why_no_display(); !why.empty()) GTEST_SKIP() << why;
+    x = std::make_unique<XSession>(kDisplayWidth, kDisplayHeight);
+  }
+  void start(const Game& game, std::vector<std::string> env = {}) {
+    env.push_back("XDG_DATA_HOME=" + data.path.string());
+    // Silent unless a test listens (the earlier setting wins).
+    env.insert(env.begin(), "SDL_AUDIODRIVER=dummy");
+    ASSERT_TRUE(x->start(game.program, "/", env)) << "no window of " << game.program;
+  }
+  // The game plays its delays and tones in real time: a half game takes a
+  // while.
+  void expect_shows(const Screen& screen, double seconds = 90) {
+    if (x->wait_for(screen, seconds)) return;
+    const std::string shown = (fs::temp_directory_path() / "vornula-window-shown.png").string();
+    pictures::write_png(x->capture(), shown);
+    ADD_FAILURE() << "the window does not show (it shows " << shown << ")\n" << dump(screen);
+  }
+  TempDir data;
+  TempDir scratch;
+  std::unique_ptr<XSession> x;
+};
+
+TEST_F(Window, FirstScreensAsThePicturesDrawThemAtTwiceTheSizeAndClosingIsCtrlC) {
+  for (const Game* game : {&kFirst, &kSecond}) {
+    SCOPED_TRACE(game->program);
+    const Played played(game->play, "", scratch.path);
+    start(*game);
+    expect_shows(played.vc.snapshots().at(0).screen);
+    EXPECT_EQ(x->shown_scale(), 2);
+    EXPECT_EQ(x->window_size().width, 1440);
+    EXPECT_EQ(x->window_size().height, 800);
+    x->close_window();
+    EXPECT_EQ(x->wait_exit(10), kInterruptExit);
+  }
+}
+
+TEST_F(Window, CtrlCEndsTheProgramAsInTheTerminal) {
+  const Played played(kSecond.play, "", scratch.path);
+  start(kSecond);
+  expect_shows(played.vc.snapshots().at(0).screen);
+  x->press("ctrl+c");
+  EXPECT_EQ(x->wait_exit(10), kInterruptExit);
+}
+
+// The game never sees the keys of full screen: had it read one, every
+// later key of the whole game would answer the wrong question.
+TEST_F(Window, FullScreenAndResizingKeepAWholeScaleAndTheGameItsKeys) {
+  const std::string keys = replay_of(kFirst.whole_game).runs.at(0).keys;
+  const Played played(kFirst.play, keys, scratch.path);
+  const Screen& rules = played.vc.snapshots().at(0).screen;
+  start(kFirst);
+  expect_shows(rules);
+  for (const char* toggle : {"F11", "alt+Return"}) {
+    SCOPED_TRACE(toggle);
+    x->press(toggle);
+    ASSERT_TRUE(x->serve_full_screen_request(true, 5));
+    expect_shows(rules);
+    EXPECT_EQ(x->window_size().width, kDisplayWidth);
+    EXPECT_EQ(x->shown_scale(), 2);
+    x->press(toggle);
+    ASSERT_TRUE(x->serve_full_screen_request(false, 5));
+    expect_shows(rules);
+    EXPECT_EQ(x->window_size().width, 1440);
+  }
+  // Sizes on the display (only what it shows can be looked at): a pixel
+  // short of twice the screen is once, and a pixel over is twice.
+  const struct {
+    int width, height, scale;
+  } kSizes[] = {{1000, 700, 1}, {1439, 1000, 1}, {1440, 801, 2}, {1919, 1079, 2}};
+  for (const auto& size : kSizes) {
+    x->resize(size.width, size.height);
+    expect_shows(rules);
+    EXPECT_EQ(x->shown_scale(), size.scale) << size.width << "×" << size.height;
+  }
+  x->type(keys);
+  expect_shows(played.vc.final_screen());
+  // The last screen stays until a key.
+  x->press("space");
+  EXPECT_EQ(x->wait_exit(10), 0);
+}
+
+TEST_F(Window, TheSecondGameWholeByKeysTypedIntoTheWindow) {
+  const std::string keys = replay_of(kSecond.whole_game).runs.at(0).keys;
+  const Played played(kSecond.play, keys, scratch.path);
+  start(kSecond);
+  x->type(keys);
+  expect_shows(played.vc.final_screen());
+  x->press("Return");
+  EXPECT_EQ(x->wait_exit(10), 0);
+}
+
+TEST_F(Window, TheTitlesTonesAreTheGamesInLengthAndPitch) {
+  const Played played(kFirst.play, "", scratch.path);
+  const Snapshot& title = played.vc.snapshots().at(0);
+  const fs::path samples = scratch.path / "samples.raw";
+  start(kFirst, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + samples.string()});
+  // Nothing is looked at while the tones play (a busy display would time
+  // the game): the title, the rules, the stream's lead and buffer played
+  // out, then the device closed.
+  std::this_thread::sleep_for(std::chrono::milliseconds(title.time_ms + 1000));
+  expect_shows(title.screen);
+  x->close_window();
+  ASSERT_EQ(x->wait_exit(10), kInterruptExit);
+
+  std::vector<ToneRecord> want;
+  for (const ToneRecord& tone : played.vc.tones())
+    if (tone.start_ms < title.time_ms) want.push_back(tone);
+  ASSERT_FALSE(want.empty());
+  const std::vector<Heard> heard = tones_in(read_samples(samples.string()));
+  ASSERT_EQ(heard.size(), want.size());
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    SCOPED_TRACE("tone " + std::to_string(k));
+    EXPECT_NEAR(heard[k].hz, want[k].hz, want[k].hz * 0.01);
+    EXPECT_NEAR(heard[k].length_ms, static_cast<double>(want[k].length_ms), 2.0);
+  }
+}
+
+// Saved midway in one edition and finished in the other: the window's
+// data folder is the terminal's working directory.
+TEST_F(Window, ASaveMovesBetweenTheWindowAndTheTerminalInTheDataFolder) {
+  const SavedMidway saved;
+  const std::string& first_half = saved.first_half;
+  const std::string& second_half = saved.second_half;
+  Played expected(kSecond.play, first_half, scratch.path);
+  const Played finished(kSecond.play, second_half, scratch.path);
+  const fs::path folder = data.path / "vornula";
+
+  // The window saves; the terminal loads.
+  start(kSecond);
+  x->type(first_half);
+  expect_shows(expected.vc.final_screen());
+  x->press("space");
+  ASSERT_EQ(x->wait_exit(10), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  ASSERT_TRUE(fs::is_regular_file(folder / "vornula2.sav"));
+  const replay::Finished terminal = replay::run_program(SECOND_GAME, second_half, folder);
+  EXPECT_EQ(terminal.exit_code, 0) << terminal.err;
+  EXPECT_NE(terminal.out.find("Olet päässyt pelin läpi"), std::string::npos);
+
+  // The terminal saves; the window loads.
+  fs::remove(folder / "vornula2.sav");
+  ASSERT_EQ(replay::run_program(SECOND_GAME, first_half, folder).exit_code, 0);
+  start(kSecond);
+  x->type(second_half);
+  expect_shows(finished.vc.final_screen());
+  x->press("space");
+  EXPECT_EQ(x->wait_exit(10), 0);
+}
+
+TEST_F(Window, AnUnwritableDataFolderFailsTheSaveAndTheGameGoesOn) {
+  const std::string keys = SavedMidway().first_half;
+  ASSERT_TRUE(keys.ends_with("\nq"));
+  const std::string to_the_save = keys.substr(0, keys.size() - 2);
+  // Where a folder should be there is a file: no save can be made, even
+  // by the superuser. The virtual console's save is a folder likewise.
+  std::ofstream(data.path / "vornula") << "not a folder";
+  fs::create_directory(scratch.path / "vornula2.sav");
+  const Played failed(kSecond.play, to_the_save, scratch.path);
+  const Played on(kSecond.play, keys, scratch.path);
+  ASSERT_TRUE(shows(failed.vc.last_snapshot(), "Tallennus epäonnistui"))
+      << dump(failed.vc.last_snapshot());
+
+  start(kSecond);
+  x->type(to_the_save);
+  expect_shows(failed.vc.last_snapshot());
+  x->type("\nq");
+  expect_shows(on.vc.final_screen());
+  x->press("space");
+  EXPECT_EQ(x->wait_exit(10), 0);
+}
+
+}  // namespace
+}  // namespace vornula::test

@@ -1,0 +1,20 @@
+// Vornula in a window of its own.
+#include "game.h"
+#include "window_program.h"
+
+namespace {
+#include "vornula1_icon.inc"
+
+constexpr vornula::front::ProgramText kText{
+    "vornula1-window", "Vornula",
+    "Vornula, a text-mode adventure in Finnish from the DOS era, in a window of\n"
+    "its own: find a bottle of soda to get home from another dimension. A letter\n"
+    "key answers each prompt; Alt+Enter or F11 switches full screen.\n"
+    "See vornula1-window(6).\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vornula::window::window_main(argc, argv,
+                                      {kText, ep1::play, {kIconSize, kIconSize, kIconPixels}});
+}

@@ -1,0 +1,81 @@
+// The back end of a window of the game's own (SDL2): the screen drawn by
+// the text mode's renderer at a whole-number scale, centred on black
+// whatever the window's size; keys from the window's keyboard; the speaker
+// through SDL's audio; the game's files in the data folder. Waiting (for a
+// key, a delay) waits on the window's events: nothing runs meanwhile but a
+// line's blinking cursor.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "backend.h"
+#include "cell_painter.h"
+#include "data_folder.h"
+#include "keys.h"
+#include "window_speaker.h"
+
+namespace vornula::window {
+
+// An RGBA picture, 4 bytes a pixel, row by row.
+struct WindowIcon {
+  int width, height;
+  const std::uint8_t* pixels;
+};
+
+class WindowBackend final : public Backend {
+ public:
+  WindowBackend() = default;
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+  ~WindowBackend() override { close(); }
+
+  // Opens the window; throws std::runtime_error saying why it cannot.
+  void open(const char* title, const WindowIcon& icon);
+  // The window goes, and the sound device with it.
+  void close();
+
+  std::uint8_t read_key(const Screen& screen, KeyWait why) override;
+  void tone_on(const Screen& screen, int hz) override;
+  void tone_off() override;
+  void delay(const Screen& screen, int ms) override;
+  void finish(const Screen& screen) override;
+  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override;
+  FileResult fetch_file(const char* name, FileSink& sink) override;
+
+  // The game has ended by itself: its last screen stays until a key is
+  // pressed or the window is closed.
+  void wait_after_end();
+
+ private:
+  // Draws `screen` and shows it when anything changed.
+  void present(const Screen& screen, bool cursor);
+  void show();
+  // Waits for events until `timeout_ms` has passed (-1: until one comes),
+  // then acts on every event there is.
+  void wait_events(int timeout_ms);
+  void take_events();
+  void act_on(const SDL_Event& event);
+  void toggle_full_screen();
+  void sleep_until(std::uint64_t deadline_ns);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  vga::CellPainter painter_;
+  bool stale_ = true;             // the window needs drawing again
+  std::uint64_t drawing_ns_ = 0;  // spent drawing since the last delay
+  KeyQueue keys_;
+  bool skip_text_ = false;  // the next text belongs to a press taken already
+  bool quit_ = false;       // closed, or Ctrl-C
+  WindowSpeaker speaker_;
+  bool audio_hung_ = false;
+  front::DataFolder data_;
+  bool has_data_folder_ = false;
+  // Where the moment of each frame shown is written, one a line, for the
+  // benchmarks (VORNULA_PRESENT_LOG names the file).
+  int present_log_ = -1;
+};
+
+}  // namespace vornula::window

@@ -1,0 +1,26 @@
+// The window's keyboard in the PC's codes, as the terminal and the page
+// give them: characters come as text (so ä ö å Ä Ö Å are their CP437
+// codes whatever the layout), the keys that type nothing as key presses.
+#pragma once
+
+#include <SDL.h>
+
+#include "keys.h"
+
+namespace vornula::window {
+
+enum class KeyAction {
+  keys,           // whatever codes the press gives are in the queue (maybe none)
+  interrupt,      // Ctrl-C: the program ends at once
+  toggle_full,    // Alt+Enter or F11: full screen on or off
+  text_consumed,  // Alt with a letter or digit: its text is not a character
+};
+
+// A key press: Enter, Backspace, Escape, Tab, the extended keys, Alt with a
+// letter or digit, Ctrl with a letter.
+KeyAction key_press(const SDL_KeyboardEvent& press, KeyQueue& out);
+
+// Typed text (UTF-8): each character that the PC's code page has.
+void typed_text(const char* utf8, KeyQueue& out);
+
+}  // namespace vornula::window

@@ -1,0 +1,21 @@
+// A game's program in a window of its own: its options, the window, the
+// game, and the way out. The game unwinds to here however it ends, so the
+// window is always closed; an error that stops the window is one line on
+// standard error and exit code 1.
+#pragma once
+
+#include "command_line.h"
+#include "run.h"
+#include "window_backend.h"
+
+namespace vornula::window {
+
+struct WindowGame {
+  front::ProgramText text;  // the command's name, the window's title, what --help says
+  GameProgram play;
+  WindowIcon icon;
+};
+
+int window_main(int argc, char** argv, const WindowGame& game);
+
+}  // namespace vornula::window

@@ -1,0 +1,50 @@
+// The PC speaker through SDL's audio: the game switches the tone on and
+// off, and each switching becomes an edge of the square wave at the sample
+// of the monotonic clock's moment it happened (plus a fixed lead), so a
+// tone is as long as the game waited, whatever pace the device keeps.
+//
+// The device never holds up the game: it is opened and closed by a thread
+// of the speaker, waited for a bounded time (the first switching waits for
+// the opening, the end for the closing); the game's switchings only
+// take a lock that the device's callback holds for the time it makes its
+// samples. A device that hangs keeps its thread, which ends with the
+// process. Where no device opens, the speaker is silent and the game's
+// timing is the same.
+#pragma once
+
+#include <memory>
+#include <thread>
+
+namespace vornula::window {
+
+class WindowSpeaker {
+ public:
+  WindowSpeaker() = default;
+  WindowSpeaker(const WindowSpeaker&) = delete;
+  WindowSpeaker& operator=(const WindowSpeaker&) = delete;
+  ~WindowSpeaker() { close(); }
+
+  // Starts opening the device.
+  void open();
+  // The device is still opening: the next switching waits for it.
+  bool opening();
+  // Plays every switching to its end, then closes the device. False when
+  // the device hung: the audio library must then be left as it is.
+  bool close();
+
+  void on(int hz);
+  void off() { on(0); }
+
+  // The game waits for a key: once the last tone has played out, the
+  // stream stops, so a wait costs nothing. Returns the milliseconds until
+  // it can stop, 0 when it has (or there is nothing to stop).
+  int rest();
+
+  struct Shared;
+
+ private:
+  std::shared_ptr<Shared> shared_;
+  std::thread thread_;
+};
+
+}  // namespace vornula::window
