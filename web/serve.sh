@@ -20,7 +20,7 @@ mkdir -p "$out"
 # silent and long) or once the build compiles or links something.
 announce="Building both games for the browser…"
 announced=""
-if [ ! -f "$out/wasm/.configured" ] || [ ! -x "$out/host/vornula-web-font" ]; then
+if [ ! -f "$out/wasm/.configured" ] || [ ! -x "$out/host/vornula-font-tool" ]; then
   echo "$announce" >&2
   announced=1
 fi
