@@ -14,9 +14,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "display_probe.h"
 #include "game_end.h"
 #include "glyphs.h"
 #include "window_keys.h"
+#include "window_manager.h"
 
 namespace vornula::window {
 
@@ -36,6 +38,9 @@ constexpr int kBlinkMs = 267;
 constexpr std::size_t kRoomForAPress = 8;
 // The end of a delay is slept on the monotonic clock, not waited for.
 constexpr std::uint64_t kSleptMs = 10;
+// The title once the game has ended by itself.
+constexpr const char* kEndedTitle = "%s – peli on päättynyt: mikä tahansa näppäin sulkee ikkunan";
+constexpr std::size_t kTitleRoom = 256;
 
 std::uint64_t now_ns() {
   timespec now{};
@@ -48,6 +53,11 @@ std::uint64_t now_ns() {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+bool set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
 // The largest whole scale at which the 720×400 screen fits the share of
 // the display the window may take; at least 1.
 int opening_scale() {
@@ -58,26 +68,24 @@ int opening_scale() {
   return std::max(1, std::min(across, down));
 }
 
-}  // namespace
-
-void WindowBackend::open(const char* title, const WindowIcon& icon) {
-  // Pixels stay square and sharp at every scale.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // A frame is drawn only when the screen changes: SDL's own drawing into
-  // the window is quick enough, and saves the tenth of a second (and the
-  // threads and memory) that starting OpenGL costs where there is no GPU.
-  // The environment's SDL_RENDER_DRIVER still chooses.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+// The library's video, with the hints it takes before it starts.
+void start_video(const char* name) {
+  // A dock matches the window to its desktop entry by the window's class
+  // (X11) or app id (Wayland): both are the program's own name, whatever
+  // the file it was started from is called.
+  ::setenv("SDL_VIDEO_X11_WMCLASS", name, 1);
+  ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", name, 1);
+  // Frames go straight into the window's own pixels: no renderer, no GPU,
+  // no threads of OpenGL to start.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Without a display SDL would fall back on drivers that show nothing
   // (or on the console's own); those are taken only when asked for by name.
-  const auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] != '\0';
-  };
   if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
     throw std::runtime_error(
         "cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY is not set)");
+  // A display that never answers would hold the library's start, with the
+  // program's signals already its own, for ever.
+  probe_display();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!set("SDL_VIDEODRIVER") && driver != nullptr &&
@@ -85,10 +93,26 @@ void WindowBackend::open(const char* title, const WindowIcon& icon) {
     SDL_Quit();
     throw std::runtime_error("cannot open a window: the display cannot be reached");
   }
+}
+
+}  // namespace
+
+void WindowBackend::open(const char* name, const char* title, const WindowIcon& icon) {
+  name_ = name;
+  title_ = title;
+  start_video(name);
   const int scale = opening_scale();
+  // Where the desktop scales its windows, the window is in its real pixels
+  // and the picture a whole scale of them.
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kPictureWidth * scale, kPictureHeight * scale, SDL_WINDOW_RESIZABLE);
+                             kPictureWidth * scale, kPictureHeight * scale,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) fail("cannot open a window");
+  if (const char* log = std::getenv("VORNULA_PRESENT_LOG"); log != nullptr && log[0] != '\0')
+    present_log_ = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0600);
+  // The first frame, black as the PC's screen before the game writes,
+  // before anything it does not need.
+  show();
   SDL_SetWindowMinimumSize(window_, kPictureWidth, kPictureHeight);
   // SDL copies the icon's pixels; the surface only lends them.
   if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -97,21 +121,7 @@ void WindowBackend::open(const char* title, const WindowIcon& icon) {
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) fail("cannot draw in the window");
-  // A whole-number scale, centred on black: never a blurred one.
-  SDL_RenderSetLogicalSize(renderer_, kPictureWidth, kPictureHeight);
-  SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                               kPictureWidth, kPictureHeight);
-  if (texture_ == nullptr) fail("cannot draw in the window");
   SDL_StartTextInput();
-  if (const char* log = std::getenv("VORNULA_PRESENT_LOG"); log != nullptr && log[0] != '\0')
-    present_log_ = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0600);
-  // The first frame, black as the PC's screen before the game writes.
-  SDL_UpdateTexture(texture_, nullptr, painter_.pixels(), kPictureWidth * 4);
-  show();
   has_data_folder_ = data_.locate();
   speaker_.open();
 }
@@ -119,11 +129,7 @@ void WindowBackend::open(const char* title, const WindowIcon& icon) {
 void WindowBackend::close() {
   if (window_ == nullptr) return;
   audio_hung_ = !speaker_.close();
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
   if (present_log_ >= 0) ::close(present_log_);
   present_log_ = -1;
@@ -139,30 +145,15 @@ void WindowBackend::close() {
 void WindowBackend::present(const Screen& screen, bool cursor) {
   const std::uint64_t began = now_ns();
   painter_.paint(screen, cursor);
-  int first = kRows, last = -1;
-  for (int row = 0; row < kRows; ++row) {
-    if (painter_.changed(row).empty()) continue;
-    first = std::min(first, row);
-    last = row;
-  }
-  if (last >= 0) {
-    const SDL_Rect rows{0, first * vga::kCellHeight, kPictureWidth,
-                        (last - first + 1) * vga::kCellHeight};
-    SDL_UpdateTexture(texture_, &rows, painter_.pixels() + rows.y * kPictureWidth,
-                      kPictureWidth * 4);
-    stale_ = true;
-  }
+  if (painter_.changed_any()) stale_ = true;
   if (stale_) show();
   drawing_ns_ += now_ns() - began;
 }
 
 void WindowBackend::show() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  const bool shown = frame_.show(window_, painter_);
   stale_ = false;
-  if (present_log_ >= 0) {
+  if (shown && present_log_ >= 0) {
     // The wall clock's nanoseconds, comparable with `date +%s%N`.
     timespec wall{};
     clock_gettime(CLOCK_REALTIME, &wall);
@@ -173,27 +164,87 @@ void WindowBackend::show() {
   }
 }
 
+// Full screen is the window manager's to give where there is one; where
+// there is none, the window takes the display's bounds itself, without a
+// border, and gives them back as they were.
 void WindowBackend::toggle_full_screen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  full_ = !full_;
+  if (full_) {
+    full_by_manager_ = has_window_manager(window_);
+    if (full_by_manager_) {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      SDL_Rect bounds{};
+      const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+      if (SDL_GetDisplayBounds(display, &bounds) == 0) {
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_RaiseWindow(window_);
+      }
+    }
+  } else if (full_by_manager_) {
+    SDL_SetWindowFullscreen(window_, 0);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  show_pointer(!full_);
+  frame_.redraw_all();
   stale_ = true;
 }
 
+// The pointer would stand over the text: it hides while keys are typed
+// and in full screen, and comes back when the mouse moves.
+void WindowBackend::show_pointer(bool shown) {
+  if (shown == pointer_shown_) return;
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+  pointer_shown_ = shown;
+}
+
+void WindowBackend::take_alt_key() {
+  if (alt_key_ == 0) return;
+  alt_without_text(alt_key_, keys_);
+  alt_key_ = 0;
+}
+
+void WindowBackend::on_key(const SDL_KeyboardEvent& press) {
+  show_pointer(false);
+  switch (key_press(press, keys_)) {
+    case KeyAction::interrupt: quit_ = true; break;
+    case KeyAction::toggle_full: toggle_full_screen(); break;
+    case KeyAction::text_consumed: skip_text_ = true; return;
+    case KeyAction::alt_or_text: alt_key_ = press.keysym.sym; return;
+    case KeyAction::keys: break;
+  }
+  skip_text_ = false;
+}
+
 void WindowBackend::act_on(const SDL_Event& event) {
+  // The text of an AltGr press comes as the very next event, if at all.
+  if (event.type == SDL_TEXTINPUT && alt_key_ != 0) {
+    alt_text(alt_key_, event.text.text, keys_);
+    alt_key_ = 0;
+    skip_text_ = false;
+    return;
+  }
+  take_alt_key();
   switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
-    case SDL_WINDOWEVENT: stale_ = true; break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: stale_ = true; break;
-    case SDL_KEYDOWN:
-      switch (key_press(event.key, keys_)) {
-        case KeyAction::interrupt: quit_ = true; break;
-        case KeyAction::toggle_full: toggle_full_screen(); break;
-        case KeyAction::text_consumed: skip_text_ = true; return;
-        case KeyAction::keys: break;
-      }
-      skip_text_ = false;
+    case SDL_WINDOWEVENT:
+      frame_.redraw_all();
+      stale_ = true;
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      frame_.redraw_all();
+      stale_ = true;
+      break;
+    case SDL_MOUSEMOTION: show_pointer(true); break;
+    case SDL_KEYDOWN: on_key(event.key); break;
     case SDL_TEXTINPUT:
       if (!skip_text_) typed_text(event.text.text, keys_);
       skip_text_ = false;
@@ -205,6 +256,8 @@ void WindowBackend::act_on(const SDL_Event& event) {
 void WindowBackend::take_events() {
   SDL_Event event;
   while (!quit_ && keys_.room() >= kRoomForAPress && SDL_PollEvent(&event) == 1) act_on(event);
+  // An AltGr press with no text after it, once the events are all taken.
+  if (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0) take_alt_key();
   // Keys left waiting never hide a close behind them.
   if (!quit_ && keys_.room() < kRoomForAPress &&
       SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) == 1)
@@ -285,7 +338,15 @@ void WindowBackend::tone_on(const Screen& screen, int hz) {
     drawing_ns_ = 0;  // drawn before the tone, so no part of it
   }
   speaker_.on(hz);
+  tell_of_silence();
   present(screen, false);
+}
+
+// The one line the player is told of the sound: that there is none.
+void WindowBackend::tell_of_silence() {
+  if (silence_told_ || !speaker_.failed()) return;
+  silence_told_ = true;
+  std::fprintf(stderr, "%s: no sound device: the game plays in silence\n", name_);
 }
 
 void WindowBackend::tone_off() { speaker_.off(); }
@@ -296,6 +357,9 @@ void WindowBackend::finish(const Screen& screen) {
 }
 
 void WindowBackend::wait_after_end() {
+  char title[kTitleRoom];
+  std::snprintf(title, sizeof title, kEndedTitle, title_);
+  SDL_SetWindowTitle(window_, title);
   // Keys typed before the end answer nothing on the last screen.
   try {
     take_events();

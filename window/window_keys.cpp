@@ -45,8 +45,11 @@ KeyAction key_press(const SDL_KeyboardEvent& press, KeyQueue& out) {
   const SDL_Scancode place = press.keysym.scancode;
   const Uint16 mod = press.keysym.mod;
   const bool ctrl = (mod & KMOD_CTRL) != 0;
-  // AltGr may come as Ctrl with the right Alt: its characters are text.
+  // AltGr comes as Ctrl with the right Alt (Windows) or as the right Alt
+  // alone (X11, where the layout puts its third level there): its
+  // characters are text.
   const bool alt = (mod & KMOD_ALT) != 0 && !ctrl;
+  const bool alt_gr = (mod & KMOD_RALT) != 0 && (mod & KMOD_LALT) == 0 && !ctrl;
   const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
 
   if (sym == SDLK_F11 || (alt && enter)) return KeyAction::toggle_full;
@@ -73,7 +76,9 @@ KeyAction key_press(const SDL_KeyboardEvent& press, KeyQueue& out) {
     return KeyAction::keys;
   }
   const bool letter = sym >= SDLK_a && sym <= SDLK_z;
-  if (alt && (letter || (sym >= SDLK_0 && sym <= SDLK_9))) {
+  const bool digit = sym >= SDLK_0 && sym <= SDLK_9;
+  if (alt_gr && (letter || digit)) return KeyAction::alt_or_text;
+  if (alt && (letter || digit)) {
     out.push_extended(static_cast<std::uint8_t>(alt_scan_code(static_cast<char32_t>(sym))));
     return KeyAction::text_consumed;
   }
@@ -89,6 +94,26 @@ void typed_text(const char* utf8, KeyQueue& out) {
     const int code = cp437_from_unicode(next_utf8(text, at));
     if (code > 0) out.push(static_cast<std::uint8_t>(code));
   }
+}
+
+void alt_text(SDL_Keycode key, const char* utf8, KeyQueue& out) {
+  const std::string_view text(utf8);
+  if (text.empty()) {
+    alt_without_text(key, out);
+    return;
+  }
+  std::size_t at = 0;
+  char32_t first = next_utf8(text, at);
+  if (first >= U'A' && first <= U'Z') first += U'a' - U'A';
+  if (at == text.size() && first == static_cast<char32_t>(key)) {
+    alt_without_text(key, out);
+    return;
+  }
+  typed_text(utf8, out);
+}
+
+void alt_without_text(SDL_Keycode key, KeyQueue& out) {
+  out.push_extended(static_cast<std::uint8_t>(alt_scan_code(static_cast<char32_t>(key))));
 }
 
 }  // namespace vornula::window

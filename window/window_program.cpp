@@ -20,7 +20,7 @@ int window_main(int argc, char** argv, const WindowGame& game) {
   try {
     // Made once, before the game: playing allocates nothing.
     const auto backend = std::make_unique<WindowBackend>();
-    backend->open(game.text.title, game.icon);
+    backend->open(game.text.name, game.text.title, game.icon);
     const Outcome outcome = run_game(*backend, game.play);
     if (outcome.failure_place == nullptr && outcome.exit_code == 0) backend->wait_after_end();
     backend->close();

@@ -137,6 +137,7 @@ TEST_F(Window, FullScreenAndResizingKeepAWholeScaleAndTheGameItsKeys) {
   const std::string keys = replay_of(kFirst.whole_game).runs.at(0).keys;
   const Played played(kFirst.play, keys, scratch.path);
   const Screen& rules = played.vc.snapshots().at(0).screen;
+  x->claim_window_manager();
   start(kFirst);
   expect_shows(rules);
   for (const char* toggle : {"F11", "alt+Return"}) {

@@ -120,6 +120,7 @@ XSession::~XSession() {
     ::kill(program_, SIGKILL);
     ::waitpid(program_, nullptr, 0);
   }
+  if (errors_ >= 0) ::close(errors_);
   if (display_ != nullptr) XCloseDisplay(display_);
   if (server_ > 0) {
     ::kill(server_, SIGTERM);
@@ -130,8 +131,13 @@ XSession::~XSession() {
 bool XSession::start(const std::string& program, const std::string& directory,
                      const std::vector<std::string>& env) {
   window_ = 0;
+  int err[2];
+  if (::pipe2(err, O_CLOEXEC) != 0) return false;
+  if (errors_ >= 0) ::close(errors_);
+  errors_ = err[0];
   program_ = ::fork();
   if (program_ == 0) {
+    ::dup2(err[1], STDERR_FILENO);
     ::setenv("DISPLAY", display_name_.c_str(), 1);
     ::unsetenv("WAYLAND_DISPLAY");
     for (const std::string& setting : env) ::putenv(const_cast<char*>(setting.c_str()));
@@ -139,6 +145,7 @@ bool XSession::start(const std::string& program, const std::string& directory,
     ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  ::close(err[1]);
   const Atom pid_atom = XInternAtom(display_, "_NET_WM_PID", False);
   const auto until = Clock::now() + seconds_of(10);
   while (Clock::now() < until && window_ == 0) {
@@ -185,6 +192,48 @@ int XSession::wait_exit(double seconds) {
 }
 
 void XSession::sync() { XSync(display_, False); }
+
+void XSession::claim_window_manager() {
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+  const Window own = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+  for (const Window at : {DefaultRootWindow(display_), own})
+    XChangeProperty(display_, at, check, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&own), 1);
+  sync();
+}
+
+std::string XSession::window_class() {
+  XClassHint hint{};
+  if (XGetClassHint(display_, window_, &hint) == 0) return "";
+  const std::string name = hint.res_class != nullptr ? hint.res_class : "";
+  if (hint.res_name != nullptr) XFree(hint.res_name);
+  if (hint.res_class != nullptr) XFree(hint.res_class);
+  return name;
+}
+
+std::string XSession::window_title() {
+  XTextProperty text{};
+  if (XGetTextProperty(display_, window_, &text, XInternAtom(display_, "_NET_WM_NAME", False)) ==
+          0 ||
+      text.value == nullptr)
+    return "";
+  const std::string title(reinterpret_cast<const char*>(text.value), text.nitems);
+  XFree(text.value);
+  return title;
+}
+
+std::string XSession::errors() {
+  std::string out;
+  char chunk[512];
+  for (;;) {
+    pollfd ready{errors_, POLLIN, 0};
+    if (errors_ < 0 || ::poll(&ready, 1, 0) <= 0) break;
+    const ssize_t n = ::read(errors_, chunk, sizeof chunk);
+    if (n <= 0) break;
+    out.append(chunk, static_cast<std::size_t>(n));
+  }
+  return out;
+}
 
 XSession::Size XSession::window_size() {
   XWindowAttributes attributes{};

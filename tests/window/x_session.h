@@ -38,10 +38,18 @@ class XSession {
     int width, height;
   };
   Size window_size();
+  // The window's class (WM_CLASS's second string) and its title.
+  std::string window_class();
+  std::string window_title();
+  // The program's standard error so far.
+  std::string errors();
   pictures::Image capture();
   void resize(int width, int height);
   // The window manager's close: WM_DELETE_WINDOW.
   void close_window();
+  // Says on the display, as a window manager does, that one looks after
+  // the windows (the program then asks it for full screen).
+  void claim_window_manager();
   // Acts as a window manager on the program's next request for full screen
   // on (or off): the window takes the whole screen (or its size before).
   // False when no such request came within `seconds`.
@@ -62,6 +70,7 @@ class XSession {
 
   pid_t server_ = -1;
   pid_t program_ = -1;
+  int errors_ = -1;  // the program's standard error, read end
   std::string display_name_;
   _XDisplay* display_ = nullptr;
   unsigned long window_ = 0;
