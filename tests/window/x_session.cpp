@@ -56,9 +56,9 @@ const char* extended_key_name(std::uint8_t scan_code) {
   throw std::invalid_argument("no key of scan code " + std::to_string(scan_code));
 }
 
-void run_xdotool(const std::string& display, const std::vector<std::string>& args) {
+void run_tool(const char* name, const std::string& display, const std::vector<std::string>& args) {
   std::vector<char*> argv;
-  std::string tool = "xdotool";
+  std::string tool = name;
   argv.push_back(tool.data());
   std::vector<std::string> copies = args;
   for (std::string& arg : copies) argv.push_back(arg.data());
@@ -66,12 +66,17 @@ void run_xdotool(const std::string& display, const std::vector<std::string>& arg
   const pid_t child = ::fork();
   if (child == 0) {
     ::setenv("DISPLAY", display.c_str(), 1);
-    ::execvp("xdotool", argv.data());
+    ::execvp(name, argv.data());
     ::_exit(127);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("xdotool failed");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(std::string(name) + " failed");
+}
+
+void run_xdotool(const std::string& display, const std::vector<std::string>& args) {
+  run_tool("xdotool", display, args);
 }
 
 }  // namespace
@@ -79,6 +84,7 @@ void run_xdotool(const std::string& display, const std::vector<std::string>& arg
 std::string why_no_display() {
   if (!on_path("Xvfb")) return "Xvfb is not installed (Debian's xvfb)";
   if (!on_path("xdotool")) return "xdotool is not installed";
+  if (!on_path("setxkbmap")) return "setxkbmap is not installed (x11-xkb-utils)";
   return "";
 }
 
@@ -362,6 +368,10 @@ void XSession::type(const std::string& keys) {
 
 void XSession::press(const std::string& key_names) {
   run_xdotool(display_name_, {"key", key_names});
+}
+
+void XSession::set_layout(const std::string& layout) {
+  run_tool("setxkbmap", display_name_, {layout});
 }
 
 bool XSession::wait_for(const Screen& screen, double seconds) {

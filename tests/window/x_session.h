@@ -37,6 +37,7 @@ class XSession {
   struct Size {
     int width, height;
   };
+  const std::string& display_name() const { return display_name_; }
   Size window_size();
   // The window's class (WM_CLASS's second string) and its title.
   std::string window_class();
@@ -58,6 +59,8 @@ class XSession {
   // Enter, 0 and a scan code for an extended key), and xdotool key names.
   void type(const std::string& keys);
   void press(const std::string& key_names);
+  // The display's keyboard layout, as setxkbmap sets it.
+  void set_layout(const std::string& layout);
 
   // Waits up to `seconds` until the window shows `screen` at a whole
   // scale, centred on black; the last capture is kept for messages.
