@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +40,11 @@ constexpr std::size_t kRoomForAPress = 8;
 // The end of a delay is slept on the monotonic clock, not waited for.
 constexpr std::uint64_t kSleptMs = 10;
 // The title once the game has ended by itself.
-constexpr const char* kEndedTitle = "%s – peli on päättynyt: mikä tahansa näppäin sulkee ikkunan";
+// (Latin-1 only: the X library gives the window manager no other title
+// where the locale is not UTF-8.)
+constexpr const char* kEndedTitle = "%s (peli on päättynyt: mikä tahansa näppäin sulkee ikkunan)";
 constexpr std::size_t kTitleRoom = 256;
+constexpr std::size_t kLocaleRoom = 256;
 
 std::uint64_t now_ns() {
   timespec now{};
@@ -68,8 +72,38 @@ int opening_scale() {
   return std::max(1, std::min(across, down));
 }
 
+// The window's own input method (X's, where no input method server is
+// named) types dead keys and compose sequences from the locale's table.
+// The UTF-8 locales' table is twelve times the Latin-1 one and reading it
+// takes a quarter of the window's start, while every character of the
+// PC's code page that a dead key or a compose sequence gives is in
+// Latin-1: the library opens it under the C locale, whose table is the
+// Latin-1 one. Text still comes as UTF-8, whatever the locale.
+void start_library_video() {
+  const char* modifiers = std::getenv("XMODIFIERS");
+  const bool own_method = modifiers == nullptr || modifiers[0] == '\0' ||
+                          std::strcmp(modifiers, "@im=none") == 0 ||
+                          std::strcmp(modifiers, "@im=local") == 0;
+  const char* locale = std::getenv("LC_ALL");
+  char kept[kLocaleRoom] = {};
+  const bool had_locale = locale != nullptr && std::strlen(locale) < sizeof kept;
+  if (had_locale) std::strcpy(kept, locale);
+  if (own_method) ::setenv("LC_ALL", "C", 1);
+  const int started = SDL_Init(SDL_INIT_VIDEO);
+  if (own_method) {
+    if (had_locale) {
+      ::setenv("LC_ALL", kept, 1);
+    } else {
+      ::unsetenv("LC_ALL");
+    }
+  }
+  if (started != 0) fail("cannot open a window");
+}
+
 // The library's video, with the hints it takes before it starts.
 void start_video(const char* name) {
+  // The title goes to the window manager in the player's character set.
+  std::setlocale(LC_CTYPE, "");
   // A dock matches the window to its desktop entry by the window's class
   // (X11) or app id (Wayland): both are the program's own name, whatever
   // the file it was started from is called.
@@ -78,6 +112,8 @@ void start_video(const char* name) {
   // Frames go straight into the window's own pixels: no renderer, no GPU,
   // no threads of OpenGL to start.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A game that waits for a key keeps no one's screen from saving itself.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Without a display SDL would fall back on drivers that show nothing
   // (or on the console's own); those are taken only when asked for by name.
   if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
@@ -86,7 +122,7 @@ void start_video(const char* name) {
   // A display that never answers would hold the library's start, with the
   // program's signals already its own, for ever.
   probe_display();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
+  start_library_video();
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!set("SDL_VIDEODRIVER") && driver != nullptr &&
       (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
@@ -108,22 +144,27 @@ void WindowBackend::open(const char* name, const char* title, const WindowIcon& 
                              kPictureWidth * scale, kPictureHeight * scale,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) fail("cannot open a window");
+  icon_ = icon;
   if (const char* log = std::getenv("VORNULA_PRESENT_LOG"); log != nullptr && log[0] != '\0')
     present_log_ = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0600);
-  // The first frame, black as the PC's screen before the game writes,
-  // before anything it does not need.
-  show();
+  SDL_StartTextInput();
+  has_data_folder_ = data_.locate();
+  // The device opens on a thread of its own while the game draws its first
+  // screen, which is the window's first frame.
+  speaker_.open();
+}
+
+// What the first frame does not need waits until it is shown.
+void WindowBackend::dress() {
+  dressed_ = true;
   SDL_SetWindowMinimumSize(window_, kPictureWidth, kPictureHeight);
   // SDL copies the icon's pixels; the surface only lends them.
   if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-          const_cast<std::uint8_t*>(icon.pixels), icon.width, icon.height, 32, icon.width * 4,
-          SDL_PIXELFORMAT_RGBA32)) {
+          const_cast<std::uint8_t*>(icon_.pixels), icon_.width, icon_.height, 32,
+          icon_.width * 4, SDL_PIXELFORMAT_RGBA32)) {
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
   }
-  SDL_StartTextInput();
-  has_data_folder_ = data_.locate();
-  speaker_.open();
 }
 
 void WindowBackend::close() {
@@ -153,6 +194,7 @@ void WindowBackend::present(const Screen& screen, bool cursor) {
 void WindowBackend::show() {
   const bool shown = frame_.show(window_, painter_);
   stale_ = false;
+  if (shown && !dressed_) dress();
   if (shown && present_log_ >= 0) {
     // The wall clock's nanoseconds, comparable with `date +%s%N`.
     timespec wall{};

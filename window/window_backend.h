@@ -56,6 +56,7 @@ class WindowBackend final : public Backend {
   // Draws `screen` and shows it when anything changed.
   void present(const Screen& screen, bool cursor);
   void show();
+  void dress();
   // Waits for events until `timeout_ms` has passed (-1: until one comes),
   // then acts on every event there is.
   void wait_events(int timeout_ms);
@@ -70,6 +71,8 @@ class WindowBackend final : public Backend {
 
   const char* name_ = "";
   const char* title_ = "";
+  WindowIcon icon_{0, 0, nullptr};
+  bool dressed_ = false;  // the icon and the least size, given after the first frame
   SDL_Window* window_ = nullptr;
   vga::CellPainter painter_;
   WindowFrame frame_;

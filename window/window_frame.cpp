@@ -76,6 +76,13 @@ void WindowFrame::draw(SDL_Surface& surface, const std::uint32_t* pixels, const 
         last_out_ = SDL_MapRGB(surface.format, rgba[0], rgba[1], rgba[2]);
         converted_ = true;
       }
+      if (bytes == 4) {
+        // The common case, a pixel a word: the same word `scale_` times.
+        auto* words = reinterpret_cast<std::uint32_t*>(at);
+        std::fill(words, words + scale_, last_out_);
+        at += 4 * scale_;
+        continue;
+      }
       for (int k = 0; k < scale_; ++k, at += bytes) store(at, last_out_, bytes);
     }
     for (int k = 1; k < scale_; ++k) std::memcpy(row + k * surface.pitch, row, line);

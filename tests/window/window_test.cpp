@@ -198,6 +198,10 @@ TEST_F(Window, TheSecondGameWholeByKeysTypedIntoTheWindow) {
   start(kSecond);
   x->type(keys);
   expect_shows(played.vc.final_screen());
+  // The title changes once the game has returned, just after its last frame.
+  for (int tries = 0; tries < 100 && x->window_title().find(kEndedTitle) == std::string::npos;
+       ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_NE(x->window_title().find(kEndedTitle), std::string::npos) << x->window_title();
   x->press("Return");
   EXPECT_EQ(x->wait_exit(10), 0);
@@ -238,20 +242,23 @@ TEST_F(Window, AltGrsCharactersReachTheSavedName) {
   ASSERT_NE(name, std::string::npos);
   const std::string before = keys.substr(0, name);
   const std::string after = keys.substr(name + replayed_name.size());
-  const Played played(kSecond.play, before + "Pa@£${[µß" + after, scratch.path);
+  const Played played(kSecond.play, before + "Pa@£${[µßä" + after, scratch.path);
   const fs::path save = data.path / "vornula" / "vornula2.sav";
   start(kSecond);
   x->set_layout("fi");
   x->type(before + "Pa");
   for (const char* key : {"at", "sterling", "dollar", "braceleft", "bracketleft", "mu", "ssharp"})
     x->press(std::string("ISO_Level3_Shift+") + key);
+  // A dead key still composes.
+  x->press("dead_diaeresis");
+  x->press("a");
   x->type(after);
   expect_shows(played.vc.final_screen());
   x->press("space");
   EXPECT_EQ(x->wait_exit(10), 0);
   // The name ends the file, in CP437.
   const std::string saved = read_file(save);
-  EXPECT_TRUE(saved.ends_with("\nPa@\x9c${[\xe6\xe1")) << saved;
+  EXPECT_TRUE(saved.ends_with("\nPa@\x9c${[\xe6\xe1\x84")) << saved;
 }
 
 // ALSA's own complaints never reach standard error: where no sound device
@@ -281,6 +288,8 @@ Ended run_window(const std::vector<std::string>& env, rlim_t descriptors, int te
     ::dup2(err[1], STDERR_FILENO);
     for (const std::string& setting : env) ::putenv(const_cast<char*>(setting.c_str()));
     if (descriptors > 0) {
+      // Only the standard three are left open, as from a shell.
+      ::close_range(3, ~0u, 0);
       const rlimit limit{descriptors, descriptors};
       ::setrlimit(RLIMIT_NOFILE, &limit);
     }
