@@ -6,6 +6,7 @@
 //   first_pixels PROGRAM [ARGUMENT...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -76,6 +77,11 @@ int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
+    // The program's output is not the helper's: whoever reads the helper's
+    // line must not wait for the program to end.
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
     execvp(argv[1], argv + 1);
     _exit(127);
   }

@@ -3,10 +3,11 @@
 # start to the first pixels on the screen beside a DOS emulator's (dosbox,
 # at its own empty prompt), in 5 alternating rounds under the same Xvfb,
 # medians, with the resident memory and PSS of both; start to the first
-# frame and to the title's first frame, key to frame presented while a name
-# is typed, the CPU of a 30 s wait for a key, of both; and the CPU of 30 s
-# of the name's blinking cursor at ×4 on a 3840×2160 screen. Builds the
-# window programs (in build/bench-window, or WINDOW_FIGURES_TREE).
+# frame (the title's) by the frames the window logs, key to frame presented
+# while a name is typed, the CPU of a 30 s wait for a key, of both; and the
+# CPU of 30 s of the name's blinking cursor at ×4 on a 3840×2160 screen.
+# Builds the window programs (in build/bench-window, or
+# WINDOW_FIGURES_TREE).
 #
 #   bench/window-figures.sh
 set -euo pipefail
@@ -90,7 +91,6 @@ HOME="$work" XDG_DATA_HOME="$work/data" VORNULA_PRESENT_LOG="$log" "$program" 2>
 game=$!
 pids+=("$game")
 first=$(nth_frame "$log" 1)
-title=$(nth_frame "$log" 2)
 window=$(xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
 xdotool windowfocus --sync "$window"
 # The title's tones end at the rules, which wait for Enter.
@@ -182,8 +182,7 @@ if [ "$has_dosbox" -eq 1 ]; then
   printf '%-44s %10s %10s\n' "window's start to first pixels / dosbox's" \
     "$(awk -v w="$window_pixels" -v d="$dosbox_pixels" 'BEGIN {printf "%.2f", w / d}')" "≤ 0.80"
 fi
-printf '%-44s %10s %10s\n' "start to the first frame" "$(ms_between "$start" "$first") ms" ""
-printf '%-44s %10s %10s\n' "start to the title's first frame" "$(ms_between "$start" "$title") ms" "100 ms"
+printf '%-44s %10s %10s\n' "start to the first frame (the title's)" "$(ms_between "$start" "$first") ms" "100 ms"
 printf '%-44s %10s %10s\n' "key to frame presented (median of 10)" \
   "$(awk -v t="$median" 'BEGIN {printf "%.1f ms", t / 10}')" ""
 printf '%-44s %10s %10s\n' "key to frame presented (worst of 10)" \

@@ -57,6 +57,19 @@ std::uint64_t now_ns() {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+// Window events after which the window's pixels must all be drawn again.
+bool uncovers(Uint8 what) {
+  switch (what) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
+  }
+}
+
 bool set(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && value[0] != '\0';
@@ -149,14 +162,14 @@ void WindowBackend::open(const char* name, const char* title, const WindowIcon& 
     present_log_ = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0600);
   SDL_StartTextInput();
   has_data_folder_ = data_.locate();
-  // The device opens on a thread of its own while the game draws its first
-  // screen, which is the window's first frame.
-  speaker_.open();
 }
 
-// What the first frame does not need waits until it is shown.
+// What the first frame does not need waits until it is shown: the least
+// size, the icon, and the sound device (which opens on a thread of its
+// own).
 void WindowBackend::dress() {
   dressed_ = true;
+  speaker_.open();
   SDL_SetWindowMinimumSize(window_, kPictureWidth, kPictureHeight);
   // SDL copies the icon's pixels; the surface only lends them.
   if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -277,13 +290,11 @@ void WindowBackend::act_on(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
-      frame_.redraw_all();
-      stale_ = true;
-      break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      frame_.redraw_all();
-      stale_ = true;
+      // Focus and the pointer coming and going change no pixel.
+      if (uncovers(event.window.event)) {
+        frame_.redraw_all();
+        stale_ = true;
+      }
       break;
     case SDL_MOUSEMOTION: show_pointer(true); break;
     case SDL_KEYDOWN: on_key(event.key); break;
@@ -375,8 +386,9 @@ void WindowBackend::delay(const Screen& screen, int ms) {
 void WindowBackend::tone_on(const Screen& screen, int hz) {
   // The first tone may wait for the sound device: its screen is shown
   // first. Later tones start when the game asks, their screens drawn after.
-  if (speaker_.opening()) {
+  if (!dressed_ || speaker_.opening()) {
     present(screen, false);
+    if (!dressed_) dress();
     drawing_ns_ = 0;  // drawn before the tone, so no part of it
   }
   speaker_.on(hz);
