@@ -207,7 +207,11 @@ void WindowBackend::present(const Screen& screen, bool cursor) {
 void WindowBackend::show() {
   const bool shown = frame_.show(window_, painter_);
   stale_ = false;
-  if (shown && !dressed_) dress();
+  if (shown && !dressed_) {
+    // The first frame sent only what was lit: now the whole window.
+    frame_.show(window_, painter_);
+    dress();
+  }
   if (shown && present_log_ >= 0) {
     // The wall clock's nanoseconds, comparable with `date +%s%N`.
     timespec wall{};

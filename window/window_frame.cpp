@@ -29,6 +29,25 @@ SDL_Rect changed_part(const vga::CellPainter& painter) {
           (last_column - first_column + 1) * kCellWidth, (last_row - first_row + 1) * kCellHeight};
 }
 
+// The part of the picture that is not black, in the picture's pixels.
+SDL_Rect lit_part(const std::uint32_t* pixels) {
+  int left = kPictureWidth, right = -1, top = kPictureHeight, bottom = -1;
+  for (int y = 0; y < kPictureHeight; ++y) {
+    const std::uint32_t* row = pixels + y * kPictureWidth;
+    for (int x = 0; x < kPictureWidth; ++x) {
+      std::uint8_t rgba[4];
+      std::memcpy(rgba, &row[x], 4);
+      if ((rgba[0] | rgba[1] | rgba[2]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = y;
+    }
+  }
+  if (right < 0) return {0, 0, 0, 0};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 void store(std::uint8_t* at, std::uint32_t value, int bytes) {
   if (bytes == 4) {
     std::memcpy(at, &value, 4);
@@ -96,16 +115,26 @@ bool WindowFrame::show(SDL_Window* window, const vga::CellPainter& painter) {
     place(*surface);
     whole_ = true;
   }
-  const SDL_Rect part = whole_ ? SDL_Rect{0, 0, kPictureWidth, kPictureHeight} : changed_part(painter);
+  // The very first frame, on a window that is black to start with, sends
+  // only what is lit: the rest of a new surface is not even touched yet,
+  // and the whole window follows with the event that shows it.
+  const bool first = first_ && whole_;
+  const SDL_Rect part = first    ? lit_part(painter.pixels())
+                        : whole_ ? SDL_Rect{0, 0, kPictureWidth, kPictureHeight}
+                                 : changed_part(painter);
   if (part.w == 0) return false;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-  if (whole_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (whole_ && !first) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   draw(*surface, painter.pixels(), part);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   const SDL_Rect shown{left_ + part.x * scale_, top_ + part.y * scale_, part.w * scale_,
                        part.h * scale_};
-  const int sent = whole_ ? SDL_UpdateWindowSurface(window)
-                          : SDL_UpdateWindowSurfaceRects(window, &shown, 1);
+  const int sent = whole_ && !first ? SDL_UpdateWindowSurface(window)
+                                    : SDL_UpdateWindowSurfaceRects(window, &shown, 1);
+  if (first) {
+    first_ = false;
+    return sent == 0;  // still to be drawn whole
+  }
   whole_ = sent != 0;  // a frame that did not go out goes whole next time
   return sent == 0;
 }
