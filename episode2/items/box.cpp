@@ -31,7 +31,7 @@ void box_use(Game& g) {
   }
   if (w.location == place::highest_summit && w.honey < state::honey_in_box &&
       w.stinking_liquid < state::liquid_poured && w.seen_bee_nest == 1) {
-    item_message(g, {"On 2 syytä, miksi et aseta avointa laatikkoa mehiläispesän lähelle:",
+    item_message(g, {"On kaksi syytä, miksi et aseta avointa laatikkoa mehiläispesän lähelle:",
                      "ensinnäkin et pääse tarpeeksi lähelle ilman, että mehiläiset hyökkäävät",
                      "kimppuusi, ja toiseksi laatikossa ei ole mitään syöttiä, joka saisi",
                      "mehiläiset menemään sen sisään."});

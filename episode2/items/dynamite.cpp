@@ -86,7 +86,7 @@ void blast_snowman(Game& g) {
                      "sytytyslangan palamaan. Heität dynamiitin lumiukkoa kohti ja katselet,",
                      "kuinka lumiukko räjähtää kappaleiksi. Jäljelle jää vain suuri kuoppa",
                      "ja pieniä jäänpaloja. Tutkit kuoppaa saadaksesi selville, minkä päälle",
-                     "lumiukko aikoinaan rakennettiin, mutta löydät ainoastaan",
+                     "lumiukko oli rakennettu, mutta löydät ainoastaan",
                      "pullollisen jotain löyhkäävää nestettä."});
   find_tone(g);
   w.snowman_blasted = 1;
