@@ -67,7 +67,7 @@ void winning_sequence(Game& g) {
   g.sound(530, 500);
   g.con.read_key();
   g.sound(500, 500);
-  g.con.write_line("....LIMSAA!!!!!! Tehtävä on suoritettu!!!");
+  g.con.write_line("...LIMSAA!!!!!! Tehtävä on suoritettu!!!");
   g.con.read_key();
   g.sound(748, 500);
   g.con.write_line("NYT LÖYSIT LIMSAA JA PÄÄSET TAAS KOTIIN!!!! HYVÄ!!!");
