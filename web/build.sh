@@ -21,10 +21,10 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 host="$out/host"
 mkdir -p "$host"
 font_tool="$host/vornula-font-tool"
-render="$top/common/render"
-tool_sources=("$render/font_tool.cpp" "$render/psf_font.cpp" "$top/common/cp437.cpp")
+render="$top/render"
+tool_sources=("$render/font_tool.cpp" "$render/psf_font.cpp" "$top/console/cp437.cpp")
 if [ ! -x "$font_tool" ] || [ -n "$(find "${tool_sources[@]}" "$render"/*.h -newer "$font_tool")" ]; then
-  c++ -std=c++20 -O1 -Wall -Wextra -Werror -I"$top/common" -I"$render" "${tool_sources[@]}" -lz -o "$font_tool"
+  c++ -std=c++20 -O1 -Wall -Wextra -Werror -I"$top/console" -I"$render" "${tool_sources[@]}" -lz -o "$font_tool"
 fi
 glyphs="$host/console_font.inc"
 if [ ! -f "$glyphs" ] || [ "$font_tool" -nt "$glyphs" ] || [ "$font" -nt "$glyphs" ]; then

@@ -22,13 +22,9 @@ int window_main(int argc, char** argv, const WindowGame& game) {
     const auto backend = std::make_unique<WindowBackend>();
     backend->open(game.text.title, game.icon);
     const Outcome outcome = run_game(*backend, game.play);
-    if (outcome.failure_place != nullptr) {
-      std::fprintf(stderr, "Runtime error %d at %s.\n", outcome.exit_code, outcome.failure_place);
-    } else if (outcome.exit_code == 0) {
-      backend->wait_after_end();
-    }
+    if (outcome.failure_place == nullptr && outcome.exit_code == 0) backend->wait_after_end();
     backend->close();
-    return outcome.exit_code;
+    return front::report(outcome);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s: %s\n", game.text.name, failure.what());
     return kWindowFailure;

@@ -6,6 +6,7 @@
 
 #include "backend.h"
 #include "command_line.h"
+#include "failure_report.h"
 #include "run.h"
 
 namespace vornula::front {
@@ -13,10 +14,6 @@ namespace vornula::front {
 // The options first (--help, --version, a mistake), before the terminal is
 // touched; then the game.
 int program_main(int argc, char** argv, const ProgramText& text, GameProgram program);
-
-// The run time's report of a failure that ended the game, on standard
-// error; returns the program's exit code.
-int report(const Outcome& outcome);
 
 // The same, with `observe` shown the screen at every wait for a key before
 // the back end is: for test programs that record what the player sees.

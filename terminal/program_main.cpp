@@ -71,12 +71,6 @@ int run_chosen(GameProgram program, KeyWaitObserver observe) {
 
 }  // namespace
 
-int report(const Outcome& outcome) {
-  if (outcome.failure_place != nullptr)
-    std::fprintf(stderr, "Runtime error %d at %s.\n", outcome.exit_code, outcome.failure_place);
-  return outcome.exit_code;
-}
-
 int program_main(int argc, char** argv, const ProgramText& text, GameProgram program) {
   if (const std::optional<int> ended = handle_command_line(argc, argv, text)) return *ended;
   return program_main_observed(program, nullptr);
