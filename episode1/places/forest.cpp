@@ -44,8 +44,10 @@ void forest_fork(Game& g) {
 
 void dark_forest(Game& g) {
   World& w = g.world;
-  g.con.write("Metsä muuttuu yhä pimeämmäksi.");
-  if (w.seen_teleporter == 0) g.con.write(" Kuulet tien vasemmalta puolelta outoa ääntä.");
+  if (w.seen_teleporter == 0)
+    g.con.write("Metsä muuttuu yhä pimeämmäksi. Kuulet tien vasemmalta puolelta outoa ääntä.");
+  else
+    g.con.write("Metsä muuttuu yhä pimeämmäksi.");
   vornula::leave_empty_row(g);
   option(g, "A) katselet ympäristöä");
   option(g, "B) jatkat matkaa eteenpäin");
