@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "catalog.h"
+
 #include "screen.h"
 
 namespace vornula {
@@ -72,6 +74,10 @@ class Backend {
   // the game last left them, returns whether they are on now. A back end
   // without a switch of its own gives the game's state back.
   virtual bool sound_switch(bool game_on) { return game_on; }
+  // The language of the texts from now on, asked after every wait: given
+  // the one in force, returns the one the player has chosen meanwhile (the
+  // web page's button). A back end without such a choice gives it back.
+  virtual Language language(Language in_force) { return in_force; }
 };
 
 }  // namespace vornula

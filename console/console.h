@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "backend.h"
+#include "catalog.h"
+#include "message.h"
 #include "screen.h"
 #include "text.h"
 
@@ -15,7 +17,8 @@ namespace vornula {
 
 class Console {
  public:
-  explicit Console(Backend& backend) : backend_(backend) {}
+  explicit Console(Backend& backend, Language language = Language::finnish)
+      : backend_(backend), language_(language) {}
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
@@ -24,12 +27,30 @@ class Console {
   void text_colour(int colour) { screen_.set_text_colour(colour); }
   void background(int colour) { screen_.set_background(colour); }
 
-  // A UTF-8 text from the source, one cell per character.
-  void write(std::string_view utf8) { screen_.write(utf8); }
+  // The game's own texts in English, besides the shared ones; a game
+  // names its catalog before it writes.
+  void use_catalog(Catalog game_texts) { game_texts_ = game_texts; }
+  Language language() const { return language_; }
+  void set_language(Language language) { language_ = language; }
+  // A text of the source in the language in force: in English its
+  // translation, or the text itself where it has none (a number, a name).
+  std::string_view in_language(std::string_view finnish) const;
+
+  // A UTF-8 text from the source, one cell per character, in the language
+  // in force.
+  void write(std::string_view utf8) { screen_.write(in_language(utf8)); }
   void write_line(std::string_view utf8) {
-    screen_.write(utf8);
+    write(utf8);
     screen_.end_line();
   }
+  // A message with placeholders, printf's way: %d a number, %s a text,
+  // %2$s the second value, %% a percent sign. The language in force
+  // chooses the words and their order.
+  void write_message(std::string_view format, MessageArgs args);
+  // The same with words that follow the number `count`: the singular for
+  // one, else the plural, in either language.
+  void write_count(std::string_view singular, std::string_view plural, long count,
+                   MessageArgs args);
   // Lines of a passage, each with its line end ("" is an empty line).
   void write_lines(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) write_line(line);
@@ -47,7 +68,11 @@ class Console {
   void end_line() { screen_.end_line(); }
 
   // Waits for one key, without echo.
-  std::uint8_t read_key() { return backend_.read_key(screen_, KeyWait::key); }
+  std::uint8_t read_key() {
+    const std::uint8_t key = backend_.read_key(screen_, KeyWait::key);
+    follow_language();
+    return key;
+  }
 
   // Reads a line with echo in the colours in force: printable characters
   // are shown, Backspace erases the last one, Enter ends the line and moves
@@ -57,7 +82,10 @@ class Console {
 
   void tone_on(int hz) { backend_.tone_on(screen_, hz); }
   void tone_off() { backend_.tone_off(); }
-  void delay(int ms) { backend_.delay(screen_, ms); }
+  void delay(int ms) {
+    backend_.delay(screen_, ms);
+    follow_language();
+  }
   // Whether sounds are on, given the game's own state: the player may
   // have turned them outside the game meanwhile.
   bool sound_switch(bool game_on) { return backend_.sound_switch(game_on); }
@@ -84,12 +112,17 @@ class Console {
 
  private:
   static constexpr std::size_t kLineLimit = 126;
+  // The player may have chosen another language while the game waited.
+  void follow_language() { language_ = backend_.language(language_); }
+  void write_values(std::string_view format, MessageArgs args);
   // The line editor's step for one key; false once Enter ends the line.
   bool edit_line(std::uint8_t code, std::uint8_t* line, std::size_t& length);
   void erase_last();
 
   Backend& backend_;
   Screen screen_;
+  Language language_;
+  Catalog game_texts_;
 };
 
 template <std::size_t N>
@@ -98,6 +131,7 @@ void Console::read_line(Cp437Text<N>& text) {
   std::size_t length = 0;
   KeyWait why = KeyWait::line_start;
   while (edit_line(backend_.read_key(screen_, why), line, length)) why = KeyWait::line_more;
+  follow_language();
   text.clear();
   for (std::size_t i = 0; i < length; ++i) text.push_back(line[i]);
 }

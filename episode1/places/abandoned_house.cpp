@@ -20,7 +20,7 @@ void abandoned_yard(Game& g) {
   if (g.command_key == 'a')
     vornula::tell(
         g, {"Tämä talo näyttää vielä pienemmältä kuin se toinen talo.",
-            "Siinä on selvästi yhä sähköt, vaikka se onkin hylätty.", "Mitään kerättävää et näe."});
+            "Talossa on selvästi yhä sähköt, vaikka se onkin hylätty.", "Mitään kerättävää et näe."});
   if (g.command_key == 'b') w.location = place::abandoned_house;
   if (g.command_key == 'c') w.location = place::berry_clearing;
 }

@@ -61,6 +61,10 @@ TEST(ShownTexts, EachLineOfATextWithinOneRow) {
       {"40 mk Päivää", false},    // not across rows
       {"white on black", false},  // colour lines are not text
       {"Päivää\nEi näy", false},
+      {"Rahaa: %d mk", true},  // a message's value between its parts
+      {"%s: %2$d mk", true},
+      {"Rahaa: %d mk Päivää", false},  // its parts within one row
+      {"mk %d Rahaa", false},          // and in order
   };
   for (const Case& c : cases) EXPECT_EQ(shown(c.text, rows), c.shown) << c.text;
 }

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Writes a C++ source holding a translators' PO file as a sorted constant
+table (vornula::Translation), for the console to look texts up in.
+
+  catalog_source.py PO_FILE OUTPUT.cpp NAMESPACE FUNCTION
+
+A missing PO file gives an empty catalog, so a game whose translation is
+not written yet still builds (and plays in Finnish). Untranslated and
+fuzzy entries are left out: the catalog test names them.
+"""
+import os
+import sys
+
+
+def unquote(text):
+    """The C-escaped contents of one PO string line."""
+    assert text.startswith('"') and text.endswith('"'), text
+    out, i, body = [], 0, text[1:-1]
+    escapes = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
+    while i < len(body):
+        if body[i] == "\\":
+            out.append(escapes[body[i + 1]])
+            i += 2
+        else:
+            out.append(body[i])
+            i += 1
+    return "".join(out)
+
+
+def entries(path):
+    """Each entry of the file as a dict: msgid, msgid_plural, msgstr (a list
+    of its forms), msgctxt, flags and the extracted comments."""
+    entry, key, found = {}, None, []
+
+    def close():
+        if "msgid" in entry:
+            found.append(entry.copy())
+        entry.clear()
+
+    with open(path, encoding="utf-8") as po:
+        for raw in po:
+            line = raw.strip()
+            if not line:
+                close()
+                key = None
+                continue
+            if line.startswith("#,"):
+                if "msgid" in entry:
+                    close()
+                entry.setdefault("flags", []).extend(f.strip() for f in line[2:].split(","))
+                continue
+            if line.startswith("#."):
+                if "msgid" in entry:
+                    close()
+                entry.setdefault("comments", []).append(line[2:].strip())
+                continue
+            if line.startswith("#"):
+                continue
+            if line.startswith('"'):
+                target = entry[key]
+                if isinstance(target, list):
+                    target[-1] += unquote(line)
+                else:
+                    entry[key] += unquote(line)
+                continue
+            word, _, rest = line.partition(" ")
+            if word in ("msgctxt", "msgid") and "msgid" in entry and (word == "msgctxt" or "msgstr" in entry):
+                close()
+            if word.startswith("msgstr["):
+                entry.setdefault("msgstr", []).append(unquote(rest))
+                key = "msgstr"
+            elif word == "msgstr":
+                entry["msgstr"] = [unquote(rest)]
+                key = "msgstr"
+            else:
+                entry[word] = unquote(rest)
+                key = word
+    close()
+    return [e for e in found if e["msgid"] != ""]  # the header
+
+
+def c_string(text):
+    out = ['"']
+    for ch in text:
+        if ch == "\\":
+            out.append("\\\\")
+        elif ch == '"':
+            out.append('\\"')
+        elif ch == "\n":
+            out.append("\\n")
+        elif ord(ch) < 32:
+            out.append("\\x%02x\" \"" % ord(ch))
+        else:
+            out.append(ch)
+    out.append('"')
+    return "".join(out)
+
+
+def main():
+    po_file, output, namespace, function = sys.argv[1:5]
+    rows = []
+    if os.path.exists(po_file):
+        for e in entries(po_file):
+            forms = e.get("msgstr", [])
+            if "fuzzy" in e.get("flags", []) or not forms or any(f == "" for f in forms):
+                continue
+            rows.append((e["msgid"], forms[0], e.get("msgid_plural", ""), forms[1] if len(forms) > 1 else ""))
+    rows.sort(key=lambda r: r[0].encode("utf-8"))
+    for a, b in zip(rows, rows[1:]):
+        if a[0] == b[0]:
+            sys.exit(f"{po_file}: {a[0]!r} twice")
+    lines = [
+        f"// Made from {os.path.basename(po_file)} by catalog_source.py at build time.",
+        '#include "catalog.h"',
+        "",
+        "namespace {",
+        "",
+    ]
+    if rows:
+        lines.append("constexpr vornula::Translation kEntries[] = {")
+        for row in rows:
+            lines.append("    {" + ", ".join(c_string(t) for t in row) + "},")
+        lines.append("};")
+    lines += ["", "}  // namespace", "", f"namespace {namespace} {{", ""]
+    body = "kEntries" if rows else "{}"
+    lines.append(f"vornula::Catalog {function}() {{ return vornula::Catalog({body}); }}")
+    lines += ["", f"}}  // namespace {namespace}", ""]
+    text = "\n".join(lines)
+    if not os.path.exists(output) or open(output, encoding="utf-8").read() != text:
+        with open(output, "w", encoding="utf-8") as out:
+            out.write(text)
+
+
+if __name__ == "__main__":
+    main()
