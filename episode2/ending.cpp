@@ -19,9 +19,8 @@ void winning_sequence(Game& g) {
                      "(mehiläisillä). Jos joskus palaat sinne, sinun on hyvitettävä hirmutekosi."});
   g.con.text_colour(colour::light_green);
   g.con.end_line();
-  g.con.write("Hienoa työtä kuitenkin, ");
-  g.con.write(g.world.player_name);
-  g.con.write_line("!");
+  g.con.write_message("Hienoa työtä kuitenkin, %s!", {g.world.player_name});
+  g.con.end_line();
   g.con.write_line("Olet päässyt pelin läpi!");
   g.con.text_colour(colour::white);
   g.con.end_line();

@@ -95,8 +95,11 @@ void box_put_in(Game& g) {
   // The honey already inside: said on one line, and no list.
   if (w.honey == state::honey_in_box) {
     g.con.end_line();
-    g.con.write("laatikossasi on jo jotain, nimittäin hunajaa ");
-    if (w.box == state::bees_caught) g.con.write("ja mehiläisiä");
+    // Each case a whole sentence, so that a translation is free to word it.
+    if (w.box == state::bees_caught)
+      g.con.write("laatikossasi on jo jotain, nimittäin hunajaa ja mehiläisiä");
+    else
+      g.con.write("laatikossasi on jo jotain, nimittäin hunajaa ");
     g.con.end_line();
     vornula::pause(g);
     return;
