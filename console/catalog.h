@@ -1,7 +1,8 @@
 // The games' texts in another language: each text as the source writes it
 // (the Finnish), with its translation. A catalog is a constant table
 // compiled in from the translators' files and sorted by the Finnish, so a
-// text is found by binary search: no files, no allocation.
+// text is found by binary search: no files, no allocation. Its Finnish is
+// the very literal the game writes, which the linker keeps once.
 #pragma once
 
 #include <span>
@@ -12,18 +13,19 @@ namespace vornula {
 enum class Language { finnish, english };
 
 struct Translation {
-  std::string_view finnish;
-  std::string_view english;
-  // A text whose words follow a number has its plural apart: `finnish_plural`
-  // and `english_plural` are empty for every other text.
-  std::string_view finnish_plural;
-  std::string_view english_plural;
+  const char* finnish;
+  const char* english;
 };
 
-using Catalog = std::span<const Translation>;
+struct Catalog {
+  std::span<const Translation> texts;
+  // The English plural of each text of `texts` whose words follow a
+  // number (its singular is in `texts`), keyed by the same Finnish.
+  std::span<const Translation> plurals;
+};
 
-// The entry of `finnish` in `catalog` (sorted by byte), or nullptr.
-const Translation* find_translation(Catalog catalog, std::string_view finnish);
+// The English of `finnish` in `table` (sorted by byte), or nullptr.
+const char* english_of(std::span<const Translation> table, std::string_view finnish);
 
 // The English of the texts that both games and every back end share,
 // compiled in with the console.

@@ -1,17 +1,16 @@
 #include "console.h"
 
-#include <algorithm>
-
 #include "keys.h"
 
 namespace vornula {
 
 namespace {
 
-// The entry of a text: the game's own catalog first, then the shared one.
-const Translation* entry_of(Catalog game_texts, std::string_view finnish) {
-  const Translation* entry = find_translation(game_texts, finnish);
-  return entry != nullptr ? entry : find_translation(shared_english(), finnish);
+// The English of a text: the game's own catalog first, then the shared one.
+const char* english_in(std::span<const Translation> Catalog::*table, Catalog game_texts,
+                       std::string_view finnish) {
+  const char* english = english_of(game_texts.*table, finnish);
+  return english != nullptr ? english : english_of(shared_english().*table, finnish);
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -20,8 +19,30 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view Console::in_language(std::string_view finnish) const {
   if (language_ == Language::finnish) return finnish;
-  const Translation* entry = entry_of(game_texts_, finnish);
-  return entry != nullptr ? entry->english : finnish;
+  const char* english = english_in(&Catalog::texts, game_texts_, finnish);
+  return english != nullptr ? english : finnish;
+}
+
+void Console::write(std::string_view utf8) { screen_.write(in_language(utf8)); }
+
+void Console::write_line(std::string_view utf8) {
+  write(utf8);
+  screen_.end_line();
+}
+
+void Console::write_lines(std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) write_line(line);
+}
+
+std::uint8_t Console::read_key() {
+  const std::uint8_t key = backend_.read_key(screen_, KeyWait::key);
+  follow_language();
+  return key;
+}
+
+void Console::delay(int ms) {
+  backend_.delay(screen_, ms);
+  follow_language();
 }
 
 void Console::write_message(std::string_view format, MessageArgs args) {
@@ -30,14 +51,12 @@ void Console::write_message(std::string_view format, MessageArgs args) {
 
 void Console::write_count(std::string_view singular, std::string_view plural, long count,
                           MessageArgs args) {
-  const bool one = count == 1;
-  const Translation* entry =
-      language_ == Language::english ? entry_of(game_texts_, singular) : nullptr;
-  if (entry == nullptr)
-    write_values(one ? singular : plural, args);
-  else
-    write_values(one || entry->english_plural.empty() ? entry->english : entry->english_plural,
-                 args);
+  if (count == 1 || language_ == Language::finnish) {
+    write_values(count == 1 ? in_language(singular) : plural, args);
+    return;
+  }
+  const char* english = english_in(&Catalog::plurals, game_texts_, singular);
+  write_values(english != nullptr ? english : plural, args);
 }
 
 // A value is taken for each %d or %s in turn, or by its number (%2$s); a
@@ -46,8 +65,11 @@ void Console::write_values(std::string_view format, MessageArgs args) {
   std::size_t next = 0;
   for (std::size_t i = 0; i < format.size(); ++i) {
     if (format[i] != '%') {
-      const std::size_t end = std::min(format.find('%', i), format.size());
-      screen_.write(format.substr(i, end - i));
+      // Up to the next placeholder, without the library's searches (see
+      // english_of for why).
+      std::size_t end = i;
+      while (end < format.size() && format[end] != '%') ++end;
+      screen_.write(std::string_view(format.data() + i, end - i));
       i = end - 1;
       continue;
     }

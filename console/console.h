@@ -38,11 +38,8 @@ class Console {
 
   // A UTF-8 text from the source, one cell per character, in the language
   // in force.
-  void write(std::string_view utf8) { screen_.write(in_language(utf8)); }
-  void write_line(std::string_view utf8) {
-    write(utf8);
-    screen_.end_line();
-  }
+  void write(std::string_view utf8);
+  void write_line(std::string_view utf8);
   // A message with placeholders, printf's way: %d a number, %s a text,
   // %2$s the second value, %% a percent sign. The language in force
   // chooses the words and their order.
@@ -52,9 +49,7 @@ class Console {
   void write_count(std::string_view singular, std::string_view plural, long count,
                    MessageArgs args);
   // Lines of a passage, each with its line end ("" is an empty line).
-  void write_lines(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) write_line(line);
-  }
+  void write_lines(std::initializer_list<std::string_view> lines);
   // One CP437 character, `count` times.
   void put(std::uint8_t code, int count = 1) {
     for (int i = 0; i < count; ++i) screen_.put(code);
@@ -68,11 +63,7 @@ class Console {
   void end_line() { screen_.end_line(); }
 
   // Waits for one key, without echo.
-  std::uint8_t read_key() {
-    const std::uint8_t key = backend_.read_key(screen_, KeyWait::key);
-    follow_language();
-    return key;
-  }
+  std::uint8_t read_key();
 
   // Reads a line with echo in the colours in force: printable characters
   // are shown, Backspace erases the last one, Enter ends the line and moves
@@ -82,10 +73,7 @@ class Console {
 
   void tone_on(int hz) { backend_.tone_on(screen_, hz); }
   void tone_off() { backend_.tone_off(); }
-  void delay(int ms) {
-    backend_.delay(screen_, ms);
-    follow_language();
-  }
+  void delay(int ms);
   // Whether sounds are on, given the game's own state: the player may
   // have turned them outside the game meanwhile.
   bool sound_switch(bool game_on) { return backend_.sound_switch(game_on); }

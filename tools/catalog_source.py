@@ -109,6 +109,7 @@ def main():
     for a, b in zip(rows, rows[1:]):
         if a[0] == b[0]:
             sys.exit(f"{po_file}: {a[0]!r} twice")
+    plurals = [(r[0], r[3]) for r in rows if r[3]]
     lines = [
         f"// Made from {os.path.basename(po_file)} by catalog_source.py at build time.",
         '#include "catalog.h"',
@@ -116,14 +117,17 @@ def main():
         "namespace {",
         "",
     ]
-    if rows:
-        lines.append("constexpr vornula::Translation kEntries[] = {")
-        for row in rows:
-            lines.append("    {" + ", ".join(c_string(t) for t in row) + "},")
+    for name, table in (("kTexts", [(r[0], r[1]) for r in rows]), ("kPlurals", plurals)):
+        if not table:
+            continue
+        lines.append(f"constexpr vornula::Translation {name}[] = {{")
+        for finnish, english in table:
+            lines.append(f"    {{{c_string(finnish)}, {c_string(english)}}},")
         lines.append("};")
     lines += ["", "}  // namespace", "", f"namespace {namespace} {{", ""]
-    body = "kEntries" if rows else "{}"
-    lines.append(f"vornula::Catalog {function}() {{ return vornula::Catalog({body}); }}")
+    texts = "kTexts" if rows else "{}"
+    plural_table = "kPlurals" if plurals else "{}"
+    lines.append(f"vornula::Catalog {function}() {{ return {{{texts}, {plural_table}}}; }}")
     lines += ["", f"}}  // namespace {namespace}", ""]
     text = "\n".join(lines)
     if not os.path.exists(output) or open(output, encoding="utf-8").read() != text:

@@ -23,6 +23,9 @@ EM_ASYNC_JS(int, page_store_file, (const char* name, const void* bytes, int size
   return await Module.page.storeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
 EM_JS(int, page_file_size, (const char* name), { return Module.page.fileSize(UTF8ToString(name)); });
+// The language the page chose, kept on the page's side: 0 Finnish, 1 English.
+EM_JS(void, page_keep_language, (int language), { Module.vornulaLanguage = language; });
+EM_JS(int, page_language, (), { return Module.vornulaLanguage === 1 ? 1 : 0; });
 EM_JS(int, page_copy_file, (const char* name, int at, void* into, int room), {
   return Module.page.copyFile(UTF8ToString(name), at, into, room);
 });
@@ -86,6 +89,10 @@ void BrowserBackend::delay(const Screen& screen, int ms) {
 
 bool BrowserBackend::sound_switch(bool game_on) { return page_sound_switch(game_on ? 1 : 0) == 1; }
 
+Language BrowserBackend::language(Language) {
+  return page_language() == 1 ? Language::english : Language::finnish;
+}
+
 void BrowserBackend::finish(const Screen& screen) {
   page_tone_off();
   present(screen, false);
@@ -95,7 +102,11 @@ void BrowserBackend::finish(const Screen& screen) {
 void BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
   Screen screen;
   write_centred(screen, 11, title, 15);
-  write_centred(screen, 14, "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.", 7);
+  const std::string_view press = "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.";
+  const char* english = language(Language::finnish) == Language::english
+                            ? english_of(shared_english().texts, press)
+                            : nullptr;
+  write_centred(screen, 14, english != nullptr ? english : press, 7);
   present(screen, false);
   // The stored save is read while the player sees the first screen.
   if (keeps_saves) page_open_store();
@@ -130,7 +141,7 @@ int run_in_browser(GameProgram program, const char* title, bool keeps_saves) {
   const auto backend = std::make_unique<BrowserBackend>();
   backend->wait_for_start(title, keeps_saves);
   for (;;) {
-    run_game(*backend, program);
+    run_game(*backend, program, backend->language(Language::finnish));
     backend->wait_for_new_game();
   }
 }
@@ -141,4 +152,11 @@ int run_in_browser(GameProgram program, const char* title, bool keeps_saves) {
 // code of a typed character, or -1 where the PC's keyboard had none.
 extern "C" EMSCRIPTEN_KEEPALIVE int web_key_code(int character) {
   return vornula::cp437_from_unicode(static_cast<char32_t>(character));
+}
+
+// The page's language button: 0 Finnish, 1 English, from the next text the
+// game writes (the game asks after every wait, which is when a click can
+// come).
+extern "C" EMSCRIPTEN_KEEPALIVE void vornula_set_language(int language) {
+  page_keep_language(language == 1 ? 1 : 0);
 }

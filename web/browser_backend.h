@@ -24,6 +24,8 @@ class BrowserBackend final : public Backend {
   FileResult fetch_file(const char* name, FileSink& sink) override;
   // The page's sound button and the game's s are one switch.
   bool sound_switch(bool game_on) override;
+  // The page's language button, which vornula_set_language sets.
+  Language language(Language in_force) override;
 
   // The first screen, before the game: the browser lets sound start only
   // after a key or a click, so the game waits for one here. Where
