@@ -77,12 +77,13 @@ void Console::write_values(std::string_view format, MessageArgs args) {
       screen_.put('%');
       continue;
     }
-    std::size_t at = i + 1, index = next++;
+    std::size_t at = i + 1;
     if (format[at] == '%') {
       screen_.put('%');
       i = at;
       continue;
     }
+    std::size_t index = next++;
     if (is_digit(format[at])) {
       std::size_t number = 0;
       while (at < format.size() && is_digit(format[at]))

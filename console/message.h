@@ -23,6 +23,7 @@ class MessageArg {
       : kind_(Kind::cp437), codes_(text.data()), size_(text.size()) {}
   MessageArg(std::string_view utf8)  // NOLINT
       : kind_(Kind::utf8), utf8_(utf8) {}
+  MessageArg(const char* utf8) : MessageArg(std::string_view(utf8)) {}  // NOLINT
 
   Kind kind() const { return kind_; }
   long number() const { return number_; }
