@@ -1,9 +1,9 @@
-// The second game in either language: one save file for both, and the
-// texts whose words wrap a number or a name, each in its language.
+// The second game in either language: the default name saved alike, and
+// the texts whose words wrap a number or a name, each in its language.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include "game.h"
 #include "harness.h"
@@ -19,48 +19,25 @@ using vornula::test::dump;
 using vornula::test::exit_code_of;
 using vornula::test::ScratchDir;
 
-// The whole program in `language` on its own virtual console, its save
-// file at `path`.
-struct Played {
-  Played(std::string_view keys, const std::string& path, Language language)
-      : vc(keys), con(vc, language), game(con) {
-    game.save_path = path.c_str();
-    exit_code = exit_code_of([this] { play_game(game); });
-  }
-  // The first screen that waits for a key with `text` on it.
-  const vornula::Screen* screen_with(std::string_view text) const {
-    for (const auto& shot : vc.snapshots())
-      if (vornula::test::shows(shot.screen, text)) return &shot.screen;
-    return nullptr;
-  }
-  vornula::VirtualConsole vc;
-  vornula::Console con;
-  Game game;
-  int exit_code;
-};
+using FullRun = vornula::test::FullRun<Game>;
 
-// With the default name (the one a translation could reach) to the foot of
-// the ice mountains, saved there, and quit.
-const std::string kSaveAtPlace2 = vornula::test::intro_keys("") + "bty\nq";
-
-TEST(OneSave, MadeInEnglishIsTheFinnishOneByteForByteAndLoadsInFinnish) {
+// Saving halfway in either language, and loading in the other, is the save
+// tests' own; here the one text of a save that the game itself supplies.
+TEST(OneSave, TheDefaultNameIsSavedTheSameInEnglish) {
   ScratchDir dir;
-  const std::string english_save = dir.file("english.sav");
-  const std::string finnish_save = dir.file("finnish.sav");
-  const Played english(kSaveAtPlace2, english_save, Language::english);
-  const Played finnish(kSaveAtPlace2, finnish_save, Language::finnish);
-  ASSERT_EQ(english.exit_code, 0);
-  ASSERT_EQ(finnish.exit_code, 0);
-  ASSERT_NE(english.screen_with("Game saved - PRESS ENTER"), nullptr);
-  EXPECT_EQ(vornula::test::read_file(english_save), vornula::test::read_file(finnish_save));
-
-  const Played loaded(vornula::test::intro_keys("Toinen") + "ly\nq", english_save,
-                      Language::finnish);
-  ASSERT_NE(loaded.screen_with("Peli ladattu - PAINA ENTER"), nullptr);
-  const vornula::Screen& next = loaded.vc.last_snapshot();  // the turn after the load
-  EXPECT_TRUE(vornula::test::shows(next, "Olet jäävuorien juurella.")) << dump(next);
-  EXPECT_TRUE(vornula::test::shows(next, "NIMI          : Duke Nukem 3D:n pelaaja"));
-  EXPECT_TRUE(vornula::test::shows(next, "PAIKAN NUMERO : 2"));
+  const std::string keys = vornula::test::intro_keys("") + "ty\nq";
+  const FullRun english(keys, dir.file("english.sav"), Language::english);
+  const FullRun finnish(keys, dir.file("finnish.sav"), Language::finnish);
+  ASSERT_EQ(english.outcome.exit_code, 0);
+  ASSERT_EQ(finnish.outcome.exit_code, 0);
+  const std::string saved = vornula::test::read_file(dir.file("english.sav"));
+  EXPECT_EQ(saved, vornula::test::read_file(dir.file("finnish.sav")));
+  EXPECT_TRUE(saved.ends_with("\r\nDuke Nukem 3D:n pelaaja")) << saved;
+  const auto& shots = english.vc.snapshots();
+  const vornula::Screen& asked = shots.at(shots.size() - 3).screen;
+  EXPECT_TRUE(vornula::test::shows(asked, "NAME          : Duke Nukem 3D:n pelaaja"))
+      << dump(asked);
+  EXPECT_TRUE(vornula::test::shows(shots.at(shots.size() - 2).screen, "Game saved - PRESS ENTER"));
 }
 
 struct Worded {
