@@ -91,19 +91,22 @@ TEST(Language, PluralsInEitherLanguage) {
   }
 }
 
-// A back end whose player switches to English at the second key.
+// A back end whose player switches to English at the second key, and
+// whose game has its English only from the back end.
 class SwitchingConsole : public VirtualConsole {
  public:
   using VirtualConsole::VirtualConsole;
-  Language language(Language in_force) override {
-    return key_reads() >= 2 ? Language::english : in_force;
+  std::uint8_t read_key(const Screen& screen, KeyWait why) override {
+    const std::uint8_t key = VirtualConsole::read_key(screen, why);
+    language_choice_ = {true, key_reads() >= 2 ? Language::english : Language::finnish, kCatalog};
+    return key;
   }
 };
 
 TEST(Language, TheChoiceMadeDuringAWaitHoldsFromTheNextText) {
   SwitchingConsole vc("abc");
   Console con(vc);
-  con.use_catalog(kCatalog);
+  con.use_catalog({});  // none built in
   con.write_line("Olet kylässä.");
   con.read_key();
   con.write_line("Olet kylässä.");
@@ -113,6 +116,19 @@ TEST(Language, TheChoiceMadeDuringAWaitHoldsFromTheNextText) {
   EXPECT_EQ(row(con, 2), "Olet kylässä.");
   EXPECT_EQ(row(con, 3), "You are in a village.");
   EXPECT_EQ(vc.snapshots().at(1).screen.row_text(2), "Olet kylässä.") << "the screen of the wait";
+}
+
+// English chosen where the game has no English: the game stays in Finnish
+// rather than mix the shared texts' English with its own Finnish.
+TEST(Language, EnglishWithoutTheGamesEnglishStaysFinnish) {
+  struct Empty : VirtualConsole {
+    Empty() { language_choice_ = {true, Language::english, {}}; }
+  } vc;
+  Console con(vc, Language::english);
+  con.use_catalog({});
+  con.write_line("PAINA ENTER");
+  EXPECT_EQ(con.language(), Language::finnish);
+  EXPECT_EQ(row(con, 1), "PAINA ENTER");
 }
 
 TEST(Language, EnglishOfFindsOnlyWholeTexts) {
