@@ -9,9 +9,8 @@ namespace {
 void chew_berries(Game& g) {
   World& w = g.world;
   if (w.microchip != state::not_found)
-    item_message(
-        g, {"Jäljellä olevien marjojen sisällä ei näytä olevan mitään. Päätät säästää",
-            "loput marjat pureskelematta, koska saatat vielä tarvita niitä johonkin."});
+    item_message(g, {"Jäljellä olevien marjojen sisällä ei näytä olevan mitään. Päätät säästää",
+                     "loput marjat pureskelematta, koska saatat vielä tarvita niitä johonkin."});
   if (w.microchip == state::not_found) {
     vornula::leave_empty_row(g);
     g.con.write_line("Pureskelet marjoja...");

@@ -64,7 +64,11 @@ const Case kCases[] = {
      {"vornula2: unexpected argument 'save.sav'; try 'vornula2 --help'\r\n"}},
     // The language, either way of writing it, and then what follows.
     {"language_then_help", SECOND_GAME, {"--language", "en", "--help"}, 0, {"Usage: vornula2"}},
-    {"language_then_version", FIRST_GAME, {"--language=fi", "--version"}, 0, {"vornula1 (Vornula)"}},
+    {"language_then_version",
+     FIRST_GAME,
+     {"--language=fi", "--version"},
+     0,
+     {"vornula1 (Vornula)"}},
     {"unknown_language",
      FIRST_GAME,
      {"--language=sv"},
