@@ -23,6 +23,14 @@ std::string_view Console::in_language(std::string_view finnish) const {
   return english != nullptr ? english : finnish;
 }
 
+// English only where the game has its English, built in or handed over.
+void Console::follow_language() {
+  const Backend::LanguageChoice& choice = backend_.language_choice();
+  if (!choice.made) return;
+  if (game_texts_.texts.empty()) game_texts_ = choice.game_texts;
+  language_ = game_texts_.texts.empty() ? Language::finnish : choice.language;
+}
+
 void Console::write(std::string_view utf8) { screen_.write(in_language(utf8)); }
 
 void Console::write_line(std::string_view utf8) {

@@ -29,7 +29,10 @@ class Console {
 
   // The game's own texts in English, besides the shared ones; a game
   // names its catalog before it writes.
-  void use_catalog(Catalog game_texts) { game_texts_ = game_texts; }
+  void use_catalog(Catalog game_texts) {
+    game_texts_ = game_texts;
+    follow_language();
+  }
   Language language() const { return language_; }
   void set_language(Language language) { language_ = language; }
   // A text of the source in the language in force: in English its
@@ -101,7 +104,7 @@ class Console {
  private:
   static constexpr std::size_t kLineLimit = 126;
   // The player may have chosen another language while the game waited.
-  void follow_language() { language_ = backend_.language(language_); }
+  void follow_language();
   void write_values(std::string_view format, MessageArgs args);
   // The line editor's step for one key; false once Enter ends the line.
   bool edit_line(std::uint8_t code, std::uint8_t* line, std::size_t& length);

@@ -96,8 +96,33 @@ def c_string(text):
     return "".join(out)
 
 
+def write_if_changed(path, data):
+    """Leaves a file that is already so untouched, so nothing rebuilds."""
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def blob(texts, plurals):
+    """The catalog as the page fetches it: "vornula-catalog 1\n", then each
+    entry as a kind byte (t a text, p a plural), its Finnish and its
+    English, each ended by a NUL byte; texts first, each kind sorted."""
+    out = bytearray(b"vornula-catalog 1\n")
+    for kind, table in ((b"t", texts), (b"p", plurals)):
+        for finnish, english in table:
+            out += kind + finnish.encode("utf-8") + b"\0" + english.encode("utf-8") + b"\0"
+    return bytes(out)
+
+
 def main():
+    """catalog_source.py PO OUT.cpp NAMESPACE FUNCTION [--empty] [--blob OUT]
+    --empty writes a catalog with no entries (the page's, whose English is
+    fetched); --blob also writes the catalog in the form the page fetches."""
     po_file, output, namespace, function = sys.argv[1:5]
+    options = sys.argv[5:]
     rows = []
     if os.path.exists(po_file):
         for e in entries(po_file):
@@ -109,7 +134,12 @@ def main():
     for a, b in zip(rows, rows[1:]):
         if a[0] == b[0]:
             sys.exit(f"{po_file}: {a[0]!r} twice")
+    texts = [(r[0], r[1]) for r in rows]
     plurals = [(r[0], r[3]) for r in rows if r[3]]
+    if "--blob" in options:
+        write_if_changed(options[options.index("--blob") + 1], blob(texts, plurals))
+    if "--empty" in options:
+        texts, plurals = [], []
     lines = [
         f"// Made from {os.path.basename(po_file)} by catalog_source.py at build time.",
         '#include "catalog.h"',
@@ -117,7 +147,7 @@ def main():
         "namespace {",
         "",
     ]
-    for name, table in (("kTexts", [(r[0], r[1]) for r in rows]), ("kPlurals", plurals)):
+    for name, table in (("kTexts", texts), ("kPlurals", plurals)):
         if not table:
             continue
         lines.append(f"constexpr vornula::Translation {name}[] = {{")
@@ -125,14 +155,11 @@ def main():
             lines.append(f"    {{{c_string(finnish)}, {c_string(english)}}},")
         lines.append("};")
     lines += ["", "}  // namespace", "", f"namespace {namespace} {{", ""]
-    texts = "kTexts" if rows else "{}"
+    text_table = "kTexts" if texts else "{}"
     plural_table = "kPlurals" if plurals else "{}"
-    lines.append(f"vornula::Catalog {function}() {{ return {{{texts}, {plural_table}}}; }}")
+    lines.append(f"vornula::Catalog {function}() {{ return {{{text_table}, {plural_table}}}; }}")
     lines += ["", f"}}  // namespace {namespace}", ""]
-    text = "\n".join(lines)
-    if not os.path.exists(output) or open(output, encoding="utf-8").read() != text:
-        with open(output, "w", encoding="utf-8") as out:
-            out.write(text)
+    write_if_changed(output, "\n".join(lines).encode("utf-8"))
 
 
 if __name__ == "__main__":

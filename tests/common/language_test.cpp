@@ -3,8 +3,13 @@
 // plurals, and a language that the player changes while the game waits.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
+
 #include "console.h"
 #include "harness.h"
+#include "loaded_catalog.h"
 
 namespace vornula {
 namespace {
@@ -91,19 +96,22 @@ TEST(Language, PluralsInEitherLanguage) {
   }
 }
 
-// A back end whose player switches to English at the second key.
+// A back end whose player switches to English at the second key, and
+// whose game has its English only from the back end.
 class SwitchingConsole : public VirtualConsole {
  public:
   using VirtualConsole::VirtualConsole;
-  Language language(Language in_force) override {
-    return key_reads() >= 2 ? Language::english : in_force;
+  std::uint8_t read_key(const Screen& screen, KeyWait why) override {
+    const std::uint8_t key = VirtualConsole::read_key(screen, why);
+    language_choice_ = {true, key_reads() >= 2 ? Language::english : Language::finnish, kCatalog};
+    return key;
   }
 };
 
 TEST(Language, TheChoiceMadeDuringAWaitHoldsFromTheNextText) {
   SwitchingConsole vc("abc");
   Console con(vc);
-  con.use_catalog(kCatalog);
+  con.use_catalog({});  // none built in
   con.write_line("Olet kylässä.");
   con.read_key();
   con.write_line("Olet kylässä.");
@@ -115,6 +123,19 @@ TEST(Language, TheChoiceMadeDuringAWaitHoldsFromTheNextText) {
   EXPECT_EQ(vc.snapshots().at(1).screen.row_text(2), "Olet kylässä.") << "the screen of the wait";
 }
 
+// English chosen where the game has no English: the game stays in Finnish
+// rather than mix the shared texts' English with its own Finnish.
+TEST(Language, EnglishWithoutTheGamesEnglishStaysFinnish) {
+  struct Empty : VirtualConsole {
+    Empty() { language_choice_ = {true, Language::english, {}}; }
+  } vc;
+  Console con(vc, Language::english);
+  con.use_catalog({});
+  con.write_line("PAINA ENTER");
+  EXPECT_EQ(con.language(), Language::finnish);
+  EXPECT_EQ(row(con, 1), "PAINA ENTER");
+}
+
 TEST(Language, EnglishOfFindsOnlyWholeTexts) {
   EXPECT_STREQ(english_of(kTexts, "Olet kylässä."), "You are in a village.");
   EXPECT_EQ(english_of(kTexts, "Olet kylässä"), nullptr);
@@ -122,6 +143,50 @@ TEST(Language, EnglishOfFindsOnlyWholeTexts) {
   EXPECT_EQ(english_of(kTexts, ""), nullptr);
   EXPECT_EQ(english_of({}, "PAINA ENTER"), nullptr);
   EXPECT_STREQ(english_of(kTexts, "Sata %% varma, %s!"), "A hundred %% sure, %s!");
+}
+
+}  // namespace
+}  // namespace vornula
+
+namespace vornula {
+namespace {
+
+// The English that the page fetches: whole catalogs taken, anything else
+// refused whole (the page's program trusts no file).
+TEST(LoadedCatalog, TakesACatalogAndRefusesAnythingElse) {
+  using namespace std::string_literals;
+  const std::string header = "vornula-catalog 1\n";
+  const std::string good = header + "tA\0a\0"s + "tB\0b\0"s + "pB\0bs\0"s;
+  struct Case {
+    std::string bytes;
+    bool taken;
+    std::size_t texts, plurals;
+  };
+  const Case cases[] = {
+      {good, true, 2, 1},
+      {header, true, 0, 0},
+      {"vornula-catalog 2\n" + good.substr(header.size()), false, 0, 0},
+      {good.substr(0, good.size() - 1), false, 0, 0},    // the last text has no end
+      {header + "tA\0a\0"s + "xB\0b\0"s, false, 0, 0},   // an unknown kind
+      {header + "tB\0b\0"s + "tA\0a\0"s, false, 0, 0},   // out of order
+      {header + "tA\0a\0"s + "tA\0b\0"s, false, 0, 0},   // twice
+      {header + "pA\0as\0"s + "tB\0b\0"s, false, 0, 0},  // a text after the plurals
+      {header + "tÄ\0a\0"s + "tÖ\0o\0"s, true, 2, 0},    // byte order, as the generator sorts
+  };
+  for (const Case& c : cases) {
+    auto loaded = std::make_unique<LoadedCatalog>();
+    std::memcpy(loaded->room(), c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(loaded->take(c.bytes.size()), c.taken) << c.bytes;
+    EXPECT_EQ(loaded->catalog().texts.size(), c.texts) << c.bytes;
+    EXPECT_EQ(loaded->catalog().plurals.size(), c.plurals) << c.bytes;
+  }
+  auto loaded = std::make_unique<LoadedCatalog>();
+  std::memcpy(loaded->room(), good.data(), good.size());
+  ASSERT_TRUE(loaded->take(good.size()));
+  EXPECT_STREQ(english_of(loaded->catalog().texts, "B"), "b");
+  EXPECT_STREQ(english_of(loaded->catalog().plurals, "B"), "bs");
+  EXPECT_FALSE(loaded->take(LoadedCatalog::kBytes + 1)) << "more than the room";
+  EXPECT_TRUE(loaded->catalog().texts.empty());
 }
 
 }  // namespace
