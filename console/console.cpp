@@ -17,8 +17,10 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+// A game without its English stays in Finnish rather than mix the shared
+// texts' English with its own Finnish.
 std::string_view Console::in_language(std::string_view finnish) const {
-  if (language_ == Language::finnish) return finnish;
+  if (language_ == Language::finnish || game_texts_.texts.empty()) return finnish;
   const char* english = english_in(&Catalog::texts, game_texts_, finnish);
   return english != nullptr ? english : finnish;
 }
@@ -59,7 +61,7 @@ void Console::write_message(std::string_view format, MessageArgs args) {
 
 void Console::write_count(std::string_view singular, std::string_view plural, long count,
                           MessageArgs args) {
-  if (count == 1 || language_ == Language::finnish) {
+  if (count == 1 || language_ == Language::finnish || game_texts_.texts.empty()) {
     write_values(count == 1 ? in_language(singular) : plural, args);
     return;
   }

@@ -28,13 +28,13 @@ class Console {
   void background(int colour) { screen_.set_background(colour); }
 
   // The game's own texts in English, besides the shared ones; a game
-  // names its catalog before it writes.
+  // names its catalog before it writes. The language is the program's
+  // (`run_game`), or the one the player chose in the back end meanwhile.
   void use_catalog(Catalog game_texts) {
     game_texts_ = game_texts;
     follow_language();
   }
   Language language() const { return language_; }
-  void set_language(Language language) { language_ = language; }
   // A text of the source in the language in force: in English its
   // translation, or the text itself where it has none (a number, a name).
   std::string_view in_language(std::string_view finnish) const;
