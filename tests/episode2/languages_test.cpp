@@ -21,6 +21,14 @@ using vornula::test::ScratchDir;
 
 using FullRun = vornula::test::FullRun<Game>;
 
+// A game context on its own virtual console, in `language` from the start.
+struct Spoken {
+  Spoken(std::string_view keys, Language language) : vc(keys), con(vc, language), game(con) {}
+  vornula::VirtualConsole vc;
+  vornula::Console con;
+  Game game;
+};
+
 // Saving halfway in either language, and loading in the other, is the save
 // tests' own; here the one text of a save that the game itself supplies.
 TEST(OneSave, TheDefaultNameIsSavedTheSameInEnglish) {
@@ -89,8 +97,7 @@ class WordedMessage : public testing::TestWithParam<Worded> {};
 
 TEST_P(WordedMessage, StandsWholeOnItsRow) {
   const Worded& c = GetParam();
-  vornula::test::Table<Game> t(std::string(c.option) + "\n");
-  t.con.set_language(c.language);
+  Spoken t(std::string(c.option) + "\n", c.language);
   c.setup(t.game.world);
   ASSERT_EQ(exit_code_of([&] { c.menu(t.game); }), -1);
   EXPECT_EQ(t.vc.keys_left(), 0u);
@@ -102,8 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, WordedMessage, testing::ValuesIn(kWorded),
                          [](const testing::TestParamInfo<Worded>& p) { return p.param.name; });
 
 TEST(WordedMessage, TheGreetingPutsTheNameIntoTheEnglishSentence) {
-  vornula::test::Table<Game> t("b\n");
-  t.con.set_language(Language::english);
+  Spoken t("b\n", Language::english);
   World& w = t.game.world;
   w.location = place::pauli_in_crack;
   w.met_pauli = 1;
