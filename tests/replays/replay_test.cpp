@@ -121,6 +121,47 @@ INSTANTIATE_TEST_SUITE_P(Recorded, Replays, ::testing::ValuesIn(recordings()),
                            return named.param.english ? name + "_in_english" : name;
                          });
 
+// A screen's lines: its 25 rows of text, then its colour lines.
+std::vector<std::string> lines_of(const std::string& screen) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < screen.size()) {
+    const std::size_t end = std::min(screen.find('\n', at), screen.size());
+    lines.push_back(screen.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+// Only the words change: each English screen has its Finnish one's pauses
+// (as many screens), the same rows written and the same colours.
+TEST(EnglishScreens, KeepTheFinnishRowsPausesAndColours) {
+  int compared = 0;
+  for (const Recording& r : recordings()) {
+    if (!r.english) continue;
+    SCOPED_TRACE(r.name);
+    const fs::path dir(REPLAY_DIR);
+    const auto finnish = split_screens(slurp((dir / (r.name + ".screens")).string()));
+    const auto english = split_screens(slurp((dir / (r.name + ".en.screens")).string()));
+    ASSERT_EQ(english.size(), finnish.size()) << "as many screens, so as many pauses";
+    for (std::size_t i = 0; i < finnish.size(); ++i) {
+      const auto fi = lines_of(finnish[i]), en = lines_of(english[i]);
+      ASSERT_EQ(en.size(), fi.size()) << "screen " << i;
+      for (std::size_t line = 0; line < fi.size(); ++line) {
+        if (line < static_cast<std::size_t>(kRows))
+          EXPECT_EQ(en[line].empty(), fi[line].empty())
+              << "screen " << i << ", row " << line + 1 << ":\n"
+              << fi[line] << "\n"
+              << en[line];
+        else
+          EXPECT_EQ(en[line], fi[line]) << "screen " << i << "'s colours";
+      }
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 0) << "no English replay";
+}
+
 TEST(KeysFile, EscapesCommentsAndLayout) {
   struct Case {
     const char* text;
