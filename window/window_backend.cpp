@@ -43,6 +43,7 @@ constexpr std::uint64_t kSleptMs = 10;
 // (Latin-1 only: the X library gives the window manager no other title
 // where the locale is not UTF-8.)
 constexpr const char* kEndedTitle = "%s (peli on päättynyt: mikä tahansa näppäin sulkee ikkunan)";
+constexpr const char* kEndedTitleInEnglish = "%s (the game has ended: any key closes the window)";
 constexpr std::size_t kTitleRoom = 256;
 constexpr std::size_t kLocaleRoom = 256;
 
@@ -414,9 +415,10 @@ void WindowBackend::finish(const Screen& screen) {
   present(screen, false);
 }
 
-void WindowBackend::wait_after_end() {
+void WindowBackend::wait_after_end(Language language) {
   char title[kTitleRoom];
-  std::snprintf(title, sizeof title, kEndedTitle, title_);
+  std::snprintf(title, sizeof title,
+                language == Language::english ? kEndedTitleInEnglish : kEndedTitle, title_);
   SDL_SetWindowTitle(window_, title);
   // Keys typed before the end answer nothing on the last screen.
   try {

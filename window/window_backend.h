@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "backend.h"
+#include "catalog.h"
 #include "cell_painter.h"
 #include "data_folder.h"
 #include "keys.h"
@@ -49,8 +50,8 @@ class WindowBackend final : public Backend {
   FileResult fetch_file(const char* name, FileSink& sink) override;
 
   // The game has ended by itself: its last screen stays until a key is
-  // pressed or the window is closed, and the title says so.
-  void wait_after_end();
+  // pressed or the window is closed, and the title says so in `language`.
+  void wait_after_end(Language language);
 
  private:
   // Draws `screen` and shows it when anything changed.

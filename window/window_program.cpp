@@ -23,7 +23,7 @@ int window_main(int argc, char** argv, const WindowGame& game) {
     const auto backend = std::make_unique<WindowBackend>();
     backend->open(game.text.name, game.text.title, game.icon);
     const Outcome outcome = run_game(*backend, game.play, language);
-    if (outcome.failure_place == nullptr && outcome.exit_code == 0) backend->wait_after_end();
+    if (outcome.failure_place == nullptr && outcome.exit_code == 0) backend->wait_after_end(language);
     backend->close();
     return front::report(outcome);
   } catch (const std::exception& failure) {
