@@ -229,9 +229,11 @@ bool opens(void*) {
 }
 
 void run(const std::shared_ptr<Shared>& shared) {
-  // Signals are the game's to act on.
+  // Signals are the game's to act on; a fault here is handled as the
+  // game's own, so the terminal is given back.
   sigset_t all;
   sigfillset(&all);
+  for (const int deadly : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigdelset(&all, deadly);
   pthread_sigmask(SIG_BLOCK, &all, nullptr);
   Shared& s = *shared;
   // The sound library reads settings that any program may have written: a
