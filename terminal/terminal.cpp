@@ -512,6 +512,7 @@ std::uint8_t TerminalBackend::read_key(const Screen& screen, KeyWait why) {
   if (stderr_aside_ >= 0 && lseek(stderr_aside_, 0, SEEK_CUR) > kAsideLimit) {
     if (ftruncate(stderr_aside_, 0) == 0) lseek(stderr_aside_, 0, SEEK_SET);
   }
+  clock_.stop();
   while (keys_.empty() || too_small_) {
     if (input_gone_)
       throw ConsoleFailure{kReadFailure, why == KeyWait::key ? "read key" : "read line"};
@@ -520,20 +521,23 @@ std::uint8_t TerminalBackend::read_key(const Screen& screen, KeyWait why) {
   return keys_.pop();
 }
 
+// A switching falls where the game's clock stands, whenever its thread
+// gets to it; what is drawn then is part of the next delay.
 void TerminalBackend::tone_on(const Screen& screen, int hz) {
+  const int64_t at = clock_.moment(monotonic_ns());
   present(screen);
   tone_hz_ = hz;
-  speaker_.on(hz);
+  speaker_.on(hz, at);
 }
 
 void TerminalBackend::tone_off() {
   tone_hz_ = 0;
-  speaker_.off();
+  speaker_.on(0, clock_.moment(monotonic_ns()));
 }
 
 void TerminalBackend::delay(const Screen& screen, int ms) {
+  const int64_t deadline = clock_.delay_end(monotonic_ns(), ms);
   present(screen);
-  const int64_t deadline = monotonic_ns() + int64_t{ms} * 1'000'000;
   wait(screen, &deadline);
 }
 

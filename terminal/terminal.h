@@ -13,6 +13,7 @@
 
 #include "backend.h"
 #include "file_store.h"
+#include "game_clock.h"
 #include "key_decoder.h"
 #include "keys.h"
 #include "screen.h"
@@ -106,6 +107,7 @@ class TerminalBackend final : public FileSystemBackend {
   Screen shown_;
   bool shown_valid_ = false;
   int tone_hz_ = 0;
+  GameClock clock_{Speaker::kSlackNs};
   Speaker speaker_;
   TerminalOutput output_;
 };
