@@ -215,13 +215,22 @@ bool TerminalBackend::start() {
   backend_at_exit = this;
   starting_ = true;
   leaving_ = false;
+  // The C library takes a locale it could not read for want of memory for
+  // one that is not there: a failed reading is tried once more.
   errno = 0;
-  if (std::setlocale(LC_CTYPE, "") == nullptr && errno == ENOMEM) fail(ENOMEM);
+  if (std::setlocale(LC_CTYPE, "") == nullptr && std::setlocale(LC_CTYPE, "") == nullptr &&
+      errno == ENOMEM)
+    fail(ENOMEM);
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   // What the terminal library says while it reads the description is set
   // aside too: the reason shown is the program's own.
   take_over_stderr();
-  switch (read_description()) {
+  // The library, too, takes a description it could not read for want of
+  // memory for one that is not there: a terminal found wanting is read
+  // once more.
+  Description description = read_description();
+  if (description == Description::not_addressable) description = read_description();
+  switch (description) {
     case Description::no_memory: fail(ENOMEM);
     case Description::addressable: break;
     case Description::not_addressable:

@@ -19,3 +19,5 @@ target_compile_definitions(test_${area} PRIVATE VORNULA_VERSION="${PROJECT_VERSI
 add_dependencies(test_${area} vornula_fail_nth_alloc)
 target_compile_definitions(test_${area} PRIVATE
   FAIL_NTH_ALLOC="$<TARGET_FILE:vornula_fail_nth_alloc>")
+# They run the programs themselves.
+set(area_labels real_programs)

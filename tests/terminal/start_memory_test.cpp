@@ -82,9 +82,12 @@ std::string start_failing_at(long n) {
   int code = until_key_wait_or_end(pty);
   if (code == -2) return "neither waited for a key nor ended\n" + pty.screen_text();
   if (code == -1) {
-    const std::string shown = pty.wait_for(pty.records().back(), Depth::many, 5000);
-    if (!shown.empty() || !pty.alternate_screen())
-      return "waits for a key without showing the screen (the transcript?): " + shown + "\n" +
+    // The game's screen, on the alternate screen where the transcript
+    // never goes. Where the library got by without what it could not
+    // allocate, a glyph or the cursor may be drawn with less than the
+    // terminal can show, so the cells are not compared.
+    if (!pty.wait_for_text("Tausta 6", 5000) || !pty.alternate_screen())
+      return "waits for a key without showing the game's screen (the transcript?)\n" +
              pty.screen_text();
     pty.send("q");
     code = pty.wait_exit(kStartMs);
