@@ -149,8 +149,7 @@ bool bytes_waiting() {
 template <typename Step>
 bool has_memory_for(Step& step) {
   errno = 0;
-  const bool survived =
-      survives_memory_fault([](void* s) { (*static_cast<Step*>(s))(); }, &step);
+  const bool survived = survives_memory_fault([](void* s) { (*static_cast<Step*>(s))(); }, &step);
   return survived && errno != ENOMEM;
 }
 
@@ -687,7 +686,8 @@ void TerminalBackend::restore(const Screen* last) {
 void TerminalBackend::leave_library(const Screen* last) {
   if (last != nullptr && !too_small_) present(*last);
   auto end = [] { endwin(); };
-  const bool ended = survives_memory_fault([](void* e) { (*static_cast<decltype(end)*>(e))(); }, &end);
+  const bool ended =
+      survives_memory_fault([](void* e) { (*static_cast<decltype(end)*>(e))(); }, &end);
   if (!ended) output_.send(leave_.data, leave_.size, Patience::bounded);
   flush_output();
   give_back_modes();
@@ -701,8 +701,9 @@ void TerminalBackend::restore_for_exit() {
   std::size_t n = 0;
   if (starting_ && errno == ENOMEM) {
     // The library gave up for want of memory while the game started.
-    const int written = std::snprintf(words, sizeof words, "%s: cannot take over the terminal: %s\n",
-                                      program_invocation_short_name, std::strerror(ENOMEM));
+    const int written =
+        std::snprintf(words, sizeof words, "%s: cannot take over the terminal: %s\n",
+                      program_invocation_short_name, std::strerror(ENOMEM));
     n = written > 0 ? std::min(static_cast<std::size_t>(written), sizeof words - 1) : 0;
   } else if (stderr_aside_ >= 0) {
     n = last_line(stderr_aside_, words, sizeof words);

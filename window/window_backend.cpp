@@ -256,8 +256,8 @@ void WindowBackend::delay(const Screen& screen, int ms) {
   // ended: the time spent drawing since is taken from this one, and a late
   // wake from the next, so a tone lasts what the game asked, whatever a
   // frame costs or the machine's load.
-  const auto deadline = static_cast<std::uint64_t>(
-      clock_.delay_end(static_cast<std::int64_t>(now_ns()), ms));
+  const auto deadline =
+      static_cast<std::uint64_t>(clock_.delay_end(static_cast<std::int64_t>(now_ns()), ms));
   present(screen, false);
   take_events();
   for (std::uint64_t now = now_ns(); now < deadline; now = now_ns()) {

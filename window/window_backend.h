@@ -65,7 +65,7 @@ class WindowBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   vga::CellPainter painter_;
-  bool stale_ = true;             // the window needs drawing again
+  bool stale_ = true;  // the window needs drawing again
   front::GameClock clock_{WindowSpeaker::kSlackNs};
   KeyQueue keys_;
   bool skip_text_ = false;  // the next text belongs to a press taken already

@@ -37,7 +37,8 @@ Settings settings;
 
 long parse(const char* text) {
   long value = 0;
-  for (; text != nullptr && *text >= '0' && *text <= '9'; ++text) value = value * 10 + (*text - '0');
+  for (; text != nullptr && *text >= '0' && *text <= '9'; ++text)
+    value = value * 10 + (*text - '0');
   return value;
 }
 

@@ -96,8 +96,7 @@ PtySession::PtySession(const std::string& program, const std::string& term,
     // Without sound settings of its own, the speaker is silent.
     ::setenv("HOME", launch.home.empty() ? dir_.c_str() : launch.home.c_str(), 1);
     ::setenv("VORNULA_DEMO_DUMP", dump_path_.c_str(), 1);
-    for (const std::string& entry : launch.environment)
-      ::putenv(const_cast<char*>(entry.c_str()));
+    for (const std::string& entry : launch.environment) ::putenv(const_cast<char*>(entry.c_str()));
     // The program starts with its standard streams alone, as from a shell:
     // whatever the test runner left open (ctest's pipes) would otherwise
     // count against a limit of open files that a test sets.
@@ -283,7 +282,9 @@ std::string PtySession::screen_text() const {
 
 namespace {
 
-int code_of(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status); }
+int code_of(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+}
 
 }  // namespace
 

@@ -31,10 +31,10 @@ struct PtyLaunch {
   // close_input() makes the program's reads fail without a hang-up signal,
   // while the screen's terminal stays to be looked at.
   bool input_apart = false;
-  std::string home;                    // HOME (the sound settings); "": a folder with none
-  std::string locale = "C.UTF-8";      // LC_ALL
-  void (*in_child)() = nullptr;        // run just before the program, e.g. to set limits
-  std::vector<std::string> arguments;  // after the program's name
+  std::string home;                      // HOME (the sound settings); "": a folder with none
+  std::string locale = "C.UTF-8";        // LC_ALL
+  void (*in_child)() = nullptr;          // run just before the program, e.g. to set limits
+  std::vector<std::string> arguments;    // after the program's name
   std::vector<std::string> environment;  // "NAME=value", set after the rest
 };
 

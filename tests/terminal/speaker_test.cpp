@@ -1,8 +1,8 @@
 // The speaker recorded: the default device is ALSA's file plugin over the
 // null device, set up in a HOME of our own, so the samples the speaker
 // sends can be measured.
-#include "game_clock.h"
 #include "speaker.h"
+#include "game_clock.h"
 
 #include "recorded_tones.h"
 

@@ -23,8 +23,9 @@
 namespace vornula::test {
 namespace {
 
-constexpr const char* kReason = "vornula_terminal_demo: cannot take over the terminal: "
-                                "Cannot allocate memory";
+constexpr const char* kReason =
+    "vornula_terminal_demo: cannot take over the terminal: "
+    "Cannot allocate memory";
 // Long enough for a start on a machine that is busy with other work.
 constexpr int kStartMs = 20'000;
 
@@ -121,7 +122,8 @@ TEST(TerminalStart, MemoryFailingAtAnyAllocationPlaysOnOrEndsWithTheReason) {
     });
   for (std::thread& t : threads) t.join();
   std::sort(broken.begin(), broken.end());
-  for (const auto& [n, why] : broken) ADD_FAILURE() << "allocation " << n << " of " << calls << ": " << why;
+  for (const auto& [n, why] : broken)
+    ADD_FAILURE() << "allocation " << n << " of " << calls << ": " << why;
   EXPECT_TRUE(broken.empty()) << broken.size() << " of " << calls << " starts broke the rules";
 }
 
