@@ -330,7 +330,11 @@ TEST(TerminalExits, DeadlySignalsLeaveTheTerminalAsItWasAndKillAsThemselves) {
     pty.send("w");  // during a delay
     pty.pump(100);
     pty.signal(deadly);
-    EXPECT_EQ(pty.wait_exit(3000), 1000 + deadly) << strsignal(deadly);
+    // The sanitizers' handlers, which ours hands the signal on to, report
+    // a fault themselves and exit with 1.
+    const bool reported =
+        sanitized() && (deadly == SIGSEGV || deadly == SIGBUS || deadly == SIGFPE);
+    EXPECT_EQ(pty.wait_exit(3000), reported ? 1 : 1000 + deadly) << strsignal(deadly);
     EXPECT_TRUE(pty.termios_unchanged()) << strsignal(deadly);
     EXPECT_FALSE(pty.alternate_screen()) << strsignal(deadly);
     EXPECT_TRUE(pty.cursor_visible()) << strsignal(deadly);
