@@ -55,10 +55,14 @@ void give_back_terminal() {
 }
 
 extern "C" void on_deadly_signal(int signal, siginfo_t* info, void*) {
-  // A fault raised by the processor (not sent) right after a failed
-  // allocation, within a guarded step of this thread.
-  const bool from_memory = errno == ENOMEM && info != nullptr && info->si_code > 0 &&
-                           (signal == SIGSEGV || signal == SIGBUS);
+  // Right after a failed allocation, within a guarded step of this
+  // thread: a fault raised by the processor (not sent), or an assertion of
+  // the library that aborts on the null it got.
+  const bool fault =
+      info != nullptr && info->si_code > 0 && (signal == SIGSEGV || signal == SIGBUS);
+  const bool gave_up = info != nullptr && signal == SIGABRT && info->si_code == SI_TKILL &&
+                       info->si_pid == ::getpid();
+  const bool from_memory = errno == ENOMEM && (fault || gave_up);
   if (from_memory && guarded_thread.load() == this_thread()) {
     guarded_thread.store(0);
     siglongjmp(fault_jump, 1);
@@ -105,7 +109,12 @@ void disarm_terminal_restore() { restore_armed.store(false); }
 bool survives_memory_fault(void (*step)(void*), void* context) {
   if (sigsetjmp(fault_jump, 1) != 0) return false;
   guarded_thread.store(this_thread());
-  step(context);
+  try {
+    step(context);
+  } catch (...) {
+    guarded_thread.store(0);
+    throw;
+  }
   guarded_thread.store(0);
   return true;
 }

@@ -1,15 +1,16 @@
 // The last resort when the process dies of a fault (SIGSEGV, SIGBUS,
 // SIGFPE, SIGILL) or an abort (SIGABRT), in the game or in any library it
-// uses: nothing unwinds, so a handler puts the terminal back by itself,
+// uses: nothing unwinds, so a handler puts a terminal back by itself,
 // with only what is safe in a signal handler (the saved modes set again and
 // bytes written that were made ready while the game held the terminal),
 // then dies of the same signal, so the exit status and any core dump are
 // what they would have been.
 //
-// The terminal library does not always check its allocations: when one
-// fails while the terminal is taken over, it may fault on the null it got.
-// Such a fault, on the thread that guards the step, comes back from
-// survives_memory_fault() as a failure instead. The state is process-wide
+// The libraries under a back end (the terminal library, the window's)
+// do not always check their allocations: when one fails while a back end
+// starts, the library may fault on the null it got. Such a fault, on the
+// thread that guards the step, comes back from survives_memory_fault() as
+// a failure instead. A step may also throw; the guard ends with it. The state is process-wide
 // by nature and lives only here.
 #pragma once
 
@@ -29,8 +30,9 @@ void arm_terminal_restore(int fd, const termios& in, const termios& out, const c
                           std::size_t size);
 void disarm_terminal_restore();
 
-// Runs `step` with a fault caught that follows a failed allocation on
-// this thread (errno ENOMEM when it comes); false when one came. The
+// Runs `step` with a fault (or a library's abort) caught that follows a
+// failed allocation on this thread (errno ENOMEM when it comes); false
+// when one came. The
 // step's own objects are skipped when it is cut short, so it may hold
 // only ones that need no destruction.
 bool survives_memory_fault(void (*step)(void*), void* context);
