@@ -17,6 +17,10 @@ namespace {
 
 constexpr int kDeadly[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr std::size_t kMostLeaveBytes = 256;
+// A stack of the handler's own, so a fault of a stack run out (a library's
+// deep recursion) is handled too.
+constexpr std::size_t kHandlerStack = 64 * 1024;
+alignas(16) char handler_stack[kHandlerStack];
 
 struct Restore {
   int fd = -1;
@@ -87,7 +91,15 @@ void install_deadly_signal_handlers() {
   sigemptyset(&action.sa_mask);
   // The other deadly signals wait while one is handled.
   for (const int s : kDeadly) sigaddset(&action.sa_mask, s);
-  action.sa_flags = SA_SIGINFO;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  // Only where none is set already (the sanitizers set their own).
+  stack_t current{};
+  if (::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) != 0) {
+    stack_t own{};
+    own.ss_sp = handler_stack;
+    own.ss_size = sizeof handler_stack;
+    ::sigaltstack(&own, nullptr);
+  }
   for (std::size_t i = 0; i < std::size(kDeadly); ++i)
     ::sigaction(kDeadly[i], &action, &earlier[i]);
 }
