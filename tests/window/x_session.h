@@ -26,9 +26,6 @@ class XSession {
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
-  // The display's name, for programs a test starts itself.
-  const std::string& display_name() const { return display_name_; }
-
   // Starts `program` in `directory` with `env` ("NAME=value") added; waits
   // for its window and gives it the keyboard. False when no window came.
   bool start(const std::string& program, const std::string& directory,
@@ -40,6 +37,7 @@ class XSession {
   struct Size {
     int width, height;
   };
+  const std::string& display_name() const { return display_name_; }
   Size window_size();
   pictures::Image capture();
   void resize(int width, int height);
