@@ -15,6 +15,7 @@
 #include "catalog.h"
 #include "cell_painter.h"
 #include "data_folder.h"
+#include "game_clock.h"
 #include "keys.h"
 #include "window_frame.h"
 #include "window_speaker.h"
@@ -77,8 +78,8 @@ class WindowBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   vga::CellPainter painter_;
   WindowFrame frame_;
-  bool stale_ = true;             // the window needs drawing again
-  std::uint64_t drawing_ns_ = 0;  // spent drawing since the last delay
+  bool stale_ = true;  // the window needs drawing again
+  front::GameClock clock_{WindowSpeaker::kSlackNs};
   KeyQueue keys_;
   bool skip_text_ = false;  // the next text belongs to a press taken already
   // A right Alt with a letter or digit, kept until it is known whether the
