@@ -20,6 +20,7 @@
 #include "glyphs.h"
 #include "window_keys.h"
 #include "window_manager.h"
+#include "window_signals.h"
 
 namespace vornula::window {
 
@@ -133,8 +134,8 @@ void start_video(const char* name) {
   if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
     throw std::runtime_error(
         "cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY is not set)");
-  // A display that never answers would hold the library's start, with the
-  // program's signals already its own, for ever.
+  // A display that never answers would hold the library's start for ever:
+  // it is asked first, with a time limit.
   probe_display();
   start_library_video();
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -150,6 +151,7 @@ void start_video(const char* name) {
 void WindowBackend::open(const char* name, const char* title, const WindowIcon& icon) {
   name_ = name;
   title_ = title;
+  signals_.start();
   start_video(name);
   const int scale = opening_scale();
   // Where the desktop scales its windows, the window is in its real pixels
@@ -161,8 +163,13 @@ void WindowBackend::open(const char* name, const char* title, const WindowIcon& 
   icon_ = icon;
   if (const char* log = std::getenv("VORNULA_PRESENT_LOG"); log != nullptr && log[0] != '\0')
     present_log_ = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0600);
+  // The window's own pixels are made while it opens (what the library
+  // allocates for them belongs to the opening); the first frame draws into
+  // them.
+  if (SDL_GetWindowSurface(window_) == nullptr) fail("cannot draw in the window");
   SDL_StartTextInput();
   has_data_folder_ = data_.locate();
+  signals_.window_open();
 }
 
 // What the first frame does not need waits until it is shown: the least
@@ -206,20 +213,23 @@ void WindowBackend::present(const Screen& screen, bool cursor) {
 void WindowBackend::show() {
   const bool shown = frame_.show(window_, painter_);
   stale_ = false;
+  if (shown) log_frame();
   if (shown && !dressed_) {
     // The first frame sent only what was lit: now the whole window.
     frame_.show(window_, painter_);
     dress();
   }
-  if (shown && present_log_ >= 0) {
-    // The wall clock's nanoseconds, comparable with `date +%s%N`.
-    timespec wall{};
-    clock_gettime(CLOCK_REALTIME, &wall);
-    char line[32];
-    const int n = std::snprintf(line, sizeof line, "%lld%09ld\n",
-                                static_cast<long long>(wall.tv_sec), wall.tv_nsec);
-    [[maybe_unused]] const ssize_t written = ::write(present_log_, line, static_cast<size_t>(n));
-  }
+}
+
+void WindowBackend::log_frame() {
+  if (present_log_ < 0) return;
+  // The wall clock's nanoseconds, comparable with `date +%s%N`.
+  timespec wall{};
+  clock_gettime(CLOCK_REALTIME, &wall);
+  char line[32];
+  const int n = std::snprintf(line, sizeof line, "%lld%09ld\n",
+                              static_cast<long long>(wall.tv_sec), wall.tv_nsec);
+  [[maybe_unused]] const ssize_t written = ::write(present_log_, line, static_cast<size_t>(n));
 }
 
 // Full screen is the window manager's to give where there is one; where

@@ -18,6 +18,7 @@
 #include "game_clock.h"
 #include "keys.h"
 #include "window_frame.h"
+#include "window_signals.h"
 #include "window_speaker.h"
 
 namespace vornula::window {
@@ -58,6 +59,7 @@ class WindowBackend final : public Backend {
   // Draws `screen` and shows it when anything changed.
   void present(const Screen& screen, bool cursor);
   void show();
+  void log_frame();
   void dress();
   // Waits for events until `timeout_ms` has passed (-1: until one comes),
   // then acts on every event there is.
@@ -90,6 +92,7 @@ class WindowBackend final : public Backend {
   bool full_by_manager_ = false;  // the window manager made it full screen
   SDL_Rect windowed_{0, 0, 0, 0};  // where the window stood before it took the screen
   bool pointer_shown_ = true;
+  WindowSignals signals_;
   WindowSpeaker speaker_;
   bool audio_hung_ = false;
   bool silence_told_ = false;
