@@ -79,7 +79,8 @@ int DataFolder::open_folder(bool make) const {
   }
   if (dir < 0) return -1;
   struct stat st {};
-  if (::fstat(dir, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+  if (::fstat(dir, &st) != 0 || st.st_uid != ::geteuid() ||
+      (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
     ::close(dir);
     errno = EPERM;
     return -1;

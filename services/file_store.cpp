@@ -314,7 +314,8 @@ FileResult fetch_file_at(const char* path, FileSink& sink) {
 
 FileResult fetch_file_in(int directory, const char* path, FileSink& sink) {
   Place place;
-  if (!locate(directory, path, place)) return errno == ENOENT ? FileResult::not_found : FileResult::unreadable;
+  if (!locate(directory, path, place))
+    return errno == ENOENT ? FileResult::not_found : FileResult::unreadable;
   // Without O_NONBLOCK a FIFO of the file's name would hold the open until
   // some writer came; O_NOCTTY keeps a terminal device from becoming ours;
   // O_NOFOLLOW refuses a link put there since the file was located.

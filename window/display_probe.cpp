@@ -115,8 +115,7 @@ Answer ask_local(const std::string& number, Clock::time_point deadline) {
   return ask(reinterpret_cast<const sockaddr*>(&address), sizeof address, deadline);
 }
 
-Answer ask_remote(const std::string& host, const std::string& number,
-                  Clock::time_point deadline) {
+Answer ask_remote(const std::string& host, const std::string& number, Clock::time_point deadline) {
   const std::string port = std::to_string(kFirstTcpPort + std::atoi(number.c_str()));
   addrinfo hints{};
   hints.ai_socktype = SOCK_STREAM;

@@ -156,9 +156,9 @@ void WindowBackend::open(const char* name, const char* title, const WindowIcon& 
   const int scale = opening_scale();
   // Where the desktop scales its windows, the window is in its real pixels
   // and the picture a whole scale of them.
-  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kPictureWidth * scale, kPictureHeight * scale,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth * scale,
+                       kPictureHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) fail("cannot open a window");
   icon_ = icon;
   if (const char* log = std::getenv("VORNULA_PRESENT_LOG"); log != nullptr && log[0] != '\0')
@@ -181,8 +181,8 @@ void WindowBackend::dress() {
   SDL_SetWindowMinimumSize(window_, kPictureWidth, kPictureHeight);
   // SDL copies the icon's pixels; the surface only lends them.
   if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-          const_cast<std::uint8_t*>(icon_.pixels), icon_.width, icon_.height, 32,
-          icon_.width * 4, SDL_PIXELFORMAT_RGBA32)) {
+          const_cast<std::uint8_t*>(icon_.pixels), icon_.width, icon_.height, 32, icon_.width * 4,
+          SDL_PIXELFORMAT_RGBA32)) {
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
   }
@@ -227,8 +227,8 @@ void WindowBackend::log_frame() {
   timespec wall{};
   clock_gettime(CLOCK_REALTIME, &wall);
   char line[32];
-  const int n = std::snprintf(line, sizeof line, "%lld%09ld\n",
-                              static_cast<long long>(wall.tv_sec), wall.tv_nsec);
+  const int n = std::snprintf(line, sizeof line, "%lld%09ld\n", static_cast<long long>(wall.tv_sec),
+                              wall.tv_nsec);
   [[maybe_unused]] const ssize_t written = ::write(present_log_, line, static_cast<size_t>(n));
 }
 

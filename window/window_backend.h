@@ -89,7 +89,7 @@ class WindowBackend final : public Backend {
   SDL_Keycode alt_key_ = 0;
   bool quit_ = false;  // closed, or Ctrl-C
   bool full_ = false;
-  bool full_by_manager_ = false;  // the window manager made it full screen
+  bool full_by_manager_ = false;   // the window manager made it full screen
   SDL_Rect windowed_{0, 0, 0, 0};  // where the window stood before it took the screen
   bool pointer_shown_ = true;
   WindowSignals signals_;

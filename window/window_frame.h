@@ -28,7 +28,7 @@ class WindowFrame {
   void draw(SDL_Surface& surface, const std::uint32_t* pixels, const SDL_Rect& part);
 
   bool whole_ = true;
-  bool first_ = true;  // no frame has been shown yet
+  bool first_ = true;                     // no frame has been shown yet
   const SDL_Surface* surface_ = nullptr;  // the one last drawn into
   int width_ = 0, height_ = 0;
   int scale_ = 1, left_ = 0, top_ = 0;

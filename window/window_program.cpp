@@ -124,7 +124,8 @@ int window_main(int argc, char** argv, const WindowGame& game) {
       return kWindowFailure;
     }
     const Outcome outcome = run_game(*backend, game.play, language);
-    if (outcome.failure_place == nullptr && outcome.exit_code == 0) backend->wait_after_end(language);
+    if (outcome.failure_place == nullptr && outcome.exit_code == 0)
+      backend->wait_after_end(language);
     backend->close();
     return front::report(outcome);
   } catch (const std::exception& failure) {

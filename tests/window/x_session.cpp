@@ -201,7 +201,8 @@ void XSession::sync() { XSync(display_, False); }
 
 void XSession::claim_window_manager() {
   const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-  const Window own = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+  const Window own =
+      XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
   for (const Window at : {DefaultRootWindow(display_), own})
     XChangeProperty(display_, at, check, XA_WINDOW, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&own), 1);
