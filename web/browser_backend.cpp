@@ -10,7 +10,10 @@
 // The page's side of each call is in page.js, as Module.page.
 // clang-format off
 EM_JS(void, page_show, (const void* pixels, const int* spans), { Module.page.show(pixels, spans); });
-EM_JS(void, page_mirror, (const char* text, int key_wait), { Module.page.mirror(UTF8ToString(text), key_wait === 1); });
+// The screen's cells go with its text: the reading view shows their colours.
+EM_JS(void, page_mirror, (const char* text, int key_wait, const void* cells), {
+  Module.page.mirror(UTF8ToString(text), key_wait === 1, cells);
+});
 EM_JS(int, page_sound_switch, (int game_on), { return Module.page.soundSwitch(game_on === 1) ? 1 : 0; });
 EM_ASYNC_JS(int, page_read_key, (int why), { return await Module.page.readKey(why); });
 EM_JS(void, page_tone_on, (int hz), { Module.page.toneOn(hz); });
@@ -22,7 +25,8 @@ EM_ASYNC_JS(void, page_open_store, (), { await Module.page.openStore(); });
 EM_ASYNC_JS(int, page_store_file, (const char* name, const void* bytes, int size), {
   return await Module.page.storeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
-EM_JS(int, page_file_size, (const char* name), { return Module.page.fileSize(UTF8ToString(name)); });
+// The file as stored now: another tab of the page may have stored it since.
+EM_ASYNC_JS(int, page_file_size, (const char* name), { return await Module.page.fileSize(UTF8ToString(name)); });
 EM_JS(int, page_copy_file, (const char* name, int at, void* into, int room), {
   return Module.page.copyFile(UTF8ToString(name), at, into, room);
 });
@@ -59,7 +63,7 @@ void BrowserBackend::mirror(const Screen& screen, bool key_wait) {
   // The rows one a line, without a line end after the last.
   const std::size_t size = screen.write_text(text_);
   text_[size - 1] = '\0';
-  page_mirror(text_, key_wait ? 1 : 0);
+  page_mirror(text_, key_wait ? 1 : 0, &screen.at(1, 1));
 }
 
 std::uint8_t BrowserBackend::read_key(const Screen& screen, KeyWait why) {

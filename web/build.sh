@@ -12,7 +12,7 @@ jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
 # What a fresh Debian machine lacks comes from Debian's archive.
 "$top/tools/ensure-packages.sh" --for "./play web" \
-  --needs "emscripten, a C++20 compiler, CMake, zlib's development files, the PC console font (console-data) and python3" \
+  --needs "emscripten, a C++20 compiler, CMake, zlib's development files, the PC console font (console-data), python3 and terser" \
   web
 # Debian's emscripten finds its Node modules (acorn, …) only there when the
 # node on PATH is not Debian's own.
@@ -51,10 +51,24 @@ single="$out/single"
 rm -rf "$site" "$single"
 mkdir -p "$site/tiedostona" "$single"
 cp "$top/web/index.html" "$site/"
+# The page's parts that only some players load (the reading view, the
+# English words) are files beside the served pages, and written into
+# each single file, which has nothing beside it.
+cp "$top/web/reading_view.js" "$top/web/page_en.js" "$site/"
 for game in vornula1 vornula2; do
-  cp "$wasm/$game.html" "$wasm/$game.js" "$wasm/$game.wasm" "$site/"
-  cp "$wasm/$game-single.html" "$single/$game.html"
-  cp "$wasm/$game-single.html" "$site/tiedostona/$game.html"
+  cp "$wasm/$game.html" "$wasm/$game.wasm" "$site/"
+  # The served script's own names shortened (its properties, which the
+  # program and the tests call, kept): what a player downloads.
+  terser "$wasm/$game.js" --mangle --compress -o "$site/$game.js"
+  python3 - "$wasm/$game-single.html" "$single/$game.html" "$top/web/reading_view.js" "$top/web/page_en.js" <<'PY'
+import sys
+page, out, *parts = sys.argv[1:]
+html = open(page, encoding="utf-8").read()
+inlined = "".join(f"<script>\n{open(p, encoding='utf-8').read()}</script>\n" for p in parts)
+at = html.index("<body>") + len("<body>\n")
+open(out, "w", encoding="utf-8").write(html[:at] + inlined + html[at:])
+PY
+  cp "$single/$game.html" "$site/tiedostona/$game.html"
 done
 
 # Installable: a manifest for the site and one for each game, with the
@@ -89,11 +103,16 @@ manifest vornula.webmanifest "Vornula ja Vornula 2" "Vornula" "./" vornula1
 manifest vornula1.webmanifest "Vornula" "Vornula" "vornula1.html" vornula1
 manifest vornula2.webmanifest "Vornula 2" "Vornula 2" "vornula2.html" vornula2
 
-# Offline: the service worker keeps every file of the site; its stamp is
-# the files' own, so each new build replaces the store.
+# Offline: the service worker keeps what each page opened needs, the
+# single files never; its stamp is the files' own, so each new build
+# replaces the store.
+parts=(reading_view.js page_en.js)
+needs="{ 'index.html': ['index.html', './', 'vornula.webmanifest']"
+for game in vornula1 vornula2; do
+  needs+=", '$game.html': ['$game.html', '$game.js', '$game.wasm', '$game.webmanifest'$(printf ", '%s'" "${parts[@]}")]"
+done
+needs+=" }"
 mapfile -t files < <(cd "$site" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 stamp=$(cd "$site" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
-list="'./'"
-for file in "${files[@]}"; do list+=", '$file'"; done
-sed -e "s|@SITE_STAMP@|$stamp|" -e "s|@SITE_FILES@|$list|" "$top/web/service_worker.js" > "$site/sw.js"
+sed -e "s|@SITE_STAMP@|$stamp|" -e "s|@SITE_NEEDS@|$needs|" "$top/web/service_worker.js" > "$site/sw.js"
 echo "web/build.sh: $site and $single"
