@@ -14,6 +14,7 @@ EM_JS(void, page_show, (const void* pixels, const int* spans), { Module.page.sho
 EM_JS(void, page_mirror, (const char* text, int key_wait, const void* cells), {
   Module.page.mirror(UTF8ToString(text), key_wait === 1, cells);
 });
+EM_JS(void, page_typed, (const char* text, const void* cells), { Module.page.typed(UTF8ToString(text), cells); });
 EM_JS(int, page_sound_switch, (int game_on), { return Module.page.soundSwitch(game_on === 1) ? 1 : 0; });
 EM_ASYNC_JS(int, page_read_key, (int why), { return await Module.page.readKey(why); });
 EM_JS(void, page_tone_on, (int hz), { Module.page.toneOn(hz); });
@@ -59,18 +60,27 @@ void BrowserBackend::present(const Screen& screen, bool cursor) {
   page_show(painter_.pixels(), spans);
 }
 
-void BrowserBackend::mirror(const Screen& screen, bool key_wait) {
+void BrowserBackend::write_text(const Screen& screen) {
   // The rows one a line, without a line end after the last.
   const std::size_t size = screen.write_text(text_);
   text_[size - 1] = '\0';
+}
+
+void BrowserBackend::mirror(const Screen& screen, bool key_wait) {
+  write_text(screen);
   page_mirror(text_, key_wait ? 1 : 0, &screen.at(1, 1));
 }
 
 std::uint8_t BrowserBackend::read_key(const Screen& screen, KeyWait why) {
   present(screen, why != KeyWait::key);
   // A line's later keys change only the line: the reader hears the line
-  // when it has been typed.
-  if (why != KeyWait::line_more) mirror(screen, true);
+  // when it has been typed, and the reading view shows it as it is typed.
+  if (why != KeyWait::line_more) {
+    mirror(screen, true);
+  } else {
+    write_text(screen);
+    page_typed(text_, &screen.at(1, 1));
+  }
   return static_cast<std::uint8_t>(page_read_key(static_cast<int>(why)));
 }
 

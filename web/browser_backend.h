@@ -38,6 +38,8 @@ class BrowserBackend final : public Backend {
   // The screen's text for the page's reader; `key_wait` when the game
   // waits for the player (or has ended) on this screen.
   void mirror(const Screen& screen, bool key_wait);
+  // The screen's text into text_.
+  void write_text(const Screen& screen);
 
   vga::CellPainter painter_;
   // The screen's text: 25 rows of up to 80 characters of up to 3 bytes.

@@ -97,7 +97,7 @@ Module.page = (() => {
   // button, a link or the key table they are that control's.
   const gameFocused = () => {
     const at = document.activeElement;
-    return !at || at === document.body || at === touchKeys || at === screenBox || at === frame;
+    return !at || at === document.body || at === frame || (screenBox.contains(at) && at.tagName !== 'BUTTON');
   };
   // Where the game's keys land: the text field while the game reads a
   // line, so that an input method can compose the name there, and the
@@ -284,6 +284,8 @@ Module.page = (() => {
     if (page.said) page.said.push(words);
     reader.textContent = words;
   };
+  // The line as it is typed, for the reading view only.
+  page.typed = (text, cells) => { if (view) view.show(text, cells); };
   // How the phone is held, told by the page's size: upright when it is
   // narrow and taller than wide, and still upright while the system
   // keyboard is up for the name and takes half the height (the width
