@@ -649,6 +649,7 @@ Module.page = (() => {
     known.set(name, files.get(name) || null);
     return files.has(name) ? files.get(name).length : -1;
   };
+  page.stored = (name) => files.get(name); // the page's copy, for the tests
   page.copyFile = (name, at, into, room) => {
     const part = files.get(name).subarray(at, at + room);
     HEAPU8.set(part, into);
@@ -783,6 +784,7 @@ Module.page = (() => {
     });
   }
 
+  if (window.vornulaEarly) startEarly(); // a tap before this script had come
   window.vornula = page; // for the tests and the figures
   return page;
 })();

@@ -10,10 +10,11 @@
   view.id = 'luku';
   view.tabIndex = 0; // a long screen scrolls, also by the keyboard
   box.append(view);
-  // The PC's colours, and on black ones a screen reader's eye and a phone
-  // in the sun can read: the dark ones lightened.
-  const kPc = ['#000', '#00a', '#0a0', '#0aa', '#a00', '#a0a', '#a50', '#aaa', '#555', '#55f', '#5f5', '#5ff', '#f55', '#f5f', '#ff5', '#fff'];
-  const kOnBlack = ['#777', '#88f', '#0a0', '#0aa', '#f55', '#f5f', '#d70', '#aaa', '#888', '#88f', '#5f5', '#5ff', '#f55', '#f5f', '#ff5', '#fff'];
+  // The PC's text colours as black can carry them for any eye (the dark
+  // ones lightened to a contrast of 4.5 or more); the rows' backgrounds
+  // are left out, as some of the PC's pairs (light red on blue) are too
+  // faint to read at a phone's size.
+  const kColours = ['#777', '#88f', '#0a0', '#0aa', '#f55', '#f5f', '#d70', '#aaa', '#888', '#88f', '#5f5', '#5ff', '#f55', '#f5f', '#ff5', '#fff'];
   const kShading = /[░▒▓█▀▄▌▐■]/u;
   const kDrawing = /^[\s─━│┃┄-┋┌-╿\-=_]*$/u;
   const kOption = /^([A-Za-z])\) /;
@@ -28,7 +29,7 @@
     [...row].forEach((ch, column) => {
       if (kShading.test(ch)) return;
       const at = cells + 3 * (i * 80 + column);
-      kept.push({ ch, fg: bytes[at + 1], bg: bytes[at + 2] });
+      kept.push({ ch, fg: bytes[at + 1] });
     });
     while (kept.length && kept[0].ch === ' ') kept.shift();
     while (kept.length && kept[kept.length - 1].ch === ' ') kept.pop();
@@ -37,12 +38,11 @@
   // The row as spans of its colours, in `into`.
   const paint = (into, kept) => {
     for (let from = 0; from < kept.length;) {
-      const { fg, bg } = kept[from];
+      const { fg } = kept[from];
       let to = from;
-      while (to < kept.length && kept[to].fg === fg && kept[to].bg === bg) ++to;
+      while (to < kept.length && kept[to].fg === fg) ++to;
       const span = element('span', { textContent: kept.slice(from, to).map((c) => c.ch).join('') });
-      span.style.color = (bg ? kPc : kOnBlack)[fg];
-      if (bg) span.style.background = kPc[bg];
+      span.style.color = kColours[fg];
       into.append(span);
       from = to;
     }
