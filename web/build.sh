@@ -72,9 +72,11 @@ PY
 done
 
 # Installable: a manifest for the site and one for each game, with the
-# games' own icons.
+# games' own icons (the theme's, and those drawn for the web's launchers);
+# each manifest's id is its start page.
 mkdir -p "$site/kuvakkeet"
 icons=$top/desktop/icons/hicolor
+web_icons=$top/desktop/icons/web
 manifest() {  # FILE NAME SHORT-NAME START ICON
   local sizes icon_list=""
   for sizes in "$icons"/*x*; do
@@ -84,8 +86,16 @@ manifest() {  # FILE NAME SHORT-NAME START ICON
     icon_list+="${icon_list:+,}
     { \"src\": \"kuvakkeet/$5-$size.png\", \"sizes\": \"$size\", \"type\": \"image/png\" }"
   done
+  # The sizes a launcher of the web asks for, and one to cut to its shape.
+  for icon in 192 512 maskable-512; do
+    cp "$web_icons/$5-$icon.png" "$site/kuvakkeet/"
+    size=${icon#maskable-}
+    icon_list+=",
+    { \"src\": \"kuvakkeet/$5-$icon.png\", \"sizes\": \"${size}x$size\", \"type\": \"image/png\"$([ "$icon" = "$size" ] || echo ', "purpose": "maskable"') }"
+  done
   cat > "$site/$1" <<MANIFEST
 {
+  "id": "$4",
   "name": "$2",
   "short_name": "$3",
   "lang": "fi",
