@@ -15,6 +15,7 @@ EM_JS(void, page_mirror, (const char* text, int key_wait, const void* cells), {
   Module.page.mirror(UTF8ToString(text), key_wait === 1, cells);
 });
 EM_JS(void, page_typed, (const char* text, const void* cells), { Module.page.typed(UTF8ToString(text), cells); });
+EM_JS(int, page_in_english, (), { return Module.page.inEnglish() ? 1 : 0; });
 EM_JS(int, page_sound_switch, (int game_on), { return Module.page.soundSwitch(game_on === 1) ? 1 : 0; });
 EM_ASYNC_JS(int, page_read_key, (int why), { return await Module.page.readKey(why); });
 EM_JS(void, page_tone_on, (int hz), { Module.page.toneOn(hz); });
@@ -109,7 +110,11 @@ void BrowserBackend::finish(const Screen& screen) {
 void BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
   Screen screen;
   write_centred(screen, 11, title, 15);
-  write_centred(screen, 14, "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.", 7);
+  // The page's own words, in the language the player chose on the page.
+  write_centred(screen, 14,
+                page_in_english() == 1 ? "Press a key or tap the screen to start the game."
+                                       : "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.",
+                7);
   present(screen, false);
   // The stored save is read while the player sees the first screen.
   if (keeps_saves) page_open_store();

@@ -102,10 +102,9 @@ Module.page = (() => {
   // Where the game's keys land: the text field while the game reads a
   // line, so that an input method can compose the name there, and the
   // screen otherwise (a text field's blinking caret would keep the page
-  // busy while it waits). On a touch screen only a tap on the screen
-  // focuses the field, so that the system keyboard does not open by itself.
-  // On a touch screen the field has the focus only while the game reads a
-  // line (the name), so that the system keyboard is up only for it.
+  // busy while it waits). On a touch screen the field has the focus only
+  // while the game reads a line (the name), so that the system keyboard
+  // is up only for it.
   const focusGame = () => {
     const target = page.why === 0 ? screenBox : touchKeys;
     if (touchScreen) {
@@ -145,10 +144,13 @@ Module.page = (() => {
   document.addEventListener('keyup', (e) => {
     if (playing && gameFocused() && codesOf(e)) e.preventDefault();
   });
-  // The touch screen's keyboard: a tap on the screen focuses a field over
-  // it; what the field would receive becomes keys instead.
+  // The touch screen's keyboard: while the game reads a line a tap on the
+  // screen focuses a field over it; what the field would receive becomes
+  // keys instead.
+  // The key of a tapped key or option (its label's colours are spans in it).
+  const keyOf = (e) => { const keyed = e.target.closest && e.target.closest('[data-key]'); return keyed && keyed.dataset.key; };
   screenBox.addEventListener('pointerdown', (e) => {
-    if (e.target.dataset.key) return; // an option of the reading view
+    if (keyOf(e)) return; // an option of the reading view
     if (loading) startEarly();
     else if (starting) start();
     else if (page.why !== 0) touchKeys.focus({ preventScroll: true });
@@ -191,14 +193,14 @@ Module.page = (() => {
   // and the focus stays where it was, so no system keyboard opens.
   // The reading view's options are keys the same way.
   const tapKey = (e) => {
-    const key = e.target.dataset.key;
+    const key = keyOf(e);
     if (!key) return;
     if (loading) startEarly();
     else if (starting) start();
     else if (playing) push(key === 'Enter' ? [13] : [codeOfCharacter(key)]);
   };
   for (const keyed of [$('nappainrivi'), screenBox]) {
-    keyed.addEventListener('pointerdown', (e) => { if (e.target.dataset.key) e.preventDefault(); });
+    keyed.addEventListener('pointerdown', (e) => { if (keyOf(e)) e.preventDefault(); });
     keyed.addEventListener('click', tapKey);
   }
 
@@ -284,8 +286,12 @@ Module.page = (() => {
     if (page.said) page.said.push(words);
     reader.textContent = words;
   };
-  // The line as it is typed, for the reading view only.
-  page.typed = (text, cells) => { if (view) view.show(text, cells); };
+  // The line as it is typed: the screen as it is, and the reading view
+  // shows it; the reader hears the line once it has been typed.
+  page.typed = (text, cells) => {
+    page.screenText = text;
+    if (view) view.show(text, cells);
+  };
   // How the phone is held, told by the page's size: upright when it is
   // narrow and taller than wide, and still upright while the system
   // keyboard is up for the name and takes half the height (the width
@@ -484,12 +490,13 @@ Module.page = (() => {
   // Until the first screen (a slow line) a key or a tap is kept: the game
   // starts as soon as it has loaded.
   let loading = true, early = false;
+  const kEarly = 'Peli alkaa, kun se on latautunut.';
   let starting = null; // resolves the start screen's wait
   const startEarly = () => {
     if (early) return;
     early = true;
     startAudio();
-    notice(t('Peli alkaa, kun se on latautunut.'));
+    notice(t(kEarly));
   };
   const start = () => {
     const resolve = starting;
@@ -504,7 +511,8 @@ Module.page = (() => {
     starting = resolve;
     setLanguage();
     if (early) {
-      notice('');
+      // The notice that told of the wait goes; one of the store's stays.
+      if ([kEarly, t(kEarly)].includes($('ilmoitus').textContent)) notice('');
       start();
     }
   });
@@ -742,6 +750,7 @@ Module.page = (() => {
     button.lang = english ? 'fi' : 'en';
     if (words && words.help) $('ohje').innerHTML = english ? words.help : finnish.get('ohje');
   };
+  page.inEnglish = () => english;
   const setLanguage = () => {
     if (typeof Module._vornula_set_language === 'function') Module._vornula_set_language(english ? 1 : 0);
   };

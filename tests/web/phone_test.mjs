@@ -56,7 +56,7 @@ async function open(into, url, { viewport = null, beforeScripts = null, started 
   if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
   page.cdp = await page.createCDPSession();
   await page.goto(url);
-  if (started) await page.waitForFunction(() => window.vornula && vornula.screenText.includes('Paina jotakin'));
+  if (started) await page.waitForFunction(() => window.vornula && /Paina jotakin|Press a key/.test(vornula.screenText));
   return page;
 }
 const press = (page, k) => pressKey(page.cdp, k);
@@ -381,6 +381,7 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
   await index.close();
   const page = await open(context, link, { viewport: kUpright });
   await page.waitForFunction(() => document.documentElement.lang === 'en');
+  assert.match(await page.evaluate(() => vornula.screenText), /Press a key or tap the screen to start the game\./, 'the start screen in English');
   const words = () => page.evaluate(() => [document.getElementById('aani').textContent, document.getElementById('koko').textContent,
     document.querySelector('summary').textContent, document.getElementById('ruutu').getAttribute('aria-label'),
     document.getElementById('vie').title, document.getElementById('nakyma').textContent, document.getElementById('kieli').textContent,

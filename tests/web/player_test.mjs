@@ -182,17 +182,17 @@ test('The keyboard leaves the game and comes back; every control is reachable; a
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
   assert.equal(await focused(), 'ruutu', 'the game has the focus');
   const order = [];
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < 6; ++i) {
     await page.keyboard.press('Tab');
     order.push(await focused());
   }
-  assert.deepEqual(order.slice(0, 5), ['aani', 'koko', 'vie', 'tuonappi', 'SUMMARY']);
+  assert.deepEqual(order, ['aani', 'koko', 'kieli', 'vie', 'tuonappi', 'SUMMARY']);
   const back = async () => {
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
   };
-  for (let i = 0; i < 5; ++i) await back();
+  for (let i = 0; i < 6; ++i) await back();
   assert.equal(await focused(), 'ruutu', 'Shift+Tab comes back to the game');
   assert.equal(await page.evaluate(() => vornula.waits), wait.waits, 'Tab is no key of the game');
   // A key on a control is the control's: Enter on the sound button turns it.
@@ -349,6 +349,16 @@ test('The site under a path of its own, installable, plays both games offline', 
     const manifest = await index.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
     assert.equal(manifest.display, 'standalone');
     assert.ok(manifest.icons.some((icon) => icon.sizes === '256x256'), 'icons a launcher can use');
+    // Each manifest has an id, the web's launchers' sizes and an icon to cut to their shape.
+    for (const file of ['vornula.webmanifest', 'vornula1.webmanifest', 'vornula2.webmanifest']) {
+      const { id, icons } = await index.evaluate(async (file) => (await fetch(file)).json(), file);
+      assert.ok(id, `${file}: an id`);
+      for (const size of ['192x192', '512x512']) assert.ok(icons.some((icon) => icon.sizes === size && !icon.purpose), `${file}: ${size}`);
+      const maskable = icons.find((icon) => icon.purpose === 'maskable');
+      assert.equal(maskable?.sizes, '512x512', `${file}: a maskable icon`);
+      const fetched = await index.evaluate(async (src) => (await fetch(src)).status, maskable.src);
+      assert.equal(fetched, 200, `${file}: ${maskable.src} is on the site`);
+    }
     for (const game of ['vornula1', 'vornula2']) {
       const page = await open(`${own.site}${game}.html`, { into: context });
       await page.waitForFunction(() => vornula.kept);
