@@ -256,8 +256,9 @@ Module.page = (() => {
   const lines = { rows: [], said: new Set() };
   const reader = $('peliteksti');
   let view = null; // the reading view, where it is shown
+  const latest = { text: '', cells: 0 }; // the screen last given, to show it again
   page.mirror = (text, keyWait, cells) => {
-    lines.cells = cells;
+    Object.assign(latest, { text, cells });
     if (keyWait) {
       page.screenText = text;
       if (page.screens) page.screens.push(text);
@@ -290,6 +291,7 @@ Module.page = (() => {
   // shows it; the reader hears the line once it has been typed.
   page.typed = (text, cells) => {
     page.screenText = text;
+    Object.assign(latest, { text, cells });
     if (view) view.show(text, cells);
   };
   // How the phone is held, told by the page's size: upright when it is
@@ -319,7 +321,7 @@ Module.page = (() => {
       }).catch(() => {});
     }
     if (view) view.active = reading;
-    if (reading && view && lines.rows.length) view.show(lines.rows.join('\n'), lines.cells);
+    if (reading && view) view.show(latest.text, latest.cells);
   };
   viewButton.addEventListener('click', () => {
     pcScreen = !pcScreen;

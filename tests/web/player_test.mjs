@@ -311,7 +311,8 @@ async function onPhones(into) {
   await tap('a');
   const shown = await page.evaluate(() => vornula.screens);
   assert.deepEqual(shown, nativeScreens('\n\na').slice(0, shown.length));
-  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'nappaimisto', 'no system keyboard');
+  // The system keyboard only for the name, which the last key began.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'nappaimisto', 'the system keyboard for the name');
   await page.close();
 }
 
