@@ -112,8 +112,9 @@ void BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
   write_centred(screen, 11, title, 15);
   // The page's own words, in the language the player chose on the page.
   write_centred(screen, 14,
-                page_in_english() == 1 ? "Press a key or tap the screen to start the game."
-                                       : "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.",
+                page_in_english() == 1
+                    ? "Press a key or tap the screen to start the game."
+                    : "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.",
                 7);
   present(screen, false);
   // The stored save is read while the player sees the first screen.

@@ -56,7 +56,16 @@ cp "$top/web/index.html" "$site/"
 # each single file, which has nothing beside it.
 cp "$top/web/reading_view.js" "$top/web/page_en.js" "$site/"
 for game in vornula1 vornula2; do
-  cp "$wasm/$game.html" "$wasm/$game.wasm" "$site/"
+  cp "$wasm/$game.wasm" "$site/"
+  # The served page without the comments of its style and its small
+  # script, which are for us and not the player's download.
+  python3 - "$wasm/$game.html" "$site/$game.html" <<'PY'
+import re, sys
+html = open(sys.argv[1], encoding="utf-8").read()
+html = re.sub(r"/\*.*?\*/\n?", "", html, flags=re.S)
+html = re.sub(r"^//.*\n", "", html, flags=re.M)
+open(sys.argv[2], "w", encoding="utf-8").write(html)
+PY
   # The served script's own names shortened (its properties, which the
   # program and the tests call, kept): what a player downloads.
   terser "$wasm/$game.js" --mangle --compress -o "$site/$game.js"

@@ -114,7 +114,8 @@ void write_icons(const vornula::Screen& screen, const vornula::pictures::Font& f
   for (const int size : {192, 512})
     write_web(name + "-" + std::to_string(size) + ".png",
               vornula::pictures::draw_icon(screen, font, letters, size));
-  write_web(name + "-maskable-512.png", vornula::pictures::draw_icon(screen, font, letters, 512, 0.56));
+  write_web(name + "-maskable-512.png",
+            vornula::pictures::draw_icon(screen, font, letters, 512, 0.56));
 }
 
 }  // namespace
