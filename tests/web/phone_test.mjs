@@ -150,6 +150,7 @@ test('The reading view only upright on a touch screen; the PC screen on a switch
   await page.waitForFunction(() => window.vornula && vornula.screenText.includes('Paina jotakin'));
   assert.deepEqual(await shows(page), [false, true], 'and it is remembered');
   await page.tap('#nakyma');
+  await page.waitForFunction(() => document.querySelector('#luku')); // its part loads now
   assert.deepEqual(await shows(page), [true, false]);
   await page.close();
 }));
