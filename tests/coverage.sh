@@ -2,7 +2,8 @@
 # How much of the code the tests run, and which of the games' texts no
 # replay shows. Builds a tree of its own with gcov's counters, runs the
 # tests there (CTest), and prints gcovr's line and branch figures for
-# common/ and each game, then the texts that stand on no replay's screen.
+# the console, the shared rules, the services and each game, then the
+# texts that stand on no replay's screen.
 # It reports; it gates nothing: a failing test is named, not fatal.
 #   tests/coverage.sh [build directory]   (default build/coverage)
 # VORNULA_JOBS sets how many jobs build and test (default: all processors).
@@ -32,7 +33,7 @@ fi
 echo
 echo "== lines and branches run (gcovr; branches of exceptions and the unreachable left out) =="
 printf '%-10s %-34s %s\n' "" "lines" "branches"
-for area in common episode1 episode2; do
+for area in console common services episode1 episode2; do
   # The report goes to a file of the build tree: gcovr removes the file it
   # is told to write before it writes it, so it is never told /dev/null.
   summary=$(gcovr --root "$root" --filter "$root/$area/" --exclude-throw-branches \

@@ -21,10 +21,10 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 host="$out/host"
 mkdir -p "$host"
 font_tool="$host/vornula-font-tool"
-render="$top/common/render"
-tool_sources=("$render/font_tool.cpp" "$render/psf_font.cpp" "$top/common/cp437.cpp")
+render="$top/render"
+tool_sources=("$render/font_tool.cpp" "$render/psf_font.cpp" "$top/console/cp437.cpp")
 if [ ! -x "$font_tool" ] || [ -n "$(find "${tool_sources[@]}" "$render"/*.h -newer "$font_tool")" ]; then
-  c++ -std=c++20 -O1 -Wall -Wextra -Werror -I"$top/common" -I"$render" "${tool_sources[@]}" -lz -o "$font_tool"
+  c++ -std=c++20 -O1 -Wall -Wextra -Werror -I"$top/console" -I"$render" "${tool_sources[@]}" -lz -o "$font_tool"
 fi
 glyphs="$host/console_font.inc"
 if [ ! -f "$glyphs" ] || [ "$font_tool" -nt "$glyphs" ] || [ "$font" -nt "$glyphs" ]; then
@@ -57,6 +57,8 @@ cp "$top/web/index.html" "$site/"
 cp "$top/web/reading_view.js" "$top/web/page_en.js" "$site/"
 for game in vornula1 vornula2; do
   cp "$wasm/$game.wasm" "$site/"
+  # The English, fetched when the player chooses it.
+  cp "$wasm/episode${game#vornula}/$game.en.catalog" "$site/"
   # The served page without the comments of its style and its small
   # script, which are for us and not the player's download.
   python3 - "$wasm/$game.html" "$site/$game.html" <<'PY'
@@ -125,13 +127,14 @@ manifest vornula2.webmanifest "Vornula 2" "Vornula 2" "vornula2.html" vornula2
 # Offline: the service worker keeps what each page opened needs, the
 # single files never; its stamp is the files' own, so each new build
 # replaces the store.
-parts=(reading_view.js page_en.js)
 needs="{ 'index.html': ['index.html', './', 'vornula.webmanifest']"
 for game in vornula1 vornula2; do
-  needs+=", '$game.html': ['$game.html', '$game.js', '$game.wasm', '$game.webmanifest'$(printf ", '%s'" "${parts[@]}")]"
+  needs+=", '$game.html': ['$game.html', '$game.js', '$game.wasm', '$game.webmanifest']"
 done
 needs+=" }"
+# The parts only some players load, kept once a player has used them.
+parts="['reading_view.js', 'page_en.js', 'vornula1.en.catalog', 'vornula2.en.catalog']"
 mapfile -t files < <(cd "$site" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 stamp=$(cd "$site" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
-sed -e "s|@SITE_STAMP@|$stamp|" -e "s|@SITE_NEEDS@|$needs|" "$top/web/service_worker.js" > "$site/sw.js"
+sed -e "s|@SITE_STAMP@|$stamp|" -e "s|@SITE_NEEDS@|$needs|" -e "s|@SITE_PARTS@|$parts|" "$top/web/service_worker.js" > "$site/sw.js"
 echo "web/build.sh: $site and $single"

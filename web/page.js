@@ -752,9 +752,11 @@ Module.page = (() => {
     button.lang = english ? 'fi' : 'en';
     if (words && words.help) $('ohje').innerHTML = english ? words.help : finnish.get('ohje');
   };
-  page.inEnglish = () => english;
+  // The program's own language hook; before the program has come, the
+  // choice its start screen and its fetch of the game's English read.
   const setLanguage = () => {
     if (typeof Module._vornula_set_language === 'function') Module._vornula_set_language(english ? 1 : 0);
+    else Module.vornulaLanguage = english ? 1 : 0;
   };
   const useLanguage = async () => {
     if (english && !words) {
@@ -774,13 +776,15 @@ Module.page = (() => {
     english = !english;
     remembered(kLanguage, english ? 'en' : 'fi');
     await useLanguage();
-    if (!loading) setLanguage();
+    setLanguage();
     backToGame();
   });
+  setLanguage();
   if (english) useLanguage();
 
   // A served page that links its manifest keeps its game for offline play:
-  // the worker keeps what this game needs, and another game's files when
+  // the worker keeps what this game needs and the parts this player has
+  // used (the reading view, the English), and another game's files when
   // that one is opened. The single file, opened from the disk, has no
   // worker to register.
   page.kept = null; // resolves when the worker has kept this game
@@ -790,7 +794,8 @@ Module.page = (() => {
       page.kept = navigator.serviceWorker.ready.then((worker) => new Promise((resolve) => {
         const answer = new MessageChannel();
         answer.port1.onmessage = () => resolve(true);
-        worker.active.postMessage({ keep: location.pathname.split('/').pop() || 'index.html' }, [answer.port2]);
+        const used = [...document.scripts].map((s) => s.src.split('/').pop()).concat(english ? [Module.vornulaEnglishFile] : []);
+        worker.active.postMessage({ keep: location.pathname.split('/').pop() || 'index.html', used }, [answer.port2]);
       }));
     });
   }

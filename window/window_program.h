@@ -5,6 +5,7 @@
 #pragma once
 
 #include "command_line.h"
+#include "failure_report.h"
 #include "run.h"
 #include "window_backend.h"
 

@@ -32,7 +32,7 @@ code=$(awk '
     }
   }' "$readme")
 build=$(sed -E 's/^[[:space:]]*(\$[[:space:]]+)?(sudo[[:space:]]+)?//' <<<"$code" |
-  grep -E '^(\./|(tools|tests|bench|web|episode[12]|common)/|(cmake|ctest|make|ninja|git|dpkg-buildpackage|debuild|mk-build-deps|emcmake|emmake)([[:space:]]|$))|build-dep' ||
+  grep -E '^(\./|(tools|tests|bench|web|episode[12]|common|console|services|render|virtual_console|terminal|window)/|(cmake|ctest|make|ninja|git|dpkg-buildpackage|debuild|mk-build-deps|emcmake|emmake)([[:space:]]|$))|build-dep' ||
   true)
 [ -z "$build" ] || fail "the README in the package gives build commands or the sources' files:"$'\n'"$build"
 

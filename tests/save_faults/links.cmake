@@ -1,1 +1,1 @@
-target_link_libraries(test_${area} PRIVATE vornula_episode2 vornula_file_store)
+target_link_libraries(test_${area} PRIVATE vornula_episode2 vornula_services)

@@ -2,12 +2,12 @@
 # game of their own (colours, panel-like rows, tones, a line read) and, for
 # the tests of every way out, both games.
 add_executable(vornula_terminal_demo ${area_dir}/demo/demo_game.cpp)
-target_link_libraries(vornula_terminal_demo PRIVATE vornula_front)
+target_link_libraries(vornula_terminal_demo PRIVATE vornula_terminal)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(VTERM REQUIRED IMPORTED_TARGET vterm)
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
-target_link_libraries(test_${area} PRIVATE vornula_front PkgConfig::VTERM util)
+target_link_libraries(test_${area} PRIVATE vornula_terminal PkgConfig::VTERM util)
 add_dependencies(test_${area} vornula_terminal_demo vornula1 vornula2)
 target_compile_definitions(test_${area} PRIVATE
   DEMO_PROGRAM="$<TARGET_FILE:vornula_terminal_demo>"

@@ -344,7 +344,7 @@ test('A slow line: a loading sign until the first frame, and a tap meanwhile sta
   await page.close();
 }));
 
-test('The worker keeps the opened game only, the other when it is opened, never the single files', { timeout: kTestTimeout }, () => inContext(async (context) => {
+test('The worker keeps the opened game only, the other when it is opened, the parts once used, never the single files', { timeout: kTestTimeout }, () => inContext(async (context) => {
   const kept = (page) => page.evaluate(async () => {
     await new Promise((r) => { const w = () => (vornula.kept ? r() : setTimeout(w, 10)); w(); });
     await vornula.kept;
@@ -354,13 +354,19 @@ test('The worker keeps the opened game only, the other when it is opened, never 
   });
   const one = await open(context, `${site}vornula1.html`);
   const first = await kept(one);
-  assert.deepEqual(first, ['page_en.js', 'reading_view.js', 'vornula1.html', 'vornula1.js', 'vornula1.wasm', 'vornula1.webmanifest']);
+  assert.deepEqual(first, ['vornula1.html', 'vornula1.js', 'vornula1.wasm', 'vornula1.webmanifest']);
   const two = await open(context, `${site}vornula2.html`);
   const both = await kept(two);
   assert.deepEqual(both, [...first, 'vornula2.html', 'vornula2.js', 'vornula2.wasm', 'vornula2.webmanifest'].sort());
-  assert.ok(!both.some((name) => name.startsWith('tiedostona/')), 'no single file');
-  await one.close();
-  await two.close();
+  // Upright and in English: the reading view and the English words are kept too.
+  const phoneInEnglish = await open(context, `${site}vornula1.html?lang=en`, { viewport: kUpright });
+  await phoneInEnglish.waitForFunction(() => document.querySelector('#luku') && document.documentElement.lang === 'en');
+  await phoneInEnglish.reload();
+  await phoneInEnglish.waitForFunction(() => document.querySelector('#luku') && document.documentElement.lang === 'en');
+  const used = await kept(phoneInEnglish);
+  for (const part of ['reading_view.js', 'page_en.js']) assert.ok(used.includes(part), `${part} kept once used`);
+  assert.ok(!used.some((name) => name.startsWith('tiedostona/')), 'no single file');
+  for (const page of [one, two, phoneInEnglish]) await page.close();
 }));
 
 // ---- The page in English ------------------------------------------------------------
@@ -382,7 +388,6 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
   await index.close();
   const page = await open(context, link, { viewport: kUpright });
   await page.waitForFunction(() => document.documentElement.lang === 'en');
-  assert.match(await page.evaluate(() => vornula.screenText), /Press a key or tap the screen to start the game\./, 'the start screen in English');
   const words = () => page.evaluate(() => [document.getElementById('aani').textContent, document.getElementById('koko').textContent,
     document.querySelector('summary').textContent, document.getElementById('ruutu').getAttribute('aria-label'),
     document.getElementById('vie').title, document.getElementById('nakyma').textContent, document.getElementById('kieli').textContent,
@@ -391,6 +396,8 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
     'Export the save as a file', 'PC screen', 'Suomeksi', 'the place’s options (lower-case letters)']);
   // The game's own texts follow where the program can write English.
   const hasEnglish = await page.evaluate(() => typeof Module._vornula_set_language === 'function');
+  if (hasEnglish) assert.match(await page.evaluate(() => vornula.screenText), /Press any key or tap the screen/, 'the start screen in English');
+  if (hasEnglish) await page.waitForFunction(() => Module.vornulaEnglishBytes || !Module.vornulaEnglishFetch);
   await tapKey(page, 'Enter');
   const wait = await untilKeyWait(page, -1);
   if (hasEnglish) assert.doesNotMatch(wait.text, /PAINA ENTER/, 'the game writes English');

@@ -1,0 +1,112 @@
+#include "command_line.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace vornula::front {
+
+namespace {
+
+constexpr int kWritten = 0;
+constexpr int kNotWritten = 1;
+constexpr int kMistake = 2;
+
+// An argument as a message may show it: a byte that is no printable ASCII
+// is written as \xNN, so an argument cannot send the terminal a control
+// sequence.
+std::string shown(const char* argument) {
+  std::string text;
+  for (const char* c = argument; *c != '\0'; ++c) {
+    const auto byte = static_cast<unsigned char>(*c);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      text += static_cast<char>(byte);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      text += escaped;
+    }
+  }
+  return text;
+}
+
+// Writes `text` to standard output; a full disk or another failed write is told
+// on standard error instead of passing for success.
+int print(const ProgramText& program, const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return kWritten;
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.name,
+               std::strerror(errno));
+  return kNotWritten;
+}
+
+std::string help(const ProgramText& program) {
+  return std::string("Usage: ") + program.name + " [--language=LANG] [--help | --version]\n" +
+         program.about +
+         "\n"
+         "Options:\n"
+         "  --language=LANG  play in LANG: fi, Finnish (the default), or en, English\n"
+         "  --help           show this help and exit\n"
+         "  --version        show the version and exit\n";
+}
+
+std::string version(const ProgramText& program) {
+  return std::string(program.name) + " (" + program.title + ") " + release_version() + "\n" +
+         "Copyright (C) 2026 The Vornula developers\n"
+         "License GPL-2.0-or-later: the GNU General Public License, version 2 or later.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+// The language an option's value names; false for any other value.
+bool language_named(const char* value, Language& language) {
+  if (std::strcmp(value, "fi") == 0)
+    language = Language::finnish;
+  else if (std::strcmp(value, "en") == 0)
+    language = Language::english;
+  else
+    return false;
+  return true;
+}
+
+}  // namespace
+
+const char* release_version() { return VORNULA_VERSION; }
+
+std::optional<int> handle_command_line(int argc, char** argv, const ProgramText& program,
+                                       Language& language) {
+  language = Language::finnish;
+  int at = 1;
+  // The language first, as "--language=en" or "--language en"; the
+  // argument after it decides the rest.
+  constexpr const char* kOption = "--language";
+  constexpr std::size_t kOptionLength = 10;
+  while (at < argc && std::strncmp(argv[at], kOption, kOptionLength) == 0 &&
+         (argv[at][kOptionLength] == '=' || argv[at][kOptionLength] == '\0')) {
+    const char* value = argv[at][kOptionLength] == '=' ? argv[at] + kOptionLength + 1
+                        : at + 1 < argc                ? argv[++at]
+                                                       : nullptr;
+    if (value == nullptr) {
+      std::fprintf(stderr, "%s: option '--language' needs a language (fi or en); try '%s --help'\n",
+                   program.name, program.name);
+      return kMistake;
+    }
+    if (!language_named(value, language)) {
+      std::fprintf(stderr, "%s: unknown language '%s' (fi or en); try '%s --help'\n", program.name,
+                   shown(value).c_str(), program.name);
+      return kMistake;
+    }
+    ++at;
+  }
+  if (at >= argc) return std::nullopt;
+  // The first argument decides, as with getopt: "--help --nonsense" helps.
+  const char* first = argv[at];
+  if (std::strcmp(first, "--help") == 0) return print(program, help(program));
+  if (std::strcmp(first, "--version") == 0) return print(program, version(program));
+  const bool option = first[0] == '-' && first[1] != '\0';
+  std::fprintf(stderr, "%s: %s '%s'; try '%s --help'\n", program.name,
+               option ? "unknown option" : "unexpected argument", shown(first).c_str(),
+               program.name);
+  return kMistake;
+}
+
+}  // namespace vornula::front

@@ -1,0 +1,92 @@
+#include "program_main.h"
+
+#include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+
+#include "terminal.h"
+#include "transcript.h"
+
+namespace vornula::front {
+
+namespace {
+
+// The exit code of a program ended by a failure of the system under it.
+constexpr int kSystemFailure = 1;
+
+// Shows the screen to an observer before the back end waits for the key.
+class Observed final : public Backend {
+ public:
+  Observed(Backend& inner, KeyWaitObserver observe) : inner_(inner), observe_(observe) {}
+  std::uint8_t read_key(const Screen& screen, KeyWait why) override {
+    observe_(screen, why);
+    return inner_.read_key(screen, why);
+  }
+  void tone_on(const Screen& screen, int hz) override { inner_.tone_on(screen, hz); }
+  void tone_off() override { inner_.tone_off(); }
+  void delay(const Screen& screen, int ms) override { inner_.delay(screen, ms); }
+  void finish(const Screen& screen) override { inner_.finish(screen); }
+  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override {
+    return inner_.store_file(name, bytes, size);
+  }
+  FileResult fetch_file(const char* name, FileSink& sink) override {
+    return inner_.fetch_file(name, sink);
+  }
+
+ private:
+  Backend& inner_;
+  KeyWaitObserver observe_;
+};
+
+Outcome run_on(Backend& backend, GameProgram program, KeyWaitObserver observe, Language language) {
+  if (observe == nullptr) return run_game(backend, program, language);
+  Observed observed(backend, observe);
+  return run_game(observed, program, language);
+}
+
+int run_chosen(GameProgram program, KeyWaitObserver observe, Language language) {
+  // A reader that goes away makes the next write fail (Runtime error 101)
+  // instead of killing the program without a word.
+  std::signal(SIGPIPE, SIG_IGN);
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    TerminalBackend terminal(language);
+    if (terminal.start()) {
+      Outcome outcome;
+      try {
+        outcome = run_on(terminal, program, observe, language);
+      } catch (...) {
+        // Whatever went wrong, the player gets the terminal back first.
+        terminal.restore(nullptr);
+        throw;
+      }
+      terminal.restore(nullptr);
+      return report(outcome);
+    }
+  }
+  TranscriptBackend transcript(STDIN_FILENO, STDOUT_FILENO);
+  return report(run_on(transcript, program, observe, language));
+}
+
+}  // namespace
+
+int program_main(int argc, char** argv, const ProgramText& text, GameProgram program) {
+  Language language = Language::finnish;
+  if (const std::optional<int> ended = handle_command_line(argc, argv, text, language))
+    return *ended;
+  return program_main_observed(program, nullptr, language);
+}
+
+int program_main_observed(GameProgram program, KeyWaitObserver observe, Language language) {
+  try {
+    return run_chosen(program, observe, language);
+  } catch (const std::exception& failure) {
+    // The system failed the program (no memory, no resource): the terminal
+    // is restored by now, so the reason can be read there.
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, failure.what());
+    return kSystemFailure;
+  }
+}
+
+}  // namespace vornula::front
