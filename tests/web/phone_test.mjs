@@ -56,7 +56,7 @@ async function open(into, url, { viewport = null, beforeScripts = null, started 
   if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts);
   page.cdp = await page.createCDPSession();
   await page.goto(url);
-  if (started) await page.waitForFunction(() => window.vornula && /Paina jotakin|Press a key/.test(vornula.screenText));
+  if (started) await page.waitForFunction(() => window.vornula && /Paina jotakin|Press any key/.test(vornula.screenText));
   return page;
 }
 const press = (page, k) => pressKey(page.cdp, k);
