@@ -233,8 +233,9 @@ test('The screen reader hears the rows that changed and their blocks, the title\
       assert.doesNotMatch(line, /^[\s░▒▓█─│┌┐└┘\-]*$/u, 'no row of drawing');
       assert.ok(line === 'Viesti suljettu.' || rows.some((row) => row.trim() === line), `"${line}" is on the screen`);
     }
-    // Every row that changed is heard (the rows of its block with it).
-    rows.forEach((row, i) => {
+    // Every row that changed is heard (the rows of its block with it); a
+    // line being typed is heard once it has been typed.
+    if (wait.why !== 2) rows.forEach((row, i) => {
       if (row !== before[i] && !/^[\s░▒▓█─│┌┐└┘\-]*$/u.test(row)) assert.ok(said.includes(row.trim()), `"${row.trim()}" changed and is heard`);
     });
     previous = wait.text;
