@@ -4,9 +4,31 @@
 // picture.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
+import { test as nodeTest } from 'node:test';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+
+// A case of a test file, as node:test's `test`. ctest runs each case as a
+// test of its own (run-browser-case.sh names it in VORNULA_BROWSER_CASE),
+// so a file run for one case registers only that one, and a name that
+// matches no case fails rather than passing with nothing run.
+const wantedCase = process.env.VORNULA_BROWSER_CASE;
+let wantedFound = false;
+export function test(name, options, body) {
+  if (wantedCase === undefined || name === wantedCase) {
+    wantedFound = true;
+    return nodeTest(name, options, body);
+  }
+  return undefined;
+}
+// The file's cases are all registered by the time its module has run,
+// before its hooks start a browser.
+setImmediate(() => {
+  if (wantedCase === undefined || wantedFound) return;
+  process.stderr.write(`no case is named "${wantedCase}"\n`);
+  process.exit(1);
+});
 
 // puppeteer-core from the folder tests/web/install-puppeteer.sh filled.
 export const puppeteerIn = (npmDir) => createRequire(path.join(npmDir, 'package.json'))('puppeteer-core');
