@@ -132,11 +132,11 @@ using ep1::Game;
 // Everything carried (the key in its door), at the foot of the rock.
 void all_carried(Game& g) {
   auto& w = g.world;
-  for (auto item : {&ep1::World::disk, &ep1::World::berries, &ep1::World::microchip,
-                    &ep1::World::broth_bottle, &ep1::World::empty_bottle, &ep1::World::gear,
-                    &ep1::World::branch, &ep1::World::spade, &ep1::World::money,
-                    &ep1::World::flint, &ep1::World::rod, &ep1::World::scrap_metal,
-                    &ep1::World::key, &ep1::World::water_bottle})
+  for (auto item :
+       {&ep1::World::disk, &ep1::World::berries, &ep1::World::microchip, &ep1::World::broth_bottle,
+        &ep1::World::empty_bottle, &ep1::World::gear, &ep1::World::branch, &ep1::World::spade,
+        &ep1::World::money, &ep1::World::flint, &ep1::World::rod, &ep1::World::scrap_metal,
+        &ep1::World::key, &ep1::World::water_bottle})
     w.*item = ep1::state::carried;
   w.location = 3;
   g.command_key = 'i';
@@ -177,10 +177,10 @@ TEST(RefusedLetters, EveryChoiceOfTheFirstGame) {
 TEST(RefusedLetters, EveryPlaceOfTheFirstGame) {
   for (int place = 1; place <= ep1::place::kLast; ++place) {
     SCOPED_TRACE("place " + std::to_string(place));
-    expect_refusals(Choice<Game>{
-        "a place's options",
-        [place](Game& g) { g.world.location = static_cast<std::int16_t>(place); },
-        [](Game& g) { run_turn(g, g.world.location, ep1::kPlaces); }, "", "sqpi"});
+    expect_refusals(
+        Choice<Game>{"a place's options",
+                     [place](Game& g) { g.world.location = static_cast<std::int16_t>(place); },
+                     [](Game& g) { run_turn(g, g.world.location, ep1::kPlaces); }, "", "sqpi"});
   }
 }
 }  // namespace one
@@ -234,10 +234,10 @@ TEST(RefusedLetters, EveryChoiceOfTheSecondGame) {
 TEST(RefusedLetters, EveryPlaceOfTheSecondGame) {
   for (int place = 1; place <= ep2::place::kLast; ++place) {
     SCOPED_TRACE("place " + std::to_string(place));
-    expect_refusals(Choice<Game>{
-        "a place's options",
-        [place](Game& g) { g.world.location = static_cast<std::int16_t>(place); },
-        [](Game& g) { run_turn(g, g.world.location, ep2::kPlaces); }, "", "sqtlpi"});
+    expect_refusals(
+        Choice<Game>{"a place's options",
+                     [place](Game& g) { g.world.location = static_cast<std::int16_t>(place); },
+                     [](Game& g) { run_turn(g, g.world.location, ep2::kPlaces); }, "", "sqtlpi"});
   }
 }
 }  // namespace two
