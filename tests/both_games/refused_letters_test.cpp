@@ -124,6 +124,19 @@ void expect_refusals(const Choice<Game>& choice) {
   }
 }
 
+// Each place's turn, in the world as a game begins, with `global_letters`
+// (the commands every turn takes) as its letters beside its options.
+template <class Game, const Places<Game>& places>
+void expect_every_place_refuses(int last, const char* global_letters) {
+  for (int place = 1; place <= last; ++place) {
+    SCOPED_TRACE("place " + std::to_string(place));
+    expect_refusals(
+        Choice<Game>{"a place's options",
+                     [place](Game& g) { g.world.location = static_cast<std::int16_t>(place); },
+                     [](Game& g) { run_turn(g, g.world.location, places); }, "", global_letters});
+  }
+}
+
 // ---- The first game -------------------------------------------------------
 
 namespace one {
@@ -175,13 +188,7 @@ TEST(RefusedLetters, EveryChoiceOfTheFirstGame) {
 }
 
 TEST(RefusedLetters, EveryPlaceOfTheFirstGame) {
-  for (int place = 1; place <= ep1::place::kLast; ++place) {
-    SCOPED_TRACE("place " + std::to_string(place));
-    expect_refusals(
-        Choice<Game>{"a place's options",
-                     [place](Game& g) { g.world.location = static_cast<std::int16_t>(place); },
-                     [](Game& g) { run_turn(g, g.world.location, ep1::kPlaces); }, "", "sqpi"});
-  }
+  expect_every_place_refuses<Game, ep1::kPlaces>(ep1::place::kLast, "sqpi");
 }
 }  // namespace one
 
@@ -232,13 +239,7 @@ TEST(RefusedLetters, EveryChoiceOfTheSecondGame) {
 }
 
 TEST(RefusedLetters, EveryPlaceOfTheSecondGame) {
-  for (int place = 1; place <= ep2::place::kLast; ++place) {
-    SCOPED_TRACE("place " + std::to_string(place));
-    expect_refusals(
-        Choice<Game>{"a place's options",
-                     [place](Game& g) { g.world.location = static_cast<std::int16_t>(place); },
-                     [](Game& g) { run_turn(g, g.world.location, ep2::kPlaces); }, "", "sqtlpi"});
-  }
+  expect_every_place_refuses<Game, ep2::kPlaces>(ep2::place::kLast, "sqtlpi");
 }
 }  // namespace two
 

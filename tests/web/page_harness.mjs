@@ -4,9 +4,10 @@
 // picture.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { test as nodeTest } from 'node:test';
+import { after, before, test as nodeTest } from 'node:test';
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 
 // A case of a test file, as node:test's `test`. ctest runs each case as a
@@ -56,6 +57,25 @@ export async function serveSite(dir, onStray = () => {}, under = '/') {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return { server, site: `http://127.0.0.1:${server.address().port}${under}` };
+}
+
+// For a test file's cases: the site served and Debian's Chromium started
+// before them, with a profile of its own, and both ended after them. The
+// object's `site` and `browser` are set once they are there.
+export function siteAndChromium(puppeteer, env) {
+  const shared = {};
+  let server, profile;
+  before(async () => {
+    ({ server, site: shared.site } = await serveSite(env.VORNULA_SITE));
+    profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-chromium-'));
+    shared.browser = await launchChromium(puppeteer, env.VORNULA_CHROMIUM, profile);
+  });
+  after(async () => {
+    await shared.browser?.close();
+    server?.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  });
+  return shared;
 }
 
 // Headless Chromium with a profile of its own that asks nothing of the

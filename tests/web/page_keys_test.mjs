@@ -2,29 +2,11 @@
 // the game's keys. Nothing reaches the game, while it reads a line or a
 // key, and the page leaves every such key to the browser. Run by
 // run-browser-case.sh, a case a test, beside the other files.
-import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { launchChromium, pressKey, puppeteerIn, serveSite, test, untilKeyWait } from './page_harness.mjs';
+import { pressKey, puppeteerIn, siteAndChromium, test, untilKeyWait } from './page_harness.mjs';
 
-const env = process.env;
 const kTestTimeout = 300000;
-const puppeteer = puppeteerIn(env.VORNULA_NPM);
-let server, site, browser, profile;
-
-before(async () => {
-  ({ server, site } = await serveSite(env.VORNULA_SITE));
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-chromium-'));
-  browser = await launchChromium(puppeteer, env.VORNULA_CHROMIUM, profile);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-});
+const chromium = siteAndChromium(puppeteerIn(process.env.VORNULA_NPM), process.env);
 
 const kCtrl = 2, kMeta = 4; // the DevTools protocol's modifier bits
 const kLetters = [...'abcdefghijklmnopqrstuvwxyz'];
@@ -47,8 +29,8 @@ const settled = async (page) => {
 };
 
 test('Ctrl and Meta with a letter reach no game and are left to the browser', { timeout: kTestTimeout }, async () => {
-  const page = await browser.newPage();
-  await page.goto(`${site}vornula1.html`);
+  const page = await chromium.browser.newPage();
+  await page.goto(`${chromium.site}vornula1.html`);
   await page.waitForFunction(() => window.vornula && vornula.screenText.includes('Paina jotakin'));
   page.cdp = await page.createCDPSession();
   await page.evaluate(() => {
