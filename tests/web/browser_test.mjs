@@ -3,7 +3,8 @@
 // a screen's pixels equal to the picture renderer's, the title's tones,
 // saves kept in the browser, downloaded and brought back, and not one
 // console error or unhandled rejection meanwhile. Run by
-// run-browser-tests.sh, which makes the native side.
+// run-browser-case.sh, a case a test, on the native side that
+// prepare-browser-tests.sh makes.
 import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';

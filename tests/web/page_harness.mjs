@@ -87,7 +87,7 @@ export function launchChromium(puppeteer, executablePath, userDataDir) {
   return puppeteer.launch({ executablePath, ignoreDefaultArgs: true, args, pipe: true });
 }
 
-// What run-browser-tests.sh wrote of the native games into `work`: a
+// What prepare-browser-tests.sh wrote of the native games into `work`: a
 // play's keys, its transcript's screens (25 lines each, ended by a form
 // feed's line) and a title's tones as "HZ START LENGTH" in ms.
 export const nativeSide = (work) => ({

@@ -2,7 +2,7 @@
 // the sound): keyboards that compose, sound that fails, the one sound
 // switch, the keyboard's way out of the game and back, what a screen
 // reader hears, phones, full screen, and the site offline under a path of
-// its own. Run by run-browser-tests.sh beside browser_test.mjs.
+// its own. Run by run-browser-case.sh, a case a test, beside the other files.
 import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
