@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The browser tests' set-up, run once before their cases (each a test of
 # its own, side by side):
 #   prepare-browser-tests.sh WORK WEB-TEST-DATA VORNULA1 VORNULA2
@@ -9,7 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 work=$1 data_tool=$(realpath "$2") vornula1=$(realpath "$3") vornula2=$(realpath "$4")
-# shellcheck source=tests/web/browser_tools.sh
+# shellcheck source=browser_tools.sh
 . "$here/browser_tools.sh"
 
 # A set-up that fails half-way leaves no work folder that looks whole.
