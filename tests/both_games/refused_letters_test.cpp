@@ -5,7 +5,7 @@
 // read off the screen at the choice's key read ("A) tutki", "x) …", the
 // inventory's "(käytä: "G" )"), with the letters a choice answers without
 // showing them (the global commands, the lists' letters of things not
-// carried); every other one of the 256 codes is tried.
+// carried); every other ASCII code and the Finnish letters are tried.
 #include <gtest/gtest.h>
 
 #include <cctype>
