@@ -4,13 +4,13 @@
 // the key table open, one save across two tabs, storage blocked, a slow
 // line, the worker that keeps only the opened game, and the page in
 // English. Each test opens pages of its own, in a browser context of its
-// own. Run by run-browser-tests.sh beside the others.
-import { test, before, after } from 'node:test';
+// own; ctest runs each as a test of its own.
+import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launchChromium, nativeSide, pressKey, puppeteerIn, serveSite, untilKeyWait } from './page_harness.mjs';
+import { launchChromium, nativeSide, pressKey, puppeteerIn, serveSite, test, untilKeyWait } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000;
