@@ -75,16 +75,23 @@ KeyAction key_press(const SDL_KeyboardEvent& press, KeyQueue& out) {
     out.push_extended(static_cast<std::uint8_t>(scan_code));
     return KeyAction::keys;
   }
-  const bool letter = sym >= SDLK_a && sym <= SDLK_z;
-  const bool digit = sym >= SDLK_0 && sym <= SDLK_9;
-  if (alt_gr && (letter || digit)) return KeyAction::alt_or_text;
-  if (alt && (letter || digit)) {
-    out.push_extended(static_cast<std::uint8_t>(alt_scan_code(static_cast<char32_t>(sym))));
+  // AltGr types on the keys that type: which key gives what is the
+  // layout's (\ and | are AltGr with + and < on a Finnish keyboard).
+  if (alt_gr && sym >= ' ' && sym < 127) return KeyAction::alt_or_text;
+  // Alt never types its key's character: Alt with a letter, a digit, - or
+  // = is its extended code, as on the PC (Alt-A is 0, 30); with any other
+  // key it gives nothing.
+  if (alt) {
+    alt_without_text(sym, out);
     return KeyAction::text_consumed;
   }
-  // Ctrl with a letter is its control code, as on the PC (Ctrl-A is 1).
-  if (ctrl && (mod & KMOD_ALT) == 0 && letter)
+  // Ctrl with a letter is its control code, as on the PC (Ctrl-A is 1);
+  // with a digit, punctuation or space it types nothing, though the
+  // system may send the key's character as text.
+  if (ctrl && (mod & KMOD_ALT) == 0) {
+    if (sym < SDLK_a || sym > SDLK_z) return KeyAction::text_consumed;
     out.push(static_cast<std::uint8_t>(sym - SDLK_a + 1));
+  }
   return KeyAction::keys;
 }
 
@@ -113,7 +120,8 @@ void alt_text(SDL_Keycode key, const char* utf8, KeyQueue& out) {
 }
 
 void alt_without_text(SDL_Keycode key, KeyQueue& out) {
-  out.push_extended(static_cast<std::uint8_t>(alt_scan_code(static_cast<char32_t>(key))));
+  const int alt_scan = key < 128 ? alt_scan_code(static_cast<char32_t>(key)) : -1;
+  if (alt_scan >= 0) out.push_extended(static_cast<std::uint8_t>(alt_scan));
 }
 
 }  // namespace vornula::window

@@ -3,15 +3,16 @@
 // a screen's pixels equal to the picture renderer's, the title's tones,
 // saves kept in the browser, downloaded and brought back, and not one
 // console error or unhandled rejection meanwhile. Run by
-// run-browser-tests.sh, which makes the native side.
-import { test, before, after } from 'node:test';
+// run-browser-case.sh, a case a test, on the native side that
+// prepare-browser-tests.sh makes.
+import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launchChromium, nativeSide, pressKey, progress, puppeteerIn, sameTitleTones, screensIn, serveSite, untilKeyWait } from './page_harness.mjs';
+import { launchChromium, nativeSide, pressKey, progress, puppeteerIn, sameTitleTones, screensIn, serveSite, untilKeyWait, test } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000; // ms: a page that stops answering fails its test
@@ -242,6 +243,16 @@ test('A bad save brought to the page is refused; a terminal save is played on', 
     fs.writeFileSync(bad, text);
     assert.equal(await upload(page, bad), 'Tuonti epäonnistui: tiedosto ei ole kelvollinen tallennus.', name);
   }
+  // A file longer than any save is refused by its size, never read.
+  const large = path.join(work, 'large.sav');
+  fs.writeFileSync(large, Buffer.alloc(2 << 20, 0x30));
+  await page.evaluate(() => {
+    window.readWhole = 0;
+    const real = File.prototype.arrayBuffer;
+    File.prototype.arrayBuffer = function () { ++window.readWhole; return real.call(this); };
+  });
+  assert.equal(await upload(page, large), 'Tuonti epäonnistui: tiedosto on liian suuri tallennukseksi.');
+  assert.equal(await page.evaluate(() => window.readWhole), 0, 'the large file is not read');
   assert.match(await page.evaluate(() => vornula.screenText), /PAINA ENTER/, 'the game goes on where it was');
   assert.match(await upload(page, path.join(work, 'native.sav')), /Tallennus tuotu/);
   // A file that cannot be read (gone once chosen, say) is told and leaves
