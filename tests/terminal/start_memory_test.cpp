@@ -87,7 +87,7 @@ std::string start_failing_at(long n) {
     // never goes. Where the library got by without what it could not
     // allocate, a glyph or the cursor may be drawn with less than the
     // terminal can show, so the cells are not compared.
-    if (!pty.wait_for_text("Tausta 6", 5000) || !pty.alternate_screen())
+    if (!pty.wait_for_text("Tausta 6", kStartMs) || !pty.alternate_screen())
       return "waits for a key without showing the game's screen (the transcript?)\n" +
              pty.screen_text();
     pty.send("q");
