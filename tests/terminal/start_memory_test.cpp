@@ -9,14 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "cases_side_by_side.h"
 #include "pty_session.h"
 #include "scratch_dir.h"
 
@@ -107,24 +106,10 @@ TEST(TerminalStart, MemoryFailingAtAnyAllocationPlaysOnOrEndsWithTheReason) {
   ASSERT_GT(calls, 100) << "the count of allocations was not read";
   // The starts run side by side: each spends most of its time waiting for
   // the sound device.
-  std::atomic<long> next{1};
-  std::mutex guard;
-  std::vector<std::pair<long, std::string>> broken;
+  std::vector<long> cases;
+  for (long n = 1; n <= calls; ++n) cases.push_back(n);
   const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u);
-  std::vector<std::thread> threads;
-  for (unsigned w = 0; w < workers; ++w)
-    threads.emplace_back([&] {
-      for (long n = next++; n <= calls; n = next++)
-        if (std::string why = start_failing_at(n); !why.empty()) {
-          const std::lock_guard lock(guard);
-          broken.emplace_back(n, std::move(why));
-        }
-    });
-  for (std::thread& t : threads) t.join();
-  std::sort(broken.begin(), broken.end());
-  for (const auto& [n, why] : broken)
-    ADD_FAILURE() << "allocation " << n << " of " << calls << ": " << why;
-  EXPECT_TRUE(broken.empty()) << broken.size() << " of " << calls << " starts broke the rules";
+  expect_every_case_holds(cases, workers, "allocation", start_failing_at);
 }
 
 }  // namespace

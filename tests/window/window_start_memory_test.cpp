@@ -15,15 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "cases_side_by_side.h"
 #include "scratch_dir.h"
 #include "x_session.h"
 
@@ -145,24 +144,10 @@ TEST(WindowStart, MemoryFailingAtAnAllocationPlaysOnOrEndsWithTheReason) {
   const long calls = calls_to_first_frame(x.display_name()) - kTitlesOwn;
   ASSERT_GT(calls, 1000) << "the count of allocations was not read";
   const long stride = std::max(1L, calls / kSamples);
-  std::atomic<long> next{0};
-  std::mutex guard;
-  std::vector<std::pair<long, std::string>> broken;
-  std::vector<std::thread> threads;
-  for (int w = 0; w < 8; ++w)
-    threads.emplace_back([&] {
-      for (long k = next++; 1 + k * stride <= calls; k = next++) {
-        const long n = 1 + k * stride;
-        if (std::string why = start_failing_at(x.display_name(), n); !why.empty()) {
-          const std::lock_guard lock(guard);
-          broken.emplace_back(n, std::move(why));
-        }
-      }
-    });
-  for (std::thread& t : threads) t.join();
-  std::sort(broken.begin(), broken.end());
-  for (const auto& [n, why] : broken)
-    ADD_FAILURE() << "allocation " << n << " of " << calls << ": " << why;
+  std::vector<long> cases;
+  for (long n = 1; n <= calls; n += stride) cases.push_back(n);
+  expect_every_case_holds(cases, 8, "allocation",
+                          [&](long n) { return start_failing_at(x.display_name(), n); });
 }
 
 }  // namespace
