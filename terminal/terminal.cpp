@@ -233,7 +233,7 @@ void* TerminalBackend::start_library() {
   bool had[2] = {};
   for (int i = 0; i < 2; ++i)
     if (const char* value = std::getenv(kNames[i]); value != nullptr && std::strlen(value) < 32) {
-      std::strcpy(kept[i], value);
+      std::memcpy(kept[i], value, std::strlen(value) + 1);
       had[i] = true;
     }
   int told[2] = {};
@@ -570,6 +570,18 @@ void TerminalBackend::restore(const Screen* last) {
   if (stderr_aside_ >= 0) ::close(stderr_aside_);
   stderr_aside_ = -1;
   uninstall_signal_handlers();
+}
+
+// Leaving waits on no signal, so restore() has no GameEnd to throw here;
+// whatever else might be thrown on the way must not leave the destructor,
+// which would end the program there and then, the terminal's modes not
+// given back.
+TerminalBackend::~TerminalBackend() {
+  try {
+    restore(nullptr);
+  } catch (...) {
+    if (active_) give_back_modes();
+  }
 }
 
 void TerminalBackend::restore_for_exit() {

@@ -26,7 +26,7 @@ class TerminalBackend final : public FileSystemBackend {
   TerminalBackend() = default;
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;
-  ~TerminalBackend() override { restore(nullptr); }
+  ~TerminalBackend() override;
 
   // Takes over the terminal on standard input and output; false (with
   // nothing changed) when the terminal cannot place its cursor. Where the
