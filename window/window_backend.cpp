@@ -182,7 +182,7 @@ void WindowBackend::toggle_full_screen() {
 void WindowBackend::act_on(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
-    case SDL_WINDOWEVENT: stale_ = true; break;
+    case SDL_WINDOWEVENT:
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: stale_ = true; break;
     case SDL_KEYDOWN:
