@@ -12,7 +12,9 @@ skip() { echo "SKIPPED: $*"; exit 77; }
 command -v emcc >/dev/null || skip "emscripten is not installed (apt-get install emscripten)"
 chromium=${VORNULA_CHROMIUM:-$(command -v chromium || true)}
 [ -n "$chromium" ] || skip "Debian's chromium is not installed (apt-get install chromium)"
-command -v node >/dev/null && command -v npm >/dev/null || skip "node and npm are not installed"
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  skip "node and npm are not installed"
+fi
 
 "$top/web/build.sh" >/dev/null
 
