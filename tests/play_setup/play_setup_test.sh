@@ -60,9 +60,9 @@ dir=\$2
 case $build in
   work) echo '[ 10%] Building CXX object common/CMakeFiles/console.cpp.o'
         echo '[ 90%] Linking CXX executable vornula1'
-        mkdir -p \"\$dir/episode1\"
-        printf '#!/bin/sh\necho GAME\n' >\"\$dir/episode1/vornula1\"
-        chmod +x \"\$dir/episode1/vornula1\" ;;
+        mkdir -p \"\$dir/terminal\"
+        printf '#!/bin/sh\necho GAME\n' >\"\$dir/terminal/vornula1\"
+        chmod +x \"\$dir/terminal/vornula1\" ;;
   uptodate) echo '[100%] Built target vornula1' ;;
   fail) echo '[ 10%] Building CXX object common/CMakeFiles/console.cpp.o'
         echo 'console.cpp:12:3: error: expected ; before }'
