@@ -309,6 +309,18 @@ void TerminalBackend::flush_output() {
   throw GameEnd{exit_code_for(bits)};
 }
 
+// While leaving, flush_output() waits on no signal and so has no GameEnd
+// to throw. Whatever else might be thrown on the way must still not leave
+// the destructor, which would end the program there and then with the
+// terminal's modes not given back.
+TerminalBackend::~TerminalBackend() {
+  try {
+    restore(nullptr);
+  } catch (...) {
+    if (active_) give_back_modes();
+  }
+}
+
 void TerminalBackend::set_up_colours() {
   depth_ = Depth::none;
   if (!has_colors() || start_color() != OK) return;
@@ -570,18 +582,6 @@ void TerminalBackend::restore(const Screen* last) {
   if (stderr_aside_ >= 0) ::close(stderr_aside_);
   stderr_aside_ = -1;
   uninstall_signal_handlers();
-}
-
-// Leaving waits on no signal, so restore() has no GameEnd to throw here;
-// whatever else might be thrown on the way must not leave the destructor,
-// which would end the program there and then, the terminal's modes not
-// given back.
-TerminalBackend::~TerminalBackend() {
-  try {
-    restore(nullptr);
-  } catch (...) {
-    if (active_) give_back_modes();
-  }
 }
 
 void TerminalBackend::restore_for_exit() {
