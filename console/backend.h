@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "catalog.h"
+
 #include "screen.h"
 
 namespace vornula {
@@ -72,6 +74,22 @@ class Backend {
   // the game last left them, returns whether they are on now. A back end
   // without a switch of its own gives the game's state back.
   virtual bool sound_switch(bool game_on) { return game_on; }
+  // The language the player has chosen while the game ran, where the back
+  // end lets them choose (the web page's button); the console reads it
+  // when the game names its catalog and after every wait.
+  struct LanguageChoice {
+    bool made = false;  // false: the program's language holds
+    Language language = Language::finnish;
+    // The game's English where the program has none built in (the served
+    // page fetches it when English is first chosen); empty otherwise.
+    Catalog game_texts;
+  };
+  const LanguageChoice& language_choice() const { return language_choice_; }
+
+ protected:
+  // Set by the back end during its waits, so that reading it costs the
+  // game nothing (a call out of the page's program would).
+  LanguageChoice language_choice_;
 };
 
 }  // namespace vornula

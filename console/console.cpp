@@ -4,6 +4,112 @@
 
 namespace vornula {
 
+namespace {
+
+// The English of a text: the game's own catalog first, then the shared one.
+const char* english_in(std::span<const Translation> Catalog::*table, Catalog game_texts,
+                       std::string_view finnish) {
+  const char* english = english_of(game_texts.*table, finnish);
+  return english != nullptr ? english : english_of(shared_english().*table, finnish);
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+// A game without its English stays in Finnish rather than mix the shared
+// texts' English with its own Finnish.
+std::string_view Console::in_language(std::string_view finnish) const {
+  if (language_ == Language::finnish || game_texts_.texts.empty()) return finnish;
+  const char* english = english_in(&Catalog::texts, game_texts_, finnish);
+  return english != nullptr ? english : finnish;
+}
+
+// English only where the game has its English, built in or handed over.
+void Console::follow_language() {
+  const Backend::LanguageChoice& choice = backend_.language_choice();
+  if (!choice.made) return;
+  if (game_texts_.texts.empty()) game_texts_ = choice.game_texts;
+  language_ = game_texts_.texts.empty() ? Language::finnish : choice.language;
+}
+
+void Console::write(std::string_view utf8) { screen_.write(in_language(utf8)); }
+
+void Console::write_line(std::string_view utf8) {
+  write(utf8);
+  screen_.end_line();
+}
+
+void Console::write_lines(std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) write_line(line);
+}
+
+std::uint8_t Console::read_key() {
+  const std::uint8_t key = backend_.read_key(screen_, KeyWait::key);
+  follow_language();
+  return key;
+}
+
+void Console::delay(int ms) {
+  backend_.delay(screen_, ms);
+  follow_language();
+}
+
+void Console::write_message(std::string_view format, MessageArgs args) {
+  write_values(in_language(format), args);
+}
+
+void Console::write_count(std::string_view singular, std::string_view plural, long count,
+                          MessageArgs args) {
+  if (count == 1 || language_ == Language::finnish || game_texts_.texts.empty()) {
+    write_values(count == 1 ? in_language(singular) : plural, args);
+    return;
+  }
+  const char* english = english_in(&Catalog::plurals, game_texts_, singular);
+  write_values(english != nullptr ? english : plural, args);
+}
+
+// A value is taken for each %d or %s in turn, or by its number (%2$s); a
+// placeholder naming no value writes nothing.
+void Console::write_values(std::string_view format, MessageArgs args) {
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') {
+      // Up to the next placeholder, without the library's searches (see
+      // english_of for why).
+      std::size_t end = i;
+      while (end < format.size() && format[end] != '%') ++end;
+      screen_.write(std::string_view(format.data() + i, end - i));
+      i = end - 1;
+      continue;
+    }
+    if (i + 1 == format.size()) {
+      screen_.put('%');
+      continue;
+    }
+    std::size_t at = i + 1;
+    if (format[at] == '%') {
+      screen_.put('%');
+      i = at;
+      continue;
+    }
+    std::size_t index = next++;
+    if (is_digit(format[at])) {
+      std::size_t number = 0;
+      while (at < format.size() && is_digit(format[at]))
+        number = number * 10 + static_cast<std::size_t>(format[at++] - '0');
+      if (at < format.size() && format[at] == '$') ++at;
+      index = number - 1;
+    }
+    i = at;
+    if (index >= args.size()) continue;
+    const MessageArg& arg = args.begin()[index];
+    if (arg.kind() == MessageArg::Kind::number) screen_.write_int(arg.number());
+    if (arg.kind() == MessageArg::Kind::utf8) screen_.write(arg.utf8());
+    for (std::size_t k = 0; k < arg.size(); ++k) screen_.put(arg.codes()[k]);
+  }
+}
+
 bool Console::edit_line(std::uint8_t code, std::uint8_t* line, std::size_t& length) {
   if (code == key::enter) {
     screen_.end_line();

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "backend.h"
+#include "catalog.h"
+#include "message.h"
 #include "screen.h"
 #include "text.h"
 
@@ -15,7 +17,8 @@ namespace vornula {
 
 class Console {
  public:
-  explicit Console(Backend& backend) : backend_(backend) {}
+  explicit Console(Backend& backend, Language language = Language::finnish)
+      : backend_(backend), language_(language) {}
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
@@ -24,16 +27,32 @@ class Console {
   void text_colour(int colour) { screen_.set_text_colour(colour); }
   void background(int colour) { screen_.set_background(colour); }
 
-  // A UTF-8 text from the source, one cell per character.
-  void write(std::string_view utf8) { screen_.write(utf8); }
-  void write_line(std::string_view utf8) {
-    screen_.write(utf8);
-    screen_.end_line();
+  // The game's own texts in English, besides the shared ones; a game
+  // names its catalog before it writes. The language is the program's
+  // (`run_game`), or the one the player chose in the back end meanwhile.
+  void use_catalog(Catalog game_texts) {
+    game_texts_ = game_texts;
+    follow_language();
   }
+  Language language() const { return language_; }
+  // A text of the source in the language in force: in English its
+  // translation, or the text itself where it has none (a number, a name).
+  std::string_view in_language(std::string_view finnish) const;
+
+  // A UTF-8 text from the source, one cell per character, in the language
+  // in force.
+  void write(std::string_view utf8);
+  void write_line(std::string_view utf8);
+  // A message with placeholders, printf's way: %d a number, %s a text,
+  // %2$s the second value, %% a percent sign. The language in force
+  // chooses the words and their order.
+  void write_message(std::string_view format, MessageArgs args);
+  // The same with words that follow the number `count`: the singular for
+  // one, else the plural, in either language.
+  void write_count(std::string_view singular, std::string_view plural, long count,
+                   MessageArgs args);
   // Lines of a passage, each with its line end ("" is an empty line).
-  void write_lines(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) write_line(line);
-  }
+  void write_lines(std::initializer_list<std::string_view> lines);
   // One CP437 character, `count` times.
   void put(std::uint8_t code, int count = 1) {
     for (int i = 0; i < count; ++i) screen_.put(code);
@@ -47,7 +66,7 @@ class Console {
   void end_line() { screen_.end_line(); }
 
   // Waits for one key, without echo.
-  std::uint8_t read_key() { return backend_.read_key(screen_, KeyWait::key); }
+  std::uint8_t read_key();
 
   // Reads a line with echo in the colours in force: printable characters
   // are shown, Backspace erases the last one, Enter ends the line and moves
@@ -57,7 +76,7 @@ class Console {
 
   void tone_on(int hz) { backend_.tone_on(screen_, hz); }
   void tone_off() { backend_.tone_off(); }
-  void delay(int ms) { backend_.delay(screen_, ms); }
+  void delay(int ms);
   // Whether sounds are on, given the game's own state: the player may
   // have turned them outside the game meanwhile.
   bool sound_switch(bool game_on) { return backend_.sound_switch(game_on); }
@@ -84,12 +103,17 @@ class Console {
 
  private:
   static constexpr std::size_t kLineLimit = 126;
+  // The player may have chosen another language while the game waited.
+  void follow_language();
+  void write_values(std::string_view format, MessageArgs args);
   // The line editor's step for one key; false once Enter ends the line.
   bool edit_line(std::uint8_t code, std::uint8_t* line, std::size_t& length);
   void erase_last();
 
   Backend& backend_;
   Screen screen_;
+  Language language_;
+  Catalog game_texts_;
 };
 
 template <std::size_t N>
@@ -98,6 +122,7 @@ void Console::read_line(Cp437Text<N>& text) {
   std::size_t length = 0;
   KeyWait why = KeyWait::line_start;
   while (edit_line(backend_.read_key(screen_, why), line, length)) why = KeyWait::line_more;
+  follow_language();
   text.clear();
   for (std::size_t i = 0; i < length; ++i) text.push_back(line[i]);
 }

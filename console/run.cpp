@@ -4,8 +4,8 @@
 
 namespace vornula {
 
-Outcome run_game(Backend& backend, GameProgram program) {
-  Console con(backend);
+Outcome run_game(Backend& backend, GameProgram program, Language language) {
+  Console con(backend, language);
   Outcome outcome;
   try {
     program(con);

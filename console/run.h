@@ -16,6 +16,7 @@ struct Outcome {
   const char* failure_place = nullptr;
 };
 
-Outcome run_game(Backend& backend, GameProgram program);
+// The game starts in `language`; the back end may change it meanwhile.
+Outcome run_game(Backend& backend, GameProgram program, Language language = Language::finnish);
 
 }  // namespace vornula

@@ -67,13 +67,12 @@ void winning_sequence(Game& g) {
   g.sound(530, 500);
   g.con.read_key();
   g.sound(500, 500);
-  g.con.write_line("....LIMSAA!!!!!! Tehtävä on suoritettu!!!");
+  g.con.write_line("...LIMSAA!!!!!! Tehtävä on suoritettu!!!");
   g.con.read_key();
   g.sound(748, 500);
   g.con.write_line("NYT LÖYSIT LIMSAA JA PÄÄSET TAAS KOTIIN!!!! HYVÄ!!!");
-  g.con.write("HIENOA, ");
-  g.con.write(g.world.player_name);
-  g.con.write_line("!!!!!!!!!!!");
+  g.con.write_message("HIENOA, %s!!!!!!!!!!!", {g.world.player_name});
+  g.con.end_line();
   g.con.read_key();
   closing_picture(g);
   g.world.item_key = g.con.read_key();

@@ -43,7 +43,7 @@ constexpr std::string_view kStory[] = {
     "rikolliset teot, kuten varastaminen ja ryöstäminen, ovat laillisia. Maassa",
     "on vain YKSI LAKI: pauli-nimisten ihmisten kiusaaminen, lyöminen,",
     "pahoinpitely ja tappaminen on ankarasti kielletty.",
-    "Sinulla ei ole mitään muuta kuin omat aivosi, joilla päästä eteenpäin, ja",
+    "Eteenpäin sinua auttavat vain omat aivosi, ja",
     "vasta limsan löydettyäsi pääset takaisin kotiin. Onnea matkaan!",
 };
 

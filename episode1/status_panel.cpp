@@ -19,8 +19,7 @@ void location_bar(Game& g) {
   const PanelColours& c = kPanelColours;
   con.text_colour(c.place);
   con.background(c.place_bar);
-  con.write("Paikka nro. ");
-  con.write_int(g.world.location);
+  con.write_message("Paikka nro. %d", {g.world.location});
   con.text_colour(c.place_bar);
   con.put(kBlock, 65);
   con.background(colour::black);
@@ -44,8 +43,7 @@ void draw_status_panel(Game& g) {
   con.end_line();
   con.text_colour(c.name);
   con.end_line();
-  con.write("NIMI: ");
-  con.write(g.world.player_name);
+  con.write_message("NIMI: %s", {g.world.player_name});
   con.end_line();
   con.text_colour(c.shades);
   shade_row(con, kMediumShade);

@@ -99,8 +99,13 @@ struct PanelColours {
 extern const PanelColours kPanelColours;
 
 // One running game: the console, the shared turn state and the world.
+// The game's own texts in English (made from its translators' file).
+vornula::Catalog english_texts();
+
 struct Game : vornula::Session {
-  explicit Game(vornula::Console& console) : Session(console, kValues) {}
+  explicit Game(vornula::Console& console) : Session(console, kValues) {
+    console.use_catalog(english_texts());
+  }
   World world;
 };
 

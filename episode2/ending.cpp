@@ -11,7 +11,7 @@ void winning_sequence(Game& g) {
   g.con.text_colour(colour::light_red);
   vornula::leave_empty_row(g);
   g.con.write_lines({"Avaat laatikon ja päästät mehiläiset irti paulin kimppuun. Pauli pakenee",
-                     "paikalta huutaen ja huitoen käsillään mehiläisiä, ja sinä pääset ottamaan",
+                     "paikalta huutaen ja huitoen mehiläisiä käsillään, ja sinä pääset ottamaan",
                      "limsapullon. Samalla kun otat sen, sinut teleportataan yhtäkkiä takaisin",
                      "omaan ulottuvuuteesi. Ojennat limsapullon vanhalle miehelle, joka antaa",
                      "sinulle vastineeksi rakkaan lippalakkisi. Ainoa haittapuoli on se, että",
@@ -19,9 +19,8 @@ void winning_sequence(Game& g) {
                      "(mehiläisillä). Jos joskus palaat sinne, sinun on hyvitettävä hirmutekosi."});
   g.con.text_colour(colour::light_green);
   g.con.end_line();
-  g.con.write("Hienoa työtä kuitenkin, ");
-  g.con.write(g.world.player_name);
-  g.con.write_line("!");
+  g.con.write_message("Hienoa työtä kuitenkin, %s!", {g.world.player_name});
+  g.con.end_line();
   g.con.write_line("Olet päässyt pelin läpi!");
   g.con.text_colour(colour::white);
   g.con.end_line();

@@ -42,7 +42,7 @@ void rules_page(Game& g) {
                      "Tavaran voi kuitenkin poimia vasta sitten, kun olet huomannut sen,",
                      "joten ympäristöä kannattaa aina tutkia tarkemmin.",
                      "Inventaariosta ja muista vastaavista ruuduista pääset pois painamalla",
-                     "ENTER-näppäintä. Jos siis et keksi tavaralle mitään käyttöä, paina",
+                     "ENTER-näppäintä. Jos et siis keksi tavaralle mitään käyttöä, paina",
                      "ENTER, niin pääset pois."});
   g.con.end_line();
   g.con.write_lines({"Pelissä ei ole ilmansuuntia, joten sinun täytyy itse muistaa, missä juuri",

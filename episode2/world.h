@@ -111,8 +111,13 @@ struct PanelColours {
 extern const PanelColours kPanelColours;
 
 // One running game: the console, the shared turn state and the world.
+// The game's own texts in English (made from its translators' file).
+vornula::Catalog english_texts();
+
 struct Game : vornula::Session {
-  explicit Game(vornula::Console& console) : Session(console, kValues) {}
+  explicit Game(vornula::Console& console) : Session(console, kValues) {
+    console.use_catalog(english_texts());
+  }
   World world;
   // The save file's name as the console keeps files: the terminal's is in
   // the current directory, the page's in the browser's storage; tests point

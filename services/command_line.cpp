@@ -41,11 +41,13 @@ int print(const ProgramText& program, const std::string& text) {
 }
 
 std::string help(const ProgramText& program) {
-  return std::string("Usage: ") + program.name + " [--help | --version]\n" + program.about +
+  return std::string("Usage: ") + program.name + " [--language=LANG] [--help | --version]\n" +
+         program.about +
          "\n"
          "Options:\n"
-         "  --help     show this help and exit\n"
-         "  --version  show the version and exit\n";
+         "  --language=LANG  play in LANG: fi, Finnish (the default), or en, English\n"
+         "  --help           show this help and exit\n"
+         "  --version        show the version and exit\n";
 }
 
 std::string version(const ProgramText& program) {
@@ -55,14 +57,49 @@ std::string version(const ProgramText& program) {
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
+// The language an option's value names; false for any other value.
+bool language_named(const char* value, Language& language) {
+  if (std::strcmp(value, "fi") == 0)
+    language = Language::finnish;
+  else if (std::strcmp(value, "en") == 0)
+    language = Language::english;
+  else
+    return false;
+  return true;
+}
+
 }  // namespace
 
 const char* release_version() { return VORNULA_VERSION; }
 
-std::optional<int> handle_command_line(int argc, char** argv, const ProgramText& program) {
-  if (argc < 2) return std::nullopt;
+std::optional<int> handle_command_line(int argc, char** argv, const ProgramText& program,
+                                       Language& language) {
+  language = Language::finnish;
+  int at = 1;
+  // The language first, as "--language=en" or "--language en"; the
+  // argument after it decides the rest.
+  constexpr const char* kOption = "--language";
+  constexpr std::size_t kOptionLength = 10;
+  while (at < argc && std::strncmp(argv[at], kOption, kOptionLength) == 0 &&
+         (argv[at][kOptionLength] == '=' || argv[at][kOptionLength] == '\0')) {
+    const char* value = argv[at][kOptionLength] == '=' ? argv[at] + kOptionLength + 1
+                        : at + 1 < argc                ? argv[++at]
+                                                       : nullptr;
+    if (value == nullptr) {
+      std::fprintf(stderr, "%s: option '--language' needs a language (fi or en); try '%s --help'\n",
+                   program.name, program.name);
+      return kMistake;
+    }
+    if (!language_named(value, language)) {
+      std::fprintf(stderr, "%s: unknown language '%s' (fi or en); try '%s --help'\n", program.name,
+                   shown(value).c_str(), program.name);
+      return kMistake;
+    }
+    ++at;
+  }
+  if (at >= argc) return std::nullopt;
   // The first argument decides, as with getopt: "--help --nonsense" helps.
-  const char* first = argv[1];
+  const char* first = argv[at];
   if (std::strcmp(first, "--help") == 0) return print(program, help(program));
   if (std::strcmp(first, "--version") == 0) return print(program, version(program));
   const bool option = first[0] == '-' && first[1] != '\0';

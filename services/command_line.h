@@ -1,10 +1,12 @@
 // The programs' options, handled before anything touches the terminal:
-// --help and --version print and end the program, and anything else on the
-// command line is a mistake told on one line of standard error. The games
-// themselves take no arguments.
+// --help and --version print and end the program, --language chooses the
+// games' language (Finnish unless told otherwise), and anything else on the
+// command line is a mistake told on one line of standard error.
 #pragma once
 
 #include <optional>
+
+#include "catalog.h"
 
 namespace vornula::front {
 
@@ -17,9 +19,12 @@ struct ProgramText {
 // The release, as the build sets it once for every program.
 const char* release_version();
 
-// nullopt when the command line asks for nothing and the game should start;
-// otherwise the program's exit code: 0 after --help or --version, 1 when
-// that text could not be written, 2 after an unknown option or argument.
-std::optional<int> handle_command_line(int argc, char** argv, const ProgramText& program);
+// nullopt when the game should start, in the language `--language=en`
+// (or `--language en`) or `fi` set in `language`, which is Finnish
+// otherwise; else the program's exit code: 0 after --help or --version, 1
+// when that text could not be written, 2 after an unknown option or
+// argument or a language that the games do not speak.
+std::optional<int> handle_command_line(int argc, char** argv, const ProgramText& program,
+                                       Language& language);
 
 }  // namespace vornula::front

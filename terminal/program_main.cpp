@@ -40,22 +40,22 @@ class Observed final : public Backend {
   KeyWaitObserver observe_;
 };
 
-Outcome run_on(Backend& backend, GameProgram program, KeyWaitObserver observe) {
-  if (observe == nullptr) return run_game(backend, program);
+Outcome run_on(Backend& backend, GameProgram program, KeyWaitObserver observe, Language language) {
+  if (observe == nullptr) return run_game(backend, program, language);
   Observed observed(backend, observe);
-  return run_game(observed, program);
+  return run_game(observed, program, language);
 }
 
-int run_chosen(GameProgram program, KeyWaitObserver observe) {
+int run_chosen(GameProgram program, KeyWaitObserver observe, Language language) {
   // A reader that goes away makes the next write fail (Runtime error 101)
   // instead of killing the program without a word.
   std::signal(SIGPIPE, SIG_IGN);
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    TerminalBackend terminal;
+    TerminalBackend terminal(language);
     if (terminal.start()) {
       Outcome outcome;
       try {
-        outcome = run_on(terminal, program, observe);
+        outcome = run_on(terminal, program, observe, language);
       } catch (...) {
         // Whatever went wrong, the player gets the terminal back first.
         terminal.restore(nullptr);
@@ -66,19 +66,21 @@ int run_chosen(GameProgram program, KeyWaitObserver observe) {
     }
   }
   TranscriptBackend transcript(STDIN_FILENO, STDOUT_FILENO);
-  return report(run_on(transcript, program, observe));
+  return report(run_on(transcript, program, observe, language));
 }
 
 }  // namespace
 
 int program_main(int argc, char** argv, const ProgramText& text, GameProgram program) {
-  if (const std::optional<int> ended = handle_command_line(argc, argv, text)) return *ended;
-  return program_main_observed(program, nullptr);
+  Language language = Language::finnish;
+  if (const std::optional<int> ended = handle_command_line(argc, argv, text, language))
+    return *ended;
+  return program_main_observed(program, nullptr, language);
 }
 
-int program_main_observed(GameProgram program, KeyWaitObserver observe) {
+int program_main_observed(GameProgram program, KeyWaitObserver observe, Language language) {
   try {
-    return run_chosen(program, observe);
+    return run_chosen(program, observe, language);
   } catch (const std::exception& failure) {
     // The system failed the program (no memory, no resource): the terminal
     // is restored by now, so the reason can be read there.

@@ -18,6 +18,7 @@ int program_main(int argc, char** argv, const ProgramText& text, GameProgram pro
 // The same, with `observe` shown the screen at every wait for a key before
 // the back end is: for test programs that record what the player sees.
 using KeyWaitObserver = void (*)(const Screen& screen, KeyWait why);
-int program_main_observed(GameProgram program, KeyWaitObserver observe);
+int program_main_observed(GameProgram program, KeyWaitObserver observe,
+                          Language language = Language::finnish);
 
 }  // namespace vornula::front

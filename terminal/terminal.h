@@ -23,7 +23,8 @@ namespace vornula::front {
 
 class TerminalBackend final : public FileSystemBackend {
  public:
-  TerminalBackend() = default;
+  // The notice of a window too small is written in `language`.
+  explicit TerminalBackend(Language language = Language::finnish) : language_(language) {}
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;
   ~TerminalBackend() override;
@@ -50,6 +51,7 @@ class TerminalBackend final : public FileSystemBackend {
   void restore_for_exit();
 
  private:
+  Language language_;
   enum class Depth { none, eight, sixteen, many };
 
   void take_over_stderr();

@@ -23,6 +23,34 @@ EM_ASYNC_JS(int, page_store_file, (const char* name, const void* bytes, int size
   return await Module.page.storeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
 EM_JS(int, page_file_size, (const char* name), { return Module.page.fileSize(UTF8ToString(name)); });
+// The language the page chose, kept on the page's side: 0 Finnish, 1 English.
+// The game's English, where the program has none built in, is fetched
+// there when English is first chosen, and copied in at the game's next
+// wait once it has come: no call here waits for the network.
+EM_JS(void, page_know_english, (const char* file), {
+  Module.vornulaEnglishFile = UTF8ToString(file);
+  Module.vornulaFetchEnglish = () => {
+    if (Module.vornulaLanguage !== 1 || Module.vornulaEnglishFetch) return;
+    Module.vornulaEnglishFetch = fetch(Module.vornulaEnglishFile)
+      .then((response) => (response.ok ? response.arrayBuffer() : null))
+      .then((bytes) => { if (bytes) Module.vornulaEnglishBytes = new Uint8Array(bytes); }, () => {});
+  };
+  Module.vornulaFetchEnglish();
+});
+EM_JS(void, page_keep_language, (int language), {
+  Module.vornulaLanguage = language;
+  if (Module.vornulaFetchEnglish) Module.vornulaFetchEnglish();
+});
+EM_JS(int, page_language, (), { return Module.vornulaLanguage === 1 ? 1 : 0; });
+// The fetched English copied to `into`: its size, or -1 when it has not come
+// (or cannot come) or holds more than `room`.
+EM_JS(int, page_copy_english, (void* into, int room), {
+  const bytes = Module.vornulaEnglishBytes;
+  if (!bytes || bytes.length > room) return -1;
+  HEAPU8.set(bytes, into);
+  Module.vornulaEnglishBytes = null;
+  return bytes.length;
+});
 EM_JS(int, page_copy_file, (const char* name, int at, void* into, int room), {
   return Module.page.copyFile(UTF8ToString(name), at, into, room);
 });
@@ -67,7 +95,9 @@ std::uint8_t BrowserBackend::read_key(const Screen& screen, KeyWait why) {
   // A line's later keys change only the line: the reader hears the line
   // when it has been typed.
   if (why != KeyWait::line_more) mirror(screen, true);
-  return static_cast<std::uint8_t>(page_read_key(static_cast<int>(why)));
+  const int key = page_read_key(static_cast<int>(why));
+  follow_page_language();
+  return static_cast<std::uint8_t>(key);
 }
 
 void BrowserBackend::tone_on(const Screen& screen, int hz) {
@@ -82,9 +112,23 @@ void BrowserBackend::delay(const Screen& screen, int ms) {
   // What the titles and the tones show before the next key is read.
   mirror(screen, false);
   page_delay(ms);
+  follow_page_language();
 }
 
 bool BrowserBackend::sound_switch(bool game_on) { return page_sound_switch(game_on ? 1 : 0) == 1; }
+
+// A fetch that fails (offline on the first visit) leaves the game in
+// Finnish; the console writes English only with the game's English.
+void BrowserBackend::follow_page_language() {
+  const bool english = page_language() == 1;
+  if (english && language_choice_.game_texts.texts.empty()) {
+    const int size = page_copy_english(english_.room(), static_cast<int>(english_.room_size()));
+    if (size >= 0 && english_.take(static_cast<std::size_t>(size)))
+      language_choice_.game_texts = english_.catalog();
+  }
+  language_choice_.made = true;
+  language_choice_.language = english ? Language::english : Language::finnish;
+}
 
 void BrowserBackend::finish(const Screen& screen) {
   page_tone_off();
@@ -93,14 +137,18 @@ void BrowserBackend::finish(const Screen& screen) {
 }
 
 void BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
+  page_know_english(english_file_);
   Screen screen;
   write_centred(screen, 11, title, 15);
-  write_centred(screen, 14, "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.", 7);
+  const std::string_view press = "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.";
+  const char* english = page_language() == 1 ? english_of(shared_english().texts, press) : nullptr;
+  write_centred(screen, 14, english != nullptr ? english : press, 7);
   present(screen, false);
   // The stored save is read while the player sees the first screen.
   if (keeps_saves) page_open_store();
   mirror(screen, true);
   page_wait_for_start();
+  follow_page_language();
 }
 
 FileResult BrowserBackend::store_file(const char* name, const std::uint8_t* bytes,
@@ -123,11 +171,15 @@ FileResult BrowserBackend::fetch_file(const char* name, FileSink& sink) {
   return FileResult::ok;
 }
 
-void BrowserBackend::wait_for_new_game() { page_wait_for_new_game(); }
+void BrowserBackend::wait_for_new_game() {
+  page_wait_for_new_game();
+  follow_page_language();
+}
 
-int run_in_browser(GameProgram program, const char* title, bool keeps_saves) {
+int run_in_browser(GameProgram program, const char* title, bool keeps_saves,
+                   const char* english_file) {
   // Made once, before the first game: playing allocates nothing.
-  const auto backend = std::make_unique<BrowserBackend>();
+  const auto backend = std::make_unique<BrowserBackend>(english_file);
   backend->wait_for_start(title, keeps_saves);
   for (;;) {
     run_game(*backend, program);
@@ -141,4 +193,11 @@ int run_in_browser(GameProgram program, const char* title, bool keeps_saves) {
 // code of a typed character, or -1 where the PC's keyboard had none.
 extern "C" EMSCRIPTEN_KEEPALIVE int web_key_code(int character) {
   return vornula::cp437_from_unicode(static_cast<char32_t>(character));
+}
+
+// The page's language button: 0 Finnish, 1 English, from the next text the
+// game writes (the game asks after every wait, which is when a click can
+// come).
+extern "C" EMSCRIPTEN_KEEPALIVE void vornula_set_language(int language) {
+  page_keep_language(language == 1 ? 1 : 0);
 }

@@ -7,12 +7,18 @@
 
 #include "backend.h"
 #include "cell_painter.h"
+#include "loaded_catalog.h"
 #include "run.h"
 
 namespace vornula::front {
 
 class BrowserBackend final : public Backend {
  public:
+  // `english_file` is the game's English, fetched beside the page when the
+  // player first chooses English (the single file has it built in, and
+  // never finds the file).
+  explicit BrowserBackend(const char* english_file) : english_file_(english_file) {}
+
   std::uint8_t read_key(const Screen& screen, KeyWait why) override;
   void tone_on(const Screen& screen, int hz) override;
   void tone_off() override;
@@ -35,16 +41,22 @@ class BrowserBackend final : public Backend {
 
  private:
   void present(const Screen& screen, bool cursor);
+  // The page's language button (vornula_set_language) as the choice the
+  // console reads; the game's English fetched when first chosen.
+  void follow_page_language();
   // The screen's text for the page's reader; `key_wait` when the game
   // waits for the player (or has ended) on this screen.
   void mirror(const Screen& screen, bool key_wait);
 
+  const char* english_file_;
+  LoadedCatalog english_;
   vga::CellPainter painter_;
   // The screen's text: 25 rows of up to 80 characters of up to 3 bytes.
   char text_[Screen::kTextBytes] = {};
 };
 
 // Plays `program` in the page, again and again.
-int run_in_browser(GameProgram program, const char* title, bool keeps_saves);
+int run_in_browser(GameProgram program, const char* title, bool keeps_saves,
+                   const char* english_file);
 
 }  // namespace vornula::front

@@ -53,6 +53,8 @@ mkdir -p "$site/tiedostona" "$single"
 cp "$top/web/index.html" "$site/"
 for game in vornula1 vornula2; do
   cp "$wasm/$game.html" "$wasm/$game.js" "$wasm/$game.wasm" "$site/"
+  # The English, fetched when the player chooses it.
+  cp "$wasm/episode${game#vornula}/$game.en.catalog" "$site/"
   cp "$wasm/$game-single.html" "$single/$game.html"
   cp "$wasm/$game-single.html" "$site/tiedostona/$game.html"
 done

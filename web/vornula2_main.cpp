@@ -14,4 +14,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_save_is_valid(const std::uint8_t* bytes,
   return read_whole && ep2::playable(saved) ? 1 : 0;
 }
 
-int main() { return vornula::front::run_in_browser(ep2::play, "VORNULA 2", true); }
+int main() {
+  return vornula::front::run_in_browser(ep2::play, "VORNULA 2", true, "vornula2.en.catalog");
+}

@@ -15,13 +15,14 @@ constexpr int kWindowFailure = 1;
 }  // namespace
 
 int window_main(int argc, char** argv, const WindowGame& game) {
-  if (const std::optional<int> ended = front::handle_command_line(argc, argv, game.text))
+  Language language = Language::finnish;
+  if (const std::optional<int> ended = front::handle_command_line(argc, argv, game.text, language))
     return *ended;
   try {
     // Made once, before the game: playing allocates nothing.
     const auto backend = std::make_unique<WindowBackend>();
     backend->open(game.text.title, game.icon);
-    const Outcome outcome = run_game(*backend, game.play);
+    const Outcome outcome = run_game(*backend, game.play, language);
     if (outcome.failure_place == nullptr && outcome.exit_code == 0) backend->wait_after_end();
     backend->close();
     return front::report(outcome);

@@ -9,14 +9,13 @@ namespace {
 void chew_berries(Game& g) {
   World& w = g.world;
   if (w.microchip != state::not_found)
-    item_message(
-        g, {"Jäljellä olevien marjojen sisällä ei näytä olevan mitään. Päätät säästää",
-            "loput marjat, koska saatat vielä tarvita niitä johonkin, etkä pureskele niitä."});
+    item_message(g, {"Jäljellä olevien marjojen sisällä ei näytä olevan mitään. Päätät säästää",
+                     "loput marjat pureskelematta, koska saatat vielä tarvita niitä johonkin."});
   if (w.microchip == state::not_found) {
     vornula::leave_empty_row(g);
     g.con.write_line("Pureskelet marjoja...");
     g.con.delay(2000);
-    g.con.write_line("..JA YHDESTÄ MARJASTA LÖYDÄT HYVIN PIENEN MIKROPIIRIN! ....");
+    g.con.write_line("...JA YHDESTÄ MARJASTA LÖYDÄT HYVIN PIENEN MIKROPIIRIN!...");
     g.con.delay(2000);
     g.con.write_line("...sinulla on nyt jäljellä 7 marjaa.");
     w.microchip = state::carried;

@@ -74,7 +74,7 @@ void flint_menu(Game& g) {
                      "C) tee kipinöitä"});
   read_choice(g);
   if (chose(g, 'a'))
-    item_message(g, {"Sinulla on yksi musta pii-kivi. Tiedät varmaan, että siitä saa kipinöitä,",
+    item_message(g, {"Sinulla on yksi musta piikivi. Tiedät varmaan, että siitä saa kipinöitä,",
                      "kun lyöt sitä johonkin kovaan."});
   if (chose(g, 'b')) item_message(g, {"Et keksi tässä ruudussa mitään käyttöä piikivelle."});
   if (chose(g, 'c')) strike_stage(g);

@@ -33,9 +33,9 @@ void buy(Game& g) {
 void money_menu(Game& g) {
   if (!menu_opens(g, 'o')) return;
   World& w = g.world;
-  g.con.write("Sinulla on rahaa ");
-  g.con.write_int(w.money_amount);
-  g.con.write_line(" markkaa.");
+  g.con.write_count("Sinulla on rahaa %d markkaa.", "Sinulla on rahaa %d markkaa.", w.money_amount,
+                    {w.money_amount});
+  g.con.end_line();
   g.con.write_lines({"", "A) käytä", "B) osta"});
   read_choice(g);
   if (chose(g, 'a')) item_message(g, {"Et voi käyttää rahaa tässä!"});

@@ -18,9 +18,9 @@ void abandoned_yard(Game& g) {
   option(g, "C) kävelet takaisin aukiolle");
   vornula::read_command(g);
   if (g.command_key == 'a')
-    vornula::tell(
-        g, {"Tämä talo näyttää vielä pienemmältä kuin se toinen talo.",
-            "Siinä on selvästi yhä sähköt, vaikka se onkin hylätty.", "Mitään kerättävää et näe."});
+    vornula::tell(g, {"Tämä talo näyttää vielä pienemmältä kuin se toinen talo.",
+                      "Talossa on selvästi yhä sähköt, vaikka se onkin hylätty.",
+                      "Mitään kerättävää et näe."});
   if (g.command_key == 'b') w.location = place::abandoned_house;
   if (g.command_key == 'c') w.location = place::berry_clearing;
 }

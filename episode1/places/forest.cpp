@@ -12,8 +12,8 @@ void house_yard(Game& g) {
   option(g, "C) lähdet pois");
   vornula::read_command(g);
   if (g.command_key == 'a')
-    vornula::tell(g, {"Talo seisoo keskellä metsää. Se ei ole kovin suuri, ehkä noin 15 metriä",
-                      "pitkä. Ikkunassa palaa valo, mutta verhot estävät näkemästä sisälle.",
+    vornula::tell(g, {"Talo seisoo keskellä metsää. Se ei ole kovin suuri, ehkä 15 metriä",
+                      "pitkä. Ikkunassa palaa valo, mutta verhot estävät näkemästä sisään.",
                       "Mitään kerättävää et huomaa."});
   if (g.command_key == 'b' && w.key != state::door_unlocked)
     vornula::tell(g, {"Ovi on lukossa, eikä ilman avainta pääse sisälle. Vaikka kuinka koputat,",
@@ -44,8 +44,10 @@ void forest_fork(Game& g) {
 
 void dark_forest(Game& g) {
   World& w = g.world;
-  g.con.write("Metsä muuttuu yhä pimeämmäksi.");
-  if (w.seen_teleporter == 0) g.con.write(" Kuulet tien vasemmalta puolelta outoa ääntä.");
+  if (w.seen_teleporter == 0)
+    g.con.write("Metsä muuttuu yhä pimeämmäksi. Kuulet tien vasemmalta puolelta outoa ääntä.");
+  else
+    g.con.write("Metsä muuttuu yhä pimeämmäksi.");
   vornula::leave_empty_row(g);
   option(g, "A) katselet ympäristöä");
   option(g, "B) jatkat matkaa eteenpäin");
@@ -76,7 +78,7 @@ void dark_forest(Game& g) {
   if (g.command_key == 'd' && w.seen_teleporter == 0) {
     vornula::write_under_divider(
         g, {"Siellä metsässä, mistä ääni kuuluu, näkyy pieniä monivärisiä vilkkuvia valoja.",
-            "Kun katsot tarkemmin, huomaat, että äänet tulevat metsässä lojuvasta",
+            "Kun katsot tarkemmin, huomaat, että ääni tulee metsässä lojuvasta",
             "niin sanotusta \"teleporttikoneesta\", joka ei vielä toimi, koska",
             "siitä puuttuu eräs mikropiiri."});
     w.seen_teleporter = 1;

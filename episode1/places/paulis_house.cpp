@@ -29,7 +29,7 @@ void paulis_house(Game& g) {
   if (g.command_key == 'b') talk_to_pauli(g);
   if (g.command_key == 'c')
     vornula::tell(g,
-                  {"Talossa asutaan, ja asukkaita on vain yksi pauli. Tavaroita on paljon,",
+                  {"Talossa asutaan: ainoa asukas on eräs pauli. Tavaroita on paljon,",
                    "mutta paulilta varastaminen on maan lain mukaan kiellettyä, joten et",
                    "koske mihinkään."},
                   kWithoutLineEnd);
@@ -103,7 +103,7 @@ void topic_land_time_and_place(Game& g) {
   speech(g, kPlayerColour, {"Missä me oikein olemme? Mikä maa tämä on? Mikä täällä on rahana?"});
   speech(g, kPauliColour,
          {"Emme ole Maassa. Tämä maailma on itse asiassa neljäs ulottuvuus,",
-          "jonne ei pääse millään muulla tavalla kuin vaikkapa taikavoimalla.",
+          "jonne pääsee vain yliluonnollisin keinoin, vaikkapa taikavoimalla.",
           "Ja aika on tietenkin:", "13.11.1997, noin puoli kaksitoista illalla."});
   end_of_topic(g);
 }

@@ -20,13 +20,13 @@ void foot_of_rock(Game& g) {
   if (g.command_key == 'a') {
     vornula::write_under_divider(
         g, {"Kallio on korkea ja jyrkkä, ja kiipeäminen näyttää täysin toivottomalta."});
-    g.con.write("Kallion alaosassa on pienehkö kolo");
+    // Each sentence whole, so that a translation is free to word it.
     if (w.disk == state::not_found) {
-      g.con.write(" jossa on heitteillejätetty disketti.");
+      g.con.write("Kallion alaosassa on pienehkö kolo jossa on heitteillejätetty disketti.");
       w.seen_disk = 1;
+    } else {
+      g.con.write("Kallion alaosassa on pienehkö kolo. Tarpeellista kerättävää ei ole.");
     }
-    if (w.disk == state::carried || w.disk == state::used)
-      g.con.write(". Tarpeellista kerättävää ei ole.");
     g.con.text_colour(colour::light_red);
     g.con.end_line();
     // "b" typed at the look's pause climbs and "c" walks back at once.

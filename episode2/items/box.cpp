@@ -31,7 +31,7 @@ void box_use(Game& g) {
   }
   if (w.location == place::highest_summit && w.honey < state::honey_in_box &&
       w.stinking_liquid < state::liquid_poured && w.seen_bee_nest == 1) {
-    item_message(g, {"On 2 syytä, miksi et aseta avointa laatikkoa mehiläispesän lähelle:",
+    item_message(g, {"On kaksi syytä, miksi et aseta avointa laatikkoa mehiläispesän lähelle:",
                      "ensinnäkin et pääse tarpeeksi lähelle ilman, että mehiläiset hyökkäävät",
                      "kimppuusi, ja toiseksi laatikossa ei ole mitään syöttiä, joka saisi",
                      "mehiläiset menemään sen sisään."});
@@ -95,8 +95,11 @@ void box_put_in(Game& g) {
   // The honey already inside: said on one line, and no list.
   if (w.honey == state::honey_in_box) {
     g.con.end_line();
-    g.con.write("laatikossasi on jo jotain, nimittäin hunajaa ");
-    if (w.box == state::bees_caught) g.con.write("ja mehiläisiä");
+    // Each case a whole sentence, so that a translation is free to word it.
+    if (w.box == state::bees_caught)
+      g.con.write("laatikossasi on jo jotain, nimittäin hunajaa ja mehiläisiä");
+    else
+      g.con.write("laatikossasi on jo jotain, nimittäin hunajaa ");
     g.con.end_line();
     vornula::pause(g);
     return;

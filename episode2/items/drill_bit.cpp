@@ -13,7 +13,7 @@ void drill_bit_menu(Game& g) {
   if (w.item_key == 'a') {
     item_message(g, {"Kiviseltä tieltä löytämäsi poranterä on todella pitkä, useita metrejä.",
                      "Ainoa selitys on, että sitä on joskus tarvittu kaivoksessa. Terä on",
-                     "hieman ruostunut ja noin 5 senttiä leveä."});
+                     "hieman ruostunut ja halkaisijaltaan noin 5 senttiä."});
   }
   if (w.item_key == 'b') {
     if (w.location != place::ice_cave_end) {

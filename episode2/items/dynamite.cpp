@@ -9,9 +9,11 @@ namespace {
 
 void dynamite_examine(Game& g) {
   vornula::leave_empty_row(g);
-  g.con.write("Sinulla on tällähetkellä ");
-  g.con.write_int(g.world.dynamite_sticks);
-  g.con.write_line(" dynamiittipötköä.");
+  const int sticks = g.world.dynamite_sticks;
+  // The same words for any count in Finnish; a translation has its plural.
+  g.con.write_count("Sinulla on tällähetkellä %d dynamiittipötköä.",
+                    "Sinulla on tällähetkellä %d dynamiittipötköä.", sticks, {sticks});
+  g.con.end_line();
   g.con.write_lines({"Muista, että räjäyttäminen ei onnistu ilman tulta, eli sytytyslanka on",
                      "saatava palamaan."});
   vornula::pause(g);
@@ -86,7 +88,7 @@ void blast_snowman(Game& g) {
                      "sytytyslangan palamaan. Heität dynamiitin lumiukkoa kohti ja katselet,",
                      "kuinka lumiukko räjähtää kappaleiksi. Jäljelle jää vain suuri kuoppa",
                      "ja pieniä jäänpaloja. Tutkit kuoppaa saadaksesi selville, minkä päälle",
-                     "lumiukko aikoinaan rakennettiin, mutta löydät ainoastaan",
+                     "lumiukko oli rakennettu, mutta löydät ainoastaan",
                      "pullollisen jotain löyhkäävää nestettä."});
   find_tone(g);
   w.snowman_blasted = 1;

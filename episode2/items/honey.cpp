@@ -8,7 +8,7 @@ void honey_menu(Game& g) {
   World& w = g.world;
   if (w.item_key == 'a') {
     item_message(g,
-                 {"Hunajaa ei ole paljon, ehkä vain noin 200 grammaa. Hunaja kuului",
+                 {"Hunajaa ei ole paljon, vain noin 200 grammaa. Hunaja kuului",
                   "hyvin todennäköisesti sille, joka sen jääluolan kuoppaan piilotti,",
                   "etkä voi epäillä ketään muuta kuin sitä paulia,", "jolta sait moottorikelkan."});
   }

@@ -10,7 +10,7 @@ void magic_stone_menu(Game& g) {
   if (w.item_key == 'a') {
     item_message(g, {"Et ole ikinä ennen nähnyt tällaista esinettä: noin 10 x 10 x 10 sentin",
                      "kokoinen kivi, joka hehkuu keltaista valoa. Valo on suunnilleen yhtä",
-                     "kirkas kuin taskulampun."});
+                     "kirkas kuin taskulampun valo."});
   }
   if (w.item_key == 'b') {
     if (w.location != place::ice_cave_end && w.location != place::old_mine) {
@@ -23,10 +23,9 @@ void magic_stone_menu(Game& g) {
     }
     if (w.location == place::ice_cave_end && w.magic_stone == state::carried) {
       vornula::leave_empty_row(g);
-      g.con.write_lines(
-          {"Kun valaiset pimeää luolaa taikakivellä paremmin, huomaat jotain, mitä et",
-           "ole aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
-           "poimit ne heti mukaasi."});
+      g.con.write_lines({"Kun valaiset pimeää luolaa taikakivellä paremmin, näet jotain, mitä et",
+                         "ole aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
+                         "poimit ne heti mukaasi."});
       find_tone(g);
       w.magic_stone = state::cave_lit;
       w.binoculars = state::carried;
@@ -38,9 +37,9 @@ void magic_stone_menu(Game& g) {
     // In state 1 the mine stays dark: no case answers.
     if (w.location == place::old_mine && w.magic_stone == state::cave_lit) {
       vornula::leave_empty_row(g);
-      g.con.write_lines(
-          {"Kun valaiset pimeää kaivosta taikakivellä paremmin, huomaat jotain, mitä et",
-           "ole aiemmin huomannut: 3 dynamiittipötköä.", "Poimit räjähteet heti mukaasi."});
+      g.con.write_lines({"Kun valaiset pimeää kaivosta taikakivellä paremmin, näet jotain, mitä et",
+                         "ole aiemmin huomannut: 3 dynamiittipötköä.",
+                         "Poimit räjähteet heti mukaasi."});
       find_tone(g);
       w.magic_stone = state::mine_lit;
       w.dynamite = state::carried;

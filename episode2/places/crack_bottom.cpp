@@ -16,9 +16,10 @@ void crack_bottom(Game& g) {
     vornula::write_under_divider(
         g, {"Halkeama on hyvin kapea, ja siinä on juuri ja juuri tilaa seistä."});
     if (w.crack_blasted == 0)
-      g.con.write_lines({"Kävely on mahdotonta: toiseen suuntaan pohja muuttuu aivan liian",
-                         "vaikeakulkuiseksi, ja toiseen suuntaan halkeama kapenee niin, ettei",
-                         "kävelemään enää mahdu."});
+      g.con.write_lines(
+          {"Kävely on mahdotonta: toiseen suuntaan pohja muuttuu aivan liian",
+           "vaikeakulkuiseksi, ja toiseen suuntaan halkeama kapenee niin, ettei siihen",
+           "enää mahdu kävelemään."});
     if (w.crack_blasted == 1)
       g.con.write_lines({"Räjäytyksesi jälkeen halkeaman pohjaa pitkin pääsee nyt kävelemään",
                          "toiseen suuntaan."});

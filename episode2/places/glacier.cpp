@@ -115,7 +115,7 @@ void ice_cave(Game& g) {
   if (g.command_key == 'a')
     vornula::tell(g, {"Luola on noin 2 metriä korkea, joten siinä on helppo kävellä.",
                       "Maan alle jatkuva osa näyttää pimeältä, kylmältä ja uhkaavalta.",
-                      "Sinulla on tunne, että joku on käynyt täällä vähän aikaa sitten.",
+                      "Sinusta tuntuu, että joku on käynyt täällä vähän aikaa sitten.",
                       "Kerättävää et näe."});
   if (g.command_key == 'b') {
     vornula::write_under_divider(

@@ -17,13 +17,14 @@ using vornula::test::counting;
 namespace {
 
 // Allocations made while the game plays the keys of `script`.
-long allocations_playing(vornula::GameProgram program, const std::string& script) {
+long allocations_playing(vornula::GameProgram program, const std::string& script,
+                         vornula::Language language) {
   vornula::VirtualConsole vc(script);
   vc.keep_snapshots = false;
   vc.keep_tones = false;
   allocations = 0;
   counting = true;
-  const vornula::Outcome outcome = vornula::run_game(vc, program);
+  const vornula::Outcome outcome = vornula::run_game(vc, program, language);
   counting = false;
   EXPECT_EQ(outcome.exit_code, 0) << "the walk must end with q, not at "
                                   << (outcome.failure_place ? outcome.failure_place : "-")
@@ -57,16 +58,27 @@ const std::string kWalk2 =
     "b"
     "zA";
 
+// In either language: the English is looked up, never made.
+constexpr vornula::Language kLanguages[] = {vornula::Language::finnish, vornula::Language::english};
+
 TEST(NoAllocation, TheFirstGameAllocatesNothingPerTurn) {
-  const long short_walk = allocations_playing(ep1::play, kIntro + repeat(kWalk1, 2) + "q");
-  const long long_walk = allocations_playing(ep1::play, kIntro + repeat(kWalk1, 200) + "q");
-  EXPECT_EQ(long_walk, short_walk);
+  for (const vornula::Language language : kLanguages) {
+    const long short_walk =
+        allocations_playing(ep1::play, kIntro + repeat(kWalk1, 2) + "q", language);
+    const long long_walk =
+        allocations_playing(ep1::play, kIntro + repeat(kWalk1, 200) + "q", language);
+    EXPECT_EQ(long_walk, short_walk);
+  }
 }
 
 TEST(NoAllocation, TheSecondGameAllocatesNothingPerTurn) {
-  const long short_walk = allocations_playing(ep2::play, kIntro + repeat(kWalk2, 2) + "q");
-  const long long_walk = allocations_playing(ep2::play, kIntro + repeat(kWalk2, 200) + "q");
-  EXPECT_EQ(long_walk, short_walk);
+  for (const vornula::Language language : kLanguages) {
+    const long short_walk =
+        allocations_playing(ep2::play, kIntro + repeat(kWalk2, 2) + "q", language);
+    const long long_walk =
+        allocations_playing(ep2::play, kIntro + repeat(kWalk2, 200) + "q", language);
+    EXPECT_EQ(long_walk, short_walk);
+  }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ const UseCase kCases[] = {
     {"berries after chewing", berries_menu, 'h', [](World& w) { w.berries = 1; w.microchip = 2; },
      "a\n", "Sinulla on 7 keltaista marjaa", none},
     {"berries chewed", berries_menu, 'h', [](World& w) { w.berries = 1; },
-     "d\n", "..JA YHDESTÄ MARJASTA LÖYDÄT HYVIN PIENEN MIKROPIIRIN! ....",
+     "d\n", "...JA YHDESTÄ MARJASTA LÖYDÄT HYVIN PIENEN MIKROPIIRIN!...",
      [](const World& w) { EXPECT_EQ(w.microchip, 1); }},
     {"berries chewed a second time", berries_menu, 'h', [](World& w) { w.berries = 1; w.microchip = 1; },
      "d\n", "Jäljellä olevien marjojen sisällä ei näytä olevan mitään.",

@@ -44,7 +44,7 @@ TEST(WholeGame, ThePuzzleChainFromTheTitleToTheSoda) {
   // The steps that matter, in the order they must come.
   const char* milestones[] = {
       "Otetaan sitten se disketti.",
-      "..JA YHDESTÄ MARJASTA LÖYDÄT HYVIN PIENEN MIKROPIIRIN! ....",
+      "...JA YHDESTÄ MARJASTA LÖYDÄT HYVIN PIENEN MIKROPIIRIN!...",
       "Hyvä! Asennat mikropiirin teleporttilaitteeseen. Nyt se on käyttövalmis!",
       "Käynnistät teleportin ja sitten...",
       "Laitat marjat pulloon ja liemen väri muuttuu. Samoin kuplinta lakkaa.",

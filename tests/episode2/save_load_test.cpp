@@ -16,6 +16,7 @@
 #include "scratch_dir.h"
 #include "screen_search.h"
 #include "turns.h"
+#include "whole_games.h"
 
 namespace ep2 {
 namespace {
@@ -73,6 +74,33 @@ TEST(Save, AtTheVeryStartWritesTheStartStateAndTheNameByteForByte) {
   EXPECT_EQ(closed.row_text(10), "Peli tallennettu - PAINA ENTER");
   EXPECT_EQ(closed.at(1, 10).fg, 14);
   EXPECT_EQ(closed.text_colour(), 14);
+}
+
+// One save for both languages: made halfway through the game in either, it
+// is the same file byte for byte, and a save made in one loads in the
+// other and saves back unchanged.
+TEST(SaveAndLoad, OneSaveWhicheverLanguageMadeItLoadsInTheOther) {
+  using vornula::Language;
+  namespace whole = vornula::test::whole_game::episode2;
+  using vornula::test::intro_keys;
+  const std::string save_halfway = intro_keys("Matti Ö") + whole::first_half() + "ty\nq";
+  const std::string load_and_save = intro_keys("Muu") + "ly\n" + "ty\nq";
+  ScratchDir dir;
+  const std::string path = dir.file("vornula2.sav");
+  std::string saved[2];
+  for (const Language language : {Language::finnish, Language::english}) {
+    EXPECT_EQ(FullRun(save_halfway, path, language).outcome.exit_code, 0);
+    saved[language == Language::english] = vornula::test::read_file(path);
+  }
+  EXPECT_EQ(saved[1], saved[0]);
+  EXPECT_NE(saved[0].find("Matti \x99"), std::string::npos);
+  for (const Language language : {Language::finnish, Language::english}) {
+    SCOPED_TRACE(language == Language::english ? "loaded in English" : "loaded in Finnish");
+    std::remove(path.c_str());
+    vornula::test::write_file(path, saved[language == Language::finnish]);
+    EXPECT_EQ(FullRun(load_and_save, path, language).outcome.exit_code, 0);
+    EXPECT_EQ(vornula::test::read_file(path), saved[0]);
+  }
 }
 
 TEST(SaveAndLoad, RestoreAll23ValuesAndTheNameAndLeaveTheSoundSwitch) {

@@ -43,8 +43,12 @@ class ColouredTranscript final : public vornula::front::TranscriptBackend {
 
 }  // namespace
 
-int main() {
+// "--language=en" records the game in English.
+int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
+  const vornula::Language language = argc > 1 && std::string(argv[1]) == "--language=en"
+                                         ? vornula::Language::english
+                                         : vornula::Language::finnish;
   ColouredTranscript transcript(STDIN_FILENO, STDOUT_FILENO);
-  return vornula::front::report(vornula::run_game(transcript, RECORDED_GAME));
+  return vornula::front::report(vornula::run_game(transcript, RECORDED_GAME, language));
 }

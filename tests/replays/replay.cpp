@@ -199,8 +199,8 @@ std::string first_difference(const std::vector<std::string>& expected,
   return out;
 }
 
-Finished run_program(const std::string& path, const std::string& keys,
-                     const std::string& directory) {
+Finished run_program(const std::string& path, const std::string& keys, const std::string& directory,
+                     const char* argument) {
   const std::string in = directory + "/.keys", out = directory + "/.out", err = directory + "/.err";
   std::ofstream(in, std::ios::binary) << keys;
   const pid_t child = ::fork();
@@ -212,7 +212,7 @@ Finished run_program(const std::string& path, const std::string& keys,
     ::dup2(in_fd, STDIN_FILENO);
     ::dup2(out_fd, STDOUT_FILENO);
     ::dup2(err_fd, STDERR_FILENO);
-    ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    ::execl(path.c_str(), path.c_str(), argument, static_cast<char*>(nullptr));
     ::_exit(127);
   }
   int status = 0;

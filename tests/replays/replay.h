@@ -64,8 +64,9 @@ struct Finished {
 };
 
 // Runs `path` in `directory` with `keys` as its standard input and its
-// standard output and error going to files (so not a terminal).
-Finished run_program(const std::string& path, const std::string& keys,
-                     const std::string& directory);
+// standard output and error going to files (so not a terminal), and
+// `argument`, if any, on its command line.
+Finished run_program(const std::string& path, const std::string& keys, const std::string& directory,
+                     const char* argument = nullptr);
 
 }  // namespace vornula::test::replay

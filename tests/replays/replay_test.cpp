@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> replay_names() {
+// A replay in one language: the Finnish screens in <name>.screens, the
+// English ones in <name>.en.screens.
+struct Recording {
+  std::string name;
+  bool english;
+};
+
+// Whether the game of a replay has its English yet: a game's catalog may
+// be written after the game.
+bool has_english(const std::string& name) {
+  const std::string catalog = name.rfind("vornula2", 0) == 0 ? "vornula2.po" : "vornula1.po";
+  return fs::exists(fs::path(SOURCE_DIR) / "po" / "en" / catalog);
+}
+
+void PrintTo(const Recording& r, std::ostream* out) {
+  *out << r.name << (r.english ? " in English" : "");
+}
+
+std::vector<Recording> recordings() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(REPLAY_DIR))
     if (entry.path().extension() == ".keys") names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
-  return names;
+  std::vector<Recording> all;
+  for (const std::string& name : names) {
+    all.push_back({name, false});
+    if (has_english(name)) all.push_back({name, true});
+  }
+  return all;
 }
 
 std::string program_path(const std::string& program) {
@@ -43,11 +67,13 @@ struct RunDir {
   std::string path;
 };
 
-class Replays : public ::testing::TestWithParam<std::string> {};
+class Replays : public ::testing::TestWithParam<Recording> {};
 
 TEST_P(Replays, EveryScreenAsRecorded) {
-  const fs::path keys_file = fs::path(REPLAY_DIR) / (GetParam() + ".keys");
-  const fs::path screens_file = fs::path(REPLAY_DIR) / (GetParam() + ".screens");
+  const Recording& recording = GetParam();
+  const fs::path keys_file = fs::path(REPLAY_DIR) / (recording.name + ".keys");
+  const fs::path screens_file =
+      fs::path(REPLAY_DIR) / (recording.name + (recording.english ? ".en.screens" : ".screens"));
   const Replay replay = parse_keys(slurp(keys_file.string()), keys_file.filename().string());
   SCOPED_TRACE(replay.about);
 
@@ -63,7 +89,8 @@ TEST_P(Replays, EveryScreenAsRecorded) {
       else
         std::ofstream(path, std::ios::binary) << placed.bytes;
     }
-    const Finished done = run_program(program_path(run.program), run.keys, dir.path);
+    const Finished done = run_program(program_path(run.program), run.keys, dir.path,
+                                      recording.english ? "--language=en" : nullptr);
     transcript += done.out;
     // Every replay ends the game itself (quit, a death, the goal): keys
     // that run out first end it with exit code 100.
@@ -87,12 +114,53 @@ TEST_P(Replays, EveryScreenAsRecorded) {
         << "If the change is intended, tests/replays/regenerate.sh writes the new screens.";
 }
 
-INSTANTIATE_TEST_SUITE_P(Recorded, Replays, ::testing::ValuesIn(replay_names()),
+INSTANTIATE_TEST_SUITE_P(Recorded, Replays, ::testing::ValuesIn(recordings()),
                          [](const auto& named) {
-                           std::string name = named.param;
+                           std::string name = named.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
+                           return named.param.english ? name + "_in_english" : name;
                          });
+
+// A screen's lines: its 25 rows of text, then its colour lines.
+std::vector<std::string> lines_of(const std::string& screen) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < screen.size()) {
+    const std::size_t end = std::min(screen.find('\n', at), screen.size());
+    lines.push_back(screen.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+// Only the words change: each English screen has its Finnish one's pauses
+// (as many screens), the same rows written and the same colours.
+TEST(EnglishScreens, KeepTheFinnishRowsPausesAndColours) {
+  int compared = 0;
+  for (const Recording& r : recordings()) {
+    if (!r.english) continue;
+    SCOPED_TRACE(r.name);
+    const fs::path dir(REPLAY_DIR);
+    const auto finnish = split_screens(slurp((dir / (r.name + ".screens")).string()));
+    const auto english = split_screens(slurp((dir / (r.name + ".en.screens")).string()));
+    ASSERT_EQ(english.size(), finnish.size()) << "as many screens, so as many pauses";
+    for (std::size_t i = 0; i < finnish.size(); ++i) {
+      const auto fi = lines_of(finnish[i]), en = lines_of(english[i]);
+      ASSERT_EQ(en.size(), fi.size()) << "screen " << i;
+      for (std::size_t line = 0; line < fi.size(); ++line) {
+        if (line < static_cast<std::size_t>(kRows))
+          EXPECT_EQ(en[line].empty(), fi[line].empty())
+              << "screen " << i << ", row " << line + 1 << ":\n"
+              << fi[line] << "\n"
+              << en[line];
+        else
+          EXPECT_EQ(en[line], fi[line]) << "screen " << i << "'s colours";
+      }
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 0) << "no English replay";
+}
 
 TEST(KeysFile, EscapesCommentsAndLayout) {
   struct Case {

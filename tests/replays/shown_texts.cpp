@@ -1,6 +1,7 @@
 #include "shown_texts.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "cp437.h"
 
@@ -39,6 +40,45 @@ bool marked_on(std::string_view source, int first, int last) {
       return true;
     at = end + 1;
     ++line;
+  }
+  return false;
+}
+
+// The parts of a line around its placeholders (%d, %s, %2$s): a
+// message's values stand between them.
+std::vector<std::string> parts_of(std::string_view line) {
+  std::vector<std::string> parts(1);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    std::size_t end = i + 1;
+    while (line[i] == '%' && end < line.size() &&
+           (std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '$'))
+      ++end;
+    if (line[i] == '%' && end < line.size() && (line[end] == 'd' || line[end] == 's')) {
+      parts.emplace_back();
+      i = end;
+      continue;
+    }
+    parts.back() += line[i];
+  }
+  return parts;
+}
+
+// Whether the line's parts stand in order within one row: a line holds
+// no line end, so where its parts are found between two they stand in a row.
+bool shown_in_a_row(std::string_view line, std::string_view rows) {
+  std::vector<std::string> parts = parts_of(line);
+  for (std::string& part : parts) part = as_on_screen(part);
+  for (std::size_t at = rows.find(parts[0]); at != std::string_view::npos;
+       at = rows.find(parts[0], at + 1)) {
+    const std::size_t row_end = std::min(rows.find('\n', at), rows.size());
+    std::size_t from = at + parts[0].size();
+    bool all = true;
+    for (std::size_t k = 1; k < parts.size() && all; ++k) {
+      const std::size_t found = rows.find(parts[k], from);
+      all = found != std::string_view::npos && found + parts[k].size() <= row_end;
+      from = found + parts[k].size();
+    }
+    if (all) return true;
   }
   return false;
 }
@@ -131,8 +171,7 @@ bool shown(std::string_view text, std::string_view rows) {
     at = end + 1;
     while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
     if (piece.find_first_not_of(' ') == std::string_view::npos) continue;
-    // A piece holds no line end, so where it is found it stands within a row.
-    if (rows.find(as_on_screen(piece)) == std::string_view::npos) return false;
+    if (!shown_in_a_row(piece, rows)) return false;
   }
   return true;
 }

@@ -7,8 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "catalog.h"
 #include "replay.h"
 #include "shown_texts.h"
+
+namespace ep1 {
+vornula::Catalog english_texts();
+}
+namespace ep2 {
+vornula::Catalog english_texts();
+}
 
 namespace vornula::test::replay {
 namespace {
@@ -61,15 +69,28 @@ TEST(ShownTexts, EachLineOfATextWithinOneRow) {
       {"40 mk Päivää", false},    // not across rows
       {"white on black", false},  // colour lines are not text
       {"Päivää\nEi näy", false},
+      {"Rahaa: %d mk", true},  // a message's value between its parts
+      {"%s: %2$d mk", true},
+      {"Rahaa: %d mk Päivää", false},  // its parts within one row
+      {"mk %d Rahaa", false},          // and in order
   };
   for (const Case& c : cases) EXPECT_EQ(shown(c.text, rows), c.shown) << c.text;
 }
 
-TEST(ShownTexts, EveryTextOfTheGamesIsOnAReplaysScreen) {
+// The rows of every replay's screens in one language.
+std::string rows_of(bool english) {
   std::string rows;
-  for (const auto& entry : fs::directory_iterator(REPLAY_DIR))
-    if (entry.path().extension() == ".screens") rows += screen_rows(slurp(entry.path().string()));
+  for (const auto& entry : fs::directory_iterator(REPLAY_DIR)) {
+    const std::string name = entry.path().filename().string();
+    const bool english_screens = name.ends_with(".en.screens");
+    if (name.ends_with(".screens") && english_screens == english)
+      rows += screen_rows(slurp(entry.path().string()));
+  }
+  return rows;
+}
 
+TEST(ShownTexts, EveryTextOfTheGamesIsOnAReplaysScreen) {
+  const std::string rows = rows_of(false);
   std::vector<std::string> unseen;
   for (const char* game : {"episode1", "episode2"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / game)) {
@@ -89,6 +110,44 @@ TEST(ShownTexts, EveryTextOfTheGamesIsOnAReplaysScreen) {
       << list
       << "A replay that shows each belongs in tests/replays; a text that no play can show is\n"
          "marked on its line: // never on screen: <why>";
+}
+
+// The English of every text that the Finnish replays show stands on the
+// same replays' English screens (a plural's either form), for each game
+// whose catalog is written.
+TEST(ShownTexts, EveryEnglishTextIsOnAReplaysEnglishScreen) {
+  const std::string rows = rows_of(true);
+  struct Game {
+    const char* folder;
+    const char* catalog;
+    Catalog texts;
+  };
+  const Game games[] = {{"episode1", "vornula1.po", ep1::english_texts()},
+                        {"episode2", "vornula2.po", ep2::english_texts()}};
+  std::vector<std::string> unseen;
+  for (const Game& game : games) {
+    if (!fs::exists(fs::path(SOURCE_DIR) / "po" / "en" / game.catalog)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / game.folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".cpp" && extension != ".h") continue;
+      const std::string name = fs::relative(entry.path(), SOURCE_DIR).string();
+      for (const SourceText& text : source_texts(slurp(entry.path().string()))) {
+        if (text.marked) continue;
+        const char* english = english_of(game.texts.texts, text.text);
+        if (english == nullptr) english = english_of(shared_english().texts, text.text);
+        if (english == nullptr) continue;  // the catalog test names what has no English
+        const char* plural = english_of(game.texts.plurals, text.text);
+        if (!shown(english, rows) && (plural == nullptr || !shown(plural, rows)))
+          unseen.push_back(name + ":" + std::to_string(text.line) + ": \"" + english + "\"");
+      }
+    }
+  }
+  std::sort(unseen.begin(), unseen.end());
+  std::string list;
+  for (const std::string& text : unseen) list += text + "\n";
+  EXPECT_TRUE(unseen.empty()) << unseen.size()
+                              << " English texts stand on no replay's English screen:\n"
+                              << list << "tests/replays/regenerate.sh records the English too.";
 }
 
 }  // namespace

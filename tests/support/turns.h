@@ -40,13 +40,18 @@ struct Turns : Table<Game> {
 // title to its end, with its save file at `save_path`.
 template <class Game>
 struct FullRun {
-  FullRun(std::string_view keys, const std::string& save_path) : vc(keys) {
+  FullRun(std::string_view keys, const std::string& save_path,
+          Language language = Language::finnish)
+      : vc(keys) {
     path() = save_path;
-    outcome = run_game(vc, [](Console& con) {
-      Game g(con);
-      g.save_path = path().c_str();
-      play_game(g);
-    });
+    outcome = run_game(
+        vc,
+        [](Console& con) {
+          Game g(con);
+          g.save_path = path().c_str();
+          play_game(g);
+        },
+        language);
   }
   VirtualConsole vc;
   Outcome outcome;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <ostream>
@@ -38,12 +39,14 @@ const Case kCases[] = {
      FIRST_GAME,
      {"--help"},
      0,
-     {"Usage: vornula1 [--help | --version]\r\n", "find a bottle\r\nof soda", "--version  show"}},
+     {"Usage: vornula1 [--language=LANG] [--help | --version]\r\n", "find a bottle\r\nof soda",
+      "--language=LANG  play in LANG", "--version        show"}},
     {"second_help",
      SECOND_GAME,
      {"--help"},
      0,
-     {"Usage: vornula2 [--help | --version]\r\n", "vornula2.sav in the current directory"}},
+     {"Usage: vornula2 [--language=LANG] [--help | --version]\r\n",
+      "vornula2.sav in the current directory"}},
     // The first argument decides.
     {"help_before_a_mistake", FIRST_GAME, {"--help", "--nonsense"}, 0, {"Usage: vornula1"}},
     {"first_version", FIRST_GAME, {"--version"}, 0, {"vornula1 (Vornula)" + kVersion, "GPL"}},
@@ -59,6 +62,30 @@ const Case kCases[] = {
      {"save.sav"},
      2,
      {"vornula2: unexpected argument 'save.sav'; try 'vornula2 --help'\r\n"}},
+    // The language, either way of writing it, and then what follows.
+    {"language_then_help", SECOND_GAME, {"--language", "en", "--help"}, 0, {"Usage: vornula2"}},
+    {"language_then_version",
+     FIRST_GAME,
+     {"--language=fi", "--version"},
+     0,
+     {"vornula1 (Vornula)"}},
+    {"unknown_language",
+     FIRST_GAME,
+     {"--language=sv"},
+     2,
+     {"vornula1: unknown language 'sv' (fi or en); try 'vornula1 --help'\r\n"}},
+    {"language_in_capitals", SECOND_GAME, {"--language", "EN"}, 2, {"unknown language 'EN'"}},
+    {"language_without_a_value",
+     SECOND_GAME,
+     {"--language"},
+     2,
+     {"vornula2: option '--language' needs a language (fi or en); try 'vornula2 --help'\r\n"}},
+    {"language_then_a_mistake",
+     FIRST_GAME,
+     {"--language=en", "--nonsense"},
+     2,
+     {"unknown option '--nonsense'"}},
+    {"language_control_bytes_shown", FIRST_GAME, {"--language=\x1b[2J"}, 2, {"'\\x1B[2J'"}},
     // An argument's control bytes are shown, never sent to the terminal.
     {"control_bytes_shown",
      FIRST_GAME,
@@ -113,6 +140,32 @@ TEST_P(CommandLine, AnswersAndLeavesTheTerminalAlone) {
 
 INSTANTIATE_TEST_SUITE_P(BothGames, CommandLine, testing::ValuesIn(kCases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The game speaks the language chosen, its notice of a small window too.
+TEST(Language, TheGameAndItsNoticeInTheLanguageChosen) {
+  struct Choice {
+    std::vector<std::string> arguments;
+    const char* title;
+    const char* notice;
+  };
+  const Choice choices[] = {
+      {{"--language=en"}, "HARMO SOFTWARE presents:", "Window too small."},
+      {{"--language", "fi"}, "HARMO SOFTWARE esittää:", "Ikkuna on liian pieni."},
+      {{}, "HARMO SOFTWARE esittää:", "Ikkuna on liian pieni."},
+  };
+  for (const Choice& c : choices) {
+    SCOPED_TRACE(c.title);
+    PtyLaunch launch;
+    launch.arguments = c.arguments;
+    PtySession session(FIRST_GAME, "xterm-256color", {}, launch);
+    ASSERT_TRUE(session.wait_for_text(c.title, 3000)) << session.screen_text();
+    session.resize(60, 20);
+    ASSERT_TRUE(session.wait_for_text(c.notice, 3000)) << session.screen_text();
+    session.signal(SIGTERM);
+    EXPECT_EQ(session.wait_exit(3000), 143);
+    EXPECT_TRUE(session.termios_unchanged());
+  }
+}
 
 }  // namespace
 }  // namespace vornula::test

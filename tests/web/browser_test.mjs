@@ -153,6 +153,33 @@ async function wholeGame(episode, pictured) {
 }
 
 test('Vornula played whole in the page: screens, a picture, the title tones', { timeout: kTestTimeout }, () => wholeGame(1, 'Olet pienessä'));
+
+// The page's language hook: English chosen on the start screen fetches the
+// game's English, and every screen is the native English one; switched
+// back to Finnish during the game, the game goes on in Finnish from its
+// next text.
+test('Vornula in English in the page, then switched to Finnish during the game', { timeout: kTestTimeout }, async () => {
+  const page = await open(`${site}vornula1.html`);
+  await page.evaluate(() => Module._vornula_set_language(1));
+  await page.waitForFunction(() => Module.vornulaEnglishBytes);
+  await start(page);
+  const keys = keysOf('1-whole');
+  const english = screensOf('1-whole-en');
+  const finnish = screensOf('1-whole');
+  let switchedAt = -1; // the screens shown when the player switches
+  const shown = await play(page, keys, async (wait) => {
+    if (wait.waits !== 60) return;
+    switchedAt = await page.evaluate(() => { Module._vornula_set_language(0); return vornula.screens.length; });
+  });
+  assert.ok(await ended(page), 'the game ended');
+  assert.equal(shown.length, english.length, 'as many screens as the transcript');
+  shown.slice(0, switchedAt).forEach((text, i) => assert.equal(text, english[i], `screen ${i} in English`));
+  // A turn holds a few waits: from the turn after the switch on, all Finnish.
+  const finnishFrom = switchedAt + 4;
+  shown.slice(finnishFrom).forEach((text, i) => assert.equal(text, finnish[finnishFrom + i], `screen ${finnishFrom + i} in Finnish`));
+  assert.notEqual(english[finnishFrom], finnish[finnishFrom], 'the two languages differ there');
+  await page.close();
+});
 test('Vornula 2 played whole in the page: screens, a picture, the title tones', { timeout: kTestTimeout }, () => wholeGame(2, 'Sidot köyden'));
 
 // The save file in the page.

@@ -25,12 +25,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The native transcripts of the same keys; running out of keys ends a
 # program with exit 100, after its last screen.
-play_native() {  # PROGRAM EPISODE PART DIR
+play_native() {  # PROGRAM EPISODE PART DIR [OPTION]
   mkdir -p "$4"
   "$data_tool" keys "$2" "$3" > "$4/keys"
-  (cd "$4" && "$1" < keys > transcript 2>/dev/null) || true
+  (cd "$4" && "$1" ${5:+"$5"} < keys > transcript 2>/dev/null) || true
 }
 play_native "$vornula1" 1 whole "$work/1-whole"
+play_native "$vornula1" 1 whole "$work/1-whole-en" --language=en
 play_native "$vornula2" 2 whole "$work/2-whole"
 play_native "$vornula2" 2 first "$work/2-saved"
 cp "$work/2-saved/vornula2.sav" "$work/native.sav"

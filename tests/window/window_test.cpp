@@ -3,10 +3,12 @@
 // games typed into the window, full screen and resizing at a whole scale,
 // the ways out, the speaker's tones, and the saves in the data folder.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,10 +77,12 @@ struct TempDir {
 // The game played on the virtual console in `directory`, as the window
 // should play it.
 struct Played {
-  Played(GameProgram play, const std::string& keys, const fs::path& directory) : vc(keys) {
+  Played(GameProgram play, const std::string& keys, const fs::path& directory,
+         Language language = Language::finnish)
+      : vc(keys) {
     const fs::path here = fs::current_path();
     fs::current_path(directory);
-    run_game(vc, play);
+    run_game(vc, play, language);
     fs::current_path(here);
   }
   VirtualConsole vc;
@@ -90,11 +94,11 @@ class Window : public ::testing::Test {
     if (const std::string why = why_no_display(); !why.empty()) GTEST_SKIP() << why;
     x = std::make_unique<XSession>(kDisplayWidth, kDisplayHeight);
   }
-  void start(const Game& game, std::vector<std::string> env = {}) {
+  void start(const Game& game, std::vector<std::string> env = {}, const char* argument = nullptr) {
     env.push_back("XDG_DATA_HOME=" + data.path.string());
     // Silent unless a test listens (the earlier setting wins).
     env.insert(env.begin(), "SDL_AUDIODRIVER=dummy");
-    ASSERT_TRUE(x->start(game.program, "/", env)) << "no window of " << game.program;
+    ASSERT_TRUE(x->start(game.program, "/", env, argument)) << "no window of " << game.program;
   }
   // The game plays its delays and tones in real time: a half game takes a
   // while.
@@ -121,6 +125,23 @@ TEST_F(Window, FirstScreensAsThePicturesDrawThemAtTwiceTheSizeAndClosingIsCtrlC)
     x->close_window();
     EXPECT_EQ(x->wait_exit(10), kInterruptExit);
   }
+}
+
+TEST_F(Window, PlaysInEnglishWhenToldAndRefusesALanguageItDoesNotSpeak) {
+  const Played played(kFirst.play, "", scratch.path, Language::english);
+  start(kFirst, {}, "--language=en");
+  expect_shows(played.vc.snapshots().at(0).screen);
+  x->press("ctrl+c");
+  EXPECT_EQ(x->wait_exit(10), kInterruptExit);
+  // A mistake before any window opens: one line that names --help, exit code 2.
+  FILE* told = ::popen((std::string(kSecond.program) + " --language=de 2>&1").c_str(), "r");
+  ASSERT_NE(told, nullptr);
+  char line[256] = {};
+  const std::size_t size = std::fread(line, 1, sizeof line - 1, told);
+  const int status = ::pclose(told);
+  EXPECT_EQ(std::string(line, size),
+            "vornula2-window: unknown language 'de' (fi or en); try 'vornula2-window --help'\n");
+  EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
 TEST_F(Window, CtrlCEndsTheProgramAsInTheTerminal) {

@@ -128,7 +128,7 @@ XSession::~XSession() {
 }
 
 bool XSession::start(const std::string& program, const std::string& directory,
-                     const std::vector<std::string>& env) {
+                     const std::vector<std::string>& env, const char* argument) {
   window_ = 0;
   program_ = ::fork();
   if (program_ == 0) {
@@ -136,7 +136,7 @@ bool XSession::start(const std::string& program, const std::string& directory,
     ::unsetenv("WAYLAND_DISPLAY");
     for (const std::string& setting : env) ::putenv(const_cast<char*>(setting.c_str()));
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
     ::_exit(127);
   }
   const Atom pid_atom = XInternAtom(display_, "_NET_WM_PID", False);
