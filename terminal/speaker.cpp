@@ -24,10 +24,12 @@ using std::int64_t;
 
 // The device is fed this far ahead of the clock (its buffer), and the
 // samples of a moment are made only this long after it, when every
-// switching up to then is known.
-constexpr int64_t kLatencyUs = 50'000;
+// switching up to then is known: the game's thread may come that late to
+// a switching and still have it placed at its own moment.
+constexpr int64_t kLatencyUs = 80'000;
 constexpr int64_t kLeadNs = kLatencyUs * 1000;
-constexpr int64_t kLagNs = 5'000'000;
+constexpr int64_t kLagNs = 30'000'000;
+static_assert(Speaker::kSlackNs < kLagNs);
 // A tone off followed this soon by a tone on is one tone changing pitch.
 constexpr int64_t kJoinNs = 2'000'000;
 // After this much silence the stream stops, so a wait for a key costs
@@ -229,9 +231,11 @@ bool opens(void*) {
 }
 
 void run(const std::shared_ptr<Shared>& shared) {
-  // Signals are the game's to act on.
+  // Signals are the game's to act on; a fault here is handled as the
+  // game's own, so the terminal is given back.
   sigset_t all;
   sigfillset(&all);
+  for (const int deadly : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigdelset(&all, deadly);
   pthread_sigmask(SIG_BLOCK, &all, nullptr);
   Shared& s = *shared;
   // The sound library reads settings that any program may have written: a
@@ -313,15 +317,16 @@ void Speaker::close() {
   shared_.reset();
 }
 
-void Speaker::on(int hz) {
+void Speaker::on(int hz) { on(hz, monotonic_ns()); }
+
+void Speaker::on(int hz, int64_t at_ns) {
   if (shared_ == nullptr) return;
   Shared& s = *shared_;
   {
     std::lock_guard lock(s.mutex);
     if (s.device == DeviceState::failed) return;
-    // The moment is taken under the lock, so the audio thread has seen
-    // every switching earlier than the time it reads.
-    const int64_t now = monotonic_ns();
+    // Switchings stay in order, whatever clock each came by.
+    const int64_t now = std::max(at_ns, s.last_switch_ns);
     s.last_switch_ns = now;
     if (s.count == kQueue) {
       // Too many switchings at once: the latest state wins.

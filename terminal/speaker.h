@@ -1,8 +1,8 @@
 // The PC speaker on the default ALSA device. The game switches the tone on
 // and off; a thread of the speaker opens the device and turns those
-// switchings into samples, each at the moment of the monotonic clock at
-// which it happened, so a tone is as long as the delay the game waited
-// (the device never times the game).
+// switchings into samples, each at the moment of the monotonic clock the
+// game's own clock puts it at, so a tone is as long as the game's delays
+// say, however late its thread wakes (the device never times the game).
 //
 // The device never holds up the game either: its opening is waited for a
 // bounded time, the game's switchings never wait on the device, and at the
@@ -16,6 +16,7 @@
 
 #include <pthread.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace vornula::front {
@@ -32,8 +33,15 @@ class Speaker {
   // Plays every switching up to now to its end, then closes the device.
   void close();
 
-  void on(int hz);
+  // Switches at `at_ns` (monotonic clock), which may be a little past:
+  // a switching is placed where it falls unless its samples are already
+  // made (see kSlackNs).
+  void on(int hz, std::int64_t at_ns);
+  void on(int hz);  // now
   void off() { on(0); }
+
+  // How late a switching may come and still be placed at its moment.
+  static constexpr std::int64_t kSlackNs = 25'000'000;
 
   // What the speaker's thread uses; it outlives the speaker when the
   // device hangs.

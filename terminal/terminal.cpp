@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "cp437.h"
+#include "deadly_signals.h"
 #include "game_end.h"
 #include "key_decoder.h"
 #include "palette.h"
@@ -140,15 +141,34 @@ bool bytes_waiting() {
   return ioctl(STDIN_FILENO, FIONREAD, &n) == 0 && n > 0;
 }
 
+// Runs `step` (a lambda) where a fault after a failed allocation within
+// the terminal library comes back as false; false too when an allocation
+// failed without one (the library goes on with less than it needs). The
+// step holds only references, so nothing is left undone when it is cut
+// short.
+template <typename Step>
+bool has_memory_for(Step& step) {
+  errno = 0;
+  const bool survived = survives_memory_fault([](void* s) { (*static_cast<Step*>(s))(); }, &step);
+  return survived && errno != ENOMEM;
+}
+
+enum class Description { addressable, not_addressable, no_memory };
+
 // Whether the terminal on standard output can put the cursor anywhere: a
-// terminal that cannot (TERM=dumb) cannot show the screen.
-bool cursor_addressable() {
-  int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
-  const char* cup = tigetstr("cup");
-  const bool addressable = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
-  del_curterm(cur_term);
-  return addressable;
+// terminal that cannot (TERM=dumb) cannot show the screen. A description
+// that could not be read for want of memory says nothing of the terminal.
+Description read_description() {
+  bool addressable = false;
+  auto probe = [&addressable] {
+    int error = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return;
+    const char* cup = tigetstr("cup");
+    addressable = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+    del_curterm(cur_term);
+  };
+  if (!has_memory_for(probe)) return Description::no_memory;
+  return addressable ? Description::addressable : Description::not_addressable;
 }
 
 // The window's size as the library is told it (up to the bound above);
@@ -184,40 +204,72 @@ void write_all(int fd, const char* data, std::size_t size) {
 bool TerminalBackend::start() {
   if (tcgetattr(STDIN_FILENO, &saved_) != 0 || tcgetattr(STDOUT_FILENO, &saved_screen_) != 0)
     return false;
-  std::setlocale(LC_CTYPE, "");
-  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  leaving_ = false;
-  // A terminal that cannot place its cursor gets the transcript; one whose
-  // description could not even be read for want of a descriptor is a
-  // system that failed the program.
-  if (!cursor_addressable()) {
-    if (out_of_descriptors()) fail(EMFILE);
-    return false;
-  }
-  if (!install_signal_handlers() || !output_.open()) fail(errno);
-  take_over_stderr();
-  void* term = start_library();
-  if (term == nullptr) fail(out_of_descriptors() ? EMFILE : ENOMEM);
-  term_ = term;
-  active_ = true;
-  backend_at_exit = this;
+  install_deadly_signal_handlers();
+  // An exit() within a library, from here on, gives the terminal back.
   [[maybe_unused]] static const bool at_exit = [] {
     std::atexit(restore_at_exit);
     terminate_reporter = std::set_terminate(restore_at_terminate);
     return true;
   }();
+  backend_at_exit = this;
+  starting_ = true;
+  leaving_ = false;
+  // The C library takes a locale it could not read for want of memory for
+  // one that is not there: a failed reading is tried once more.
+  errno = 0;
+  if (std::setlocale(LC_CTYPE, "") == nullptr && std::setlocale(LC_CTYPE, "") == nullptr &&
+      errno == ENOMEM)
+    fail(ENOMEM);
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  // What the terminal library says while it reads the description is set
+  // aside too: the reason shown is the program's own.
+  take_over_stderr();
+  // The library, too, takes a description it could not read for want of
+  // memory for one that is not there: a terminal found wanting is read
+  // once more.
+  Description description = read_description();
+  if (description == Description::not_addressable) description = read_description();
+  switch (description) {
+    case Description::no_memory: fail(ENOMEM);
+    case Description::addressable: break;
+    case Description::not_addressable:
+      // A terminal that cannot place its cursor gets the transcript; one
+      // whose description could not even be read for want of a
+      // descriptor is a system that failed the program.
+      if (out_of_descriptors()) fail(EMFILE);
+      give_back_stderr();
+      backend_at_exit = nullptr;
+      starting_ = false;
+      return false;
+  }
+  if (!install_signal_handlers() || !output_.open()) fail(errno);
+  void* term = nullptr;
+  auto open_library = [this, &term] { term = start_library(); };
+  const bool had_memory = has_memory_for(open_library);
+  if (term == nullptr) fail(out_of_descriptors() ? EMFILE : ENOMEM);
+  term_ = term;
+  active_ = true;
+  if (!had_memory) fail(ENOMEM);
   set_modes();
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  meta(stdscr, TRUE);  // every byte whole: the decoder reads any charset
-  nodelay(stdscr, TRUE);
-  set_escdelay(50);
-  curs_set(1);
-  set_up_colours();
-  fit_to_window();
+  arm_terminal_restore(output_.fd(), saved_, saved_screen_, nullptr, 0);
+  bool fits = true;
+  auto set_up = [this, &fits] {
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);  // every byte whole: the decoder reads any charset
+    nodelay(stdscr, TRUE);
+    set_escdelay(50);
+    curs_set(1);
+    set_up_colours();
+    fits = fits_window();
+    make_leave_bytes();
+  };
+  if (!has_memory_for(set_up) || !fits) fail(ENOMEM);
+  // From the first drawing on, a deadly signal leaves the screen too.
+  arm_terminal_restore(output_.fd(), saved_, saved_screen_, leave_.data, leave_.size);
   speaker_.open();
   return true;
 }
@@ -271,6 +323,29 @@ void TerminalBackend::take_over_stderr() {
   dup2(stderr_aside_, STDERR_FILENO);
 }
 
+void TerminalBackend::give_back_stderr() {
+  if (saved_stderr_ >= 0) {
+    dup2(saved_stderr_, STDERR_FILENO);
+    ::close(saved_stderr_);
+    saved_stderr_ = -1;
+  }
+  if (stderr_aside_ >= 0) ::close(stderr_aside_);
+  stderr_aside_ = -1;
+}
+
+// What leaves the game's screen when nothing else can be done: the
+// attributes reset, the keypad as it was, the normal screen back and the
+// cursor shown.
+void TerminalBackend::make_leave_bytes() {
+  farewell_out.size = 0;
+  add_cap(exit_attribute_mode);
+  add_cap(keypad_local);
+  add_cap(exit_ca_mode);
+  add_cap(cursor_normal);
+  leave_.size = std::min(farewell_out.size, sizeof leave_.data);
+  std::memcpy(leave_.data, farewell_out.data, leave_.size);
+}
+
 // The terminal given back as it was, and the reason to the caller.
 void TerminalBackend::fail(int error) {
   restore(nullptr);
@@ -291,13 +366,19 @@ void TerminalBackend::set_modes() {
   tcsetattr(STDOUT_FILENO, TCSANOW, &raw_);
 }
 
-// The library is told the window's size (up to the bound above); a window
-// it still cannot hold ends the program with the reason.
-void TerminalBackend::fit_to_window() {
+// The library is told the window's size (up to the bound above); false
+// when it cannot hold it.
+bool TerminalBackend::fits_window() {
   int tall = 0, wide = 0;
   if (window_size(tall, wide) && (tall != LINES || wide != COLS) && resizeterm(tall, wide) != OK)
-    fail(ENOMEM);
+    return false;
   too_small_ = LINES < kRows || COLS < kColumns;
+  return true;
+}
+
+// A window the library cannot hold ends the program with the reason.
+void TerminalBackend::fit_to_window() {
+  if (!fits_window()) fail(ENOMEM);
 }
 
 void TerminalBackend::flush_output() {
@@ -403,6 +484,10 @@ void TerminalBackend::draw_notice() {
 
 void TerminalBackend::present(const Screen& screen) {
   if (!active_ || terminal_gone_) return;
+  if (starting_) {
+    present_first(screen);
+    return;
+  }
   if (too_small_) {
     draw_notice();
     wrefresh(stdscr);
@@ -420,6 +505,28 @@ void TerminalBackend::present(const Screen& screen) {
   flush_output();
 }
 
+// The first drawing is still the start: the library makes what it draws
+// with (buffers, conversions) as it first draws, and a failure there ends
+// the start with the reason, as one before it does.
+void TerminalBackend::present_first(const Screen& screen) {
+  auto draw = [this, &screen] {
+    if (too_small_) {
+      draw_notice();
+    } else {
+      for (int row = 1; row <= kRows; ++row)
+        for (int column = 1; column <= kColumns; ++column)
+          draw_cell(column, row, screen.at(column, row));
+      wmove(stdscr, screen.row() - 1, screen.column() - 1);
+    }
+    wrefresh(stdscr);
+  };
+  if (!has_memory_for(draw)) fail(ENOMEM);
+  shown_ = screen;
+  shown_valid_ = !too_small_;
+  starting_ = false;
+  flush_output();
+}
+
 std::uint8_t TerminalBackend::read_key(const Screen& screen, KeyWait why) {
   present(screen);
   // Chatter set aside from standard error is kept short. Standard error
@@ -427,6 +534,7 @@ std::uint8_t TerminalBackend::read_key(const Screen& screen, KeyWait why) {
   if (stderr_aside_ >= 0 && lseek(stderr_aside_, 0, SEEK_CUR) > kAsideLimit) {
     if (ftruncate(stderr_aside_, 0) == 0) lseek(stderr_aside_, 0, SEEK_SET);
   }
+  clock_.stop();
   while (keys_.empty() || too_small_) {
     if (input_gone_)
       throw ConsoleFailure{kReadFailure, why == KeyWait::key ? "read key" : "read line"};
@@ -435,20 +543,23 @@ std::uint8_t TerminalBackend::read_key(const Screen& screen, KeyWait why) {
   return keys_.pop();
 }
 
+// A switching falls where the game's clock stands, whenever its thread
+// gets to it; what is drawn then is part of the next delay.
 void TerminalBackend::tone_on(const Screen& screen, int hz) {
+  const int64_t at = clock_.moment(monotonic_ns());
   present(screen);
   tone_hz_ = hz;
-  speaker_.on(hz);
+  speaker_.on(hz, at);
 }
 
 void TerminalBackend::tone_off() {
   tone_hz_ = 0;
-  speaker_.off();
+  speaker_.on(0, clock_.moment(monotonic_ns()));
 }
 
 void TerminalBackend::delay(const Screen& screen, int ms) {
+  const int64_t deadline = clock_.delay_end(monotonic_ns(), ms);
   present(screen);
-  const int64_t deadline = monotonic_ns() + int64_t{ms} * 1'000'000;
   wait(screen, &deadline);
 }
 
@@ -560,35 +671,57 @@ void TerminalBackend::give_back_modes() {
 
 void TerminalBackend::restore(const Screen* last) {
   if (backend_at_exit == this) backend_at_exit = nullptr;
+  disarm_terminal_restore();
   // From here no wait for the terminal is longer than a moment, and none
   // is cut short by a signal: the terminal is being given back.
   leaving_ = true;
   speaker_.off();
   speaker_.close();
   if (active_) {
-    if (last != nullptr && !too_small_) present(*last);
-    endwin();
-    flush_output();
-    give_back_modes();
-    if (last != nullptr && !terminal_gone_) print_after_exit(*last);
-    delscreen(as_screen(term_));
+    if (starting_) {
+      // A start that failed: the library may be half made, so it is left
+      // alone, and what it drew (none of which has reached the terminal)
+      // is dropped.
+      give_back_modes();
+    } else {
+      leave_library(last);
+    }
     term_ = nullptr;
     active_ = false;
   }
+  starting_ = false;
   output_.close();
-  if (saved_stderr_ >= 0) {
-    dup2(saved_stderr_, STDERR_FILENO);
-    ::close(saved_stderr_);
-    saved_stderr_ = -1;
-  }
-  if (stderr_aside_ >= 0) ::close(stderr_aside_);
-  stderr_aside_ = -1;
+  give_back_stderr();
   uninstall_signal_handlers();
+}
+
+// The library ends its screen; a fault of its own there, after a failed
+// allocation, leaves the screen by the bytes made for that.
+void TerminalBackend::leave_library(const Screen* last) {
+  if (last != nullptr && !too_small_) present(*last);
+  auto end = [] { endwin(); };
+  const bool ended =
+      survives_memory_fault([](void* e) { (*static_cast<decltype(end)*>(e))(); }, &end);
+  if (!ended) output_.send(leave_.data, leave_.size, Patience::bounded);
+  flush_output();
+  give_back_modes();
+  if (ended && last != nullptr && !terminal_gone_) print_after_exit(*last);
+  auto free_screen = [this] { delscreen(as_screen(term_)); };
+  survives_memory_fault([](void* f) { (*static_cast<decltype(free_screen)*>(f))(); }, &free_screen);
 }
 
 void TerminalBackend::restore_for_exit() {
   char words[512];
-  const std::size_t n = stderr_aside_ >= 0 ? last_line(stderr_aside_, words, sizeof words) : 0;
+  std::size_t n = 0;
+  if (starting_ && errno == ENOMEM) {
+    // The library gave up for want of memory while the game started.
+    const int written =
+        std::snprintf(words, sizeof words, "%s: cannot take over the terminal: %s\n",
+                      program_invocation_short_name, std::strerror(ENOMEM));
+    n = written > 0 ? std::min(static_cast<std::size_t>(written), sizeof words - 1) : 0;
+  } else if (stderr_aside_ >= 0) {
+    n = last_line(stderr_aside_, words, sizeof words);
+  }
   restore(nullptr);
   write_all(STDERR_FILENO, words, n);
 }

@@ -13,6 +13,7 @@
 
 #include "backend.h"
 #include "file_store.h"
+#include "game_clock.h"
 #include "key_decoder.h"
 #include "keys.h"
 #include "screen.h"
@@ -55,6 +56,11 @@ class TerminalBackend final : public FileSystemBackend {
   enum class Depth { none, eight, sixteen, many };
 
   void take_over_stderr();
+  void give_back_stderr();
+  void make_leave_bytes();
+  void present_first(const Screen& screen);
+  void leave_library(const Screen* last);
+  bool fits_window();
   void* start_library();  // the library's SCREEN
   [[noreturn]] void fail(int error);
   void set_modes();
@@ -86,11 +92,16 @@ class TerminalBackend final : public FileSystemBackend {
   bool terminal_gone_ = false;
   bool too_small_ = false;
   bool leaving_ = false;
+  bool starting_ = false;  // until the first screen is drawn
   Depth depth_ = Depth::none;
   void* term_ = nullptr;    // the ncurses SCREEN
   termios saved_{};         // standard input's modes
   termios saved_screen_{};  // standard output's, where the modes are set
   termios raw_{};           // the game's own
+  struct {
+    char data[256];
+    std::size_t size = 0;
+  } leave_;  // the bytes that leave the game's screen
   int saved_stderr_ = -1;
   int stderr_aside_ = -1;  // standard error while the game owns the screen
   KeyQueue keys_;
@@ -98,6 +109,7 @@ class TerminalBackend final : public FileSystemBackend {
   Screen shown_;
   bool shown_valid_ = false;
   int tone_hz_ = 0;
+  GameClock clock_{Speaker::kSlackNs};
   Speaker speaker_;
   TerminalOutput output_;
 };

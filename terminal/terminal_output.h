@@ -38,6 +38,8 @@ class TerminalOutput {
 
   // The file to hand the terminal library as its output.
   std::FILE* drawing() const { return drawing_; }
+  // The terminal's own description, which never blocks.
+  int fd() const { return fd_; }
 
   // Sends what the library has drawn since the last time.
   Sent flush(Patience patience);

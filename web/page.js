@@ -251,7 +251,10 @@ Module.page = (() => {
   // clock behind it (late timers, an audio clock that stands still) only
   // makes the sound late. Audio that never starts, or fails in any way,
   // leaves the game silent and its timing as it was.
-  const kAhead = 0.025; // s of scheduling ahead
+  // s of scheduling ahead: a timer of the game's this late still has its
+  // switching fall on the game clock's moment, so a tone's length does not
+  // depend on the machine's load.
+  const kAhead = 0.1;
   const kVolume = 0.08;
   const kIdleAudio = 1000; // ms without a tone before the audio sleeps
   let clock = 0;

@@ -137,7 +137,6 @@ void WindowBackend::close() {
 }
 
 void WindowBackend::present(const Screen& screen, bool cursor) {
-  const std::uint64_t began = now_ns();
   painter_.paint(screen, cursor);
   int first = kRows, last = -1;
   for (int row = 0; row < kRows; ++row) {
@@ -153,7 +152,6 @@ void WindowBackend::present(const Screen& screen, bool cursor) {
     stale_ = true;
   }
   if (stale_) show();
-  drawing_ns_ += now_ns() - began;
 }
 
 void WindowBackend::show() {
@@ -227,7 +225,7 @@ void WindowBackend::sleep_until(std::uint64_t deadline_ns) {
 }
 
 std::uint8_t WindowBackend::read_key(const Screen& screen, KeyWait why) {
-  drawing_ns_ = 0;  // a wait for a key has no length to keep
+  clock_.stop();  // a wait for a key has no length to keep
   take_events();
   // The cursor blinks where a line is typed.
   const bool line = why != KeyWait::key;
@@ -254,12 +252,12 @@ std::uint8_t WindowBackend::read_key(const Screen& screen, KeyWait why) {
 }
 
 void WindowBackend::delay(const Screen& screen, int ms) {
-  // The game's clock runs only in its delays: the time spent drawing since
-  // the last one is taken from this one, so a tone lasts what the game
-  // asked, whatever a frame costs.
-  const std::uint64_t length = static_cast<std::uint64_t>(std::max(ms, 0)) * 1'000'000u;
-  const std::uint64_t deadline = now_ns() + length - std::min(drawing_ns_, length);
-  drawing_ns_ = 0;
+  // The game's clock runs only in its delays, each from where the last
+  // ended: the time spent drawing since is taken from this one, and a late
+  // wake from the next, so a tone lasts what the game asked, whatever a
+  // frame costs or the machine's load.
+  const auto deadline =
+      static_cast<std::uint64_t>(clock_.delay_end(static_cast<std::int64_t>(now_ns()), ms));
   present(screen, false);
   take_events();
   for (std::uint64_t now = now_ns(); now < deadline; now = now_ns()) {
@@ -274,7 +272,6 @@ void WindowBackend::delay(const Screen& screen, int ms) {
     if (stale_) present(screen, false);
   }
   take_events();
-  drawing_ns_ = 0;  // what was drawn during the delay was part of it
 }
 
 void WindowBackend::tone_on(const Screen& screen, int hz) {
@@ -282,13 +279,15 @@ void WindowBackend::tone_on(const Screen& screen, int hz) {
   // first. Later tones start when the game asks, their screens drawn after.
   if (speaker_.opening()) {
     present(screen, false);
-    drawing_ns_ = 0;  // drawn before the tone, so no part of it
+    speaker_.wait_open();  // the game's clock goes on once it has
   }
-  speaker_.on(hz);
+  speaker_.on(hz, clock_.moment(static_cast<std::int64_t>(now_ns())));
   present(screen, false);
 }
 
-void WindowBackend::tone_off() { speaker_.off(); }
+void WindowBackend::tone_off() {
+  speaker_.on(0, clock_.moment(static_cast<std::int64_t>(now_ns())));
+}
 
 void WindowBackend::finish(const Screen& screen) {
   speaker_.off();

@@ -13,6 +13,7 @@
 #include "backend.h"
 #include "cell_painter.h"
 #include "data_folder.h"
+#include "game_clock.h"
 #include "keys.h"
 #include "window_speaker.h"
 
@@ -64,8 +65,8 @@ class WindowBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   vga::CellPainter painter_;
-  bool stale_ = true;             // the window needs drawing again
-  std::uint64_t drawing_ns_ = 0;  // spent drawing since the last delay
+  bool stale_ = true;  // the window needs drawing again
+  front::GameClock clock_{WindowSpeaker::kSlackNs};
   KeyQueue keys_;
   bool skip_text_ = false;  // the next text belongs to a press taken already
   bool quit_ = false;       // closed, or Ctrl-C

@@ -1,9 +1,20 @@
 #include "window_program.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
+#include <stdexcept>
+
+#include "deadly_signals.h"
 
 namespace vornula::window {
 
@@ -11,6 +22,92 @@ namespace {
 
 // The exit code of a program that could not open or keep its window.
 constexpr int kWindowFailure = 1;
+
+// While the window opens, what the libraries under it write on standard
+// error is set aside: the display's library ends the program with words
+// of its own when it runs out of memory, and the reason shown is then the
+// program's own line. Process-wide, as exit() is.
+struct Opening {
+  const char* name = nullptr;
+  int saved_stderr = -1;
+  int aside = -1;
+};
+Opening opening;
+
+void copy_aside(int to) {
+  char buffer[4096];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(opening.aside, buffer, sizeof buffer, at);
+    if (n <= 0 || ::write(to, buffer, static_cast<std::size_t>(n)) != n) return;
+    at += n;
+  }
+}
+
+// Standard error back. What was set aside is shown after an opening
+// that went well; after one that failed, the program's own line is the
+// reason, and here, when the libraries ran out of memory, it is written.
+void end_opening(bool opened, bool out_of_memory) {
+  if (opening.saved_stderr < 0) return;
+  ::dup2(opening.saved_stderr, STDERR_FILENO);
+  ::close(opening.saved_stderr);
+  opening.saved_stderr = -1;
+  if (opened) copy_aside(STDERR_FILENO);
+  if (out_of_memory)
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", opening.name, std::strerror(ENOMEM));
+  ::close(opening.aside);
+  opening.aside = -1;
+}
+
+extern "C" void at_exit_while_opening() {
+  const bool out_of_memory = errno == ENOMEM;
+  end_opening(!out_of_memory, out_of_memory);
+}
+
+void begin_opening(const char* name) {
+  opening.name = name;
+  [[maybe_unused]] static const bool at_exit = [] {
+    std::atexit(at_exit_while_opening);
+    return true;
+  }();
+  opening.aside = ::memfd_create("vornula-stderr", MFD_CLOEXEC);
+  if (opening.aside < 0) return;
+  opening.saved_stderr = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (opening.saved_stderr < 0) {
+    ::close(opening.aside);
+    opening.aside = -1;
+    return;
+  }
+  ::dup2(opening.aside, STDERR_FILENO);
+}
+
+struct OpenStep {
+  WindowBackend* backend;
+  const WindowGame* game;
+};
+
+// Opens the window; false when a library faulted on an allocation that
+// failed (the backend is then half made, and left as it is).
+bool open_window(WindowBackend& backend, const WindowGame& game) {
+  front::install_deadly_signal_handlers();
+  begin_opening(game.text.name);
+  OpenStep step{&backend, &game};
+  bool opened = false;
+  try {
+    opened = front::survives_memory_fault(
+        [](void* s) {
+          const auto& open = *static_cast<OpenStep*>(s);
+          open.backend->open(open.game->text.title, open.game->icon);
+        },
+        &step);
+  } catch (const std::bad_alloc&) {
+    opened = false;  // the reason is the same as a fault's
+  } catch (...) {
+    end_opening(false, false);
+    throw;
+  }
+  end_opening(opened, !opened);
+  return opened;
+}
 
 }  // namespace
 
@@ -20,8 +117,12 @@ int window_main(int argc, char** argv, const WindowGame& game) {
     return *ended;
   try {
     // Made once, before the game: playing allocates nothing.
-    const auto backend = std::make_unique<WindowBackend>();
-    backend->open(game.text.title, game.icon);
+    auto backend = std::make_unique<WindowBackend>();
+    if (!open_window(*backend, game)) {
+      // Its reason is shown; a half-made window is not closed.
+      [[maybe_unused]] WindowBackend* left = backend.release();
+      return kWindowFailure;
+    }
     const Outcome outcome = run_game(*backend, game.play, language);
     if (outcome.failure_place == nullptr && outcome.exit_code == 0) backend->wait_after_end();
     backend->close();

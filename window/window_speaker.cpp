@@ -18,10 +18,11 @@ using front::SquareWave;
 using std::int64_t;
 using Clock = std::chrono::steady_clock;
 
-// A switching sounds this long after it happened: the device asks for its
+// A switching sounds this long after its moment: the device asks for its
 // samples ahead of time (its buffer), so each moment is made only once the
-// switchings up to it are known.
-constexpr int64_t kLeadNs = 60'000'000;
+// switchings up to it are known, also those the game's thread comes to
+// late.
+constexpr int64_t kLeadNs = 100'000'000;
 // 20 ms exactly, so a device that times its buffers in whole milliseconds
 // keeps the clock's pace.
 constexpr int kBufferSamples = 960;
@@ -171,7 +172,7 @@ bool WindowSpeaker::opening() {
   return shared_->state == DeviceState::opening;
 }
 
-void WindowSpeaker::on(int hz) {
+void WindowSpeaker::wait_open() {
   if (shared_ == nullptr) return;
   Shared& s = *shared_;
   std::unique_lock lock(s.mutex);
@@ -182,8 +183,18 @@ void WindowSpeaker::on(int hz) {
     s.changed.wait_for(lock, kOpenWait, [&s] { return s.state != DeviceState::opening; });
     if (s.state == DeviceState::opening) s.state = DeviceState::failed;
   }
+}
+
+void WindowSpeaker::on(int hz) { on(hz, now_ns()); }
+
+void WindowSpeaker::on(int hz, int64_t at_ns) {
+  if (shared_ == nullptr) return;
+  wait_open();
+  Shared& s = *shared_;
+  std::unique_lock lock(s.mutex);
   if (s.state != DeviceState::open) return;
-  const int64_t now = now_ns();
+  // Switchings stay in order, whatever clock each came by.
+  const int64_t now = std::max(at_ns, s.last_switch_ns);
   if (!s.streaming) {
     // A stream that starts again takes up the clock where it stands,
     // after the lead.

@@ -1,7 +1,8 @@
 // The PC speaker through SDL's audio: the game switches the tone on and
 // off, and each switching becomes an edge of the square wave at the sample
-// of the monotonic clock's moment it happened (plus a fixed lead), so a
-// tone is as long as the game waited, whatever pace the device keeps.
+// of the moment the game's own clock puts it at (plus a fixed lead), so a
+// tone is as long as the game's delays say, whatever pace the device
+// keeps and however late the game's thread wakes.
 //
 // The device never holds up the game: it is opened and closed by a thread
 // of the speaker, waited for a bounded time (the first switching waits for
@@ -12,6 +13,7 @@
 // timing is the same.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <thread>
 
@@ -32,8 +34,15 @@ class WindowSpeaker {
   // the device hung: the audio library must then be left as it is.
   bool close();
 
-  void on(int hz);
+  // Waits (a bounded time) for a device still opening.
+  void wait_open();
+  // Switches at `at_ns` (the monotonic clock), which may be up to
+  // kSlackNs past.
+  void on(int hz, std::int64_t at_ns);
+  void on(int hz);  // now
   void off() { on(0); }
+
+  static constexpr std::int64_t kSlackNs = 40'000'000;
 
   // The game waits for a key: once the last tone has played out, the
   // stream stops, so a wait costs nothing. Returns the milliseconds until

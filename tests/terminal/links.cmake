@@ -15,3 +15,9 @@ target_compile_definitions(test_${area} PRIVATE
   SECOND_GAME="$<TARGET_FILE:vornula2>")
 # The release the programs' --version must report.
 target_compile_definitions(test_${area} PRIVATE VORNULA_VERSION="${PROJECT_VERSION}")
+# The start under failing memory preloads the tests' own library.
+add_dependencies(test_${area} vornula_fail_nth_alloc)
+target_compile_definitions(test_${area} PRIVATE
+  FAIL_NTH_ALLOC="$<TARGET_FILE:vornula_fail_nth_alloc>")
+# They run the programs themselves.
+set(area_labels real_programs)

@@ -96,6 +96,7 @@ PtySession::PtySession(const std::string& program, const std::string& term,
     // Without sound settings of its own, the speaker is silent.
     ::setenv("HOME", launch.home.empty() ? dir_.c_str() : launch.home.c_str(), 1);
     ::setenv("VORNULA_DEMO_DUMP", dump_path_.c_str(), 1);
+    for (const std::string& entry : launch.environment) ::putenv(const_cast<char*>(entry.c_str()));
     // The program starts with its standard streams alone, as from a shell:
     // whatever the test runner left open (ctest's pipes) would otherwise
     // count against a limit of open files that a test sets.
@@ -279,6 +280,14 @@ std::string PtySession::screen_text() const {
   return out;
 }
 
+namespace {
+
+int code_of(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+}
+
+}  // namespace
+
 int PtySession::wait_exit(int ms, bool reading) {
   const long end = now_ms() + ms;
   int status = 0;
@@ -292,8 +301,15 @@ int PtySession::wait_exit(int ms, bool reading) {
   }
   pid_ = -1;
   pump(50);
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return 1000 + WTERMSIG(status);
+  return code_of(status);
+}
+
+int PtySession::exit_now() {
+  int status = 0;
+  if (pid_ <= 0 || ::waitpid(pid_, &status, WNOHANG) != pid_) return -1;
+  pid_ = -1;
+  pump(50);
+  return code_of(status);
 }
 
 bool PtySession::termios_unchanged() const {

@@ -31,10 +31,11 @@ struct PtyLaunch {
   // close_input() makes the program's reads fail without a hang-up signal,
   // while the screen's terminal stays to be looked at.
   bool input_apart = false;
-  std::string home;                    // HOME (the sound settings); "": a folder with none
-  std::string locale = "C.UTF-8";      // LC_ALL
-  void (*in_child)() = nullptr;        // run just before the program, e.g. to set limits
-  std::vector<std::string> arguments;  // after the program's name
+  std::string home;                      // HOME (the sound settings); "": a folder with none
+  std::string locale = "C.UTF-8";        // LC_ALL
+  void (*in_child)() = nullptr;          // run just before the program, e.g. to set limits
+  std::vector<std::string> arguments;    // after the program's name
+  std::vector<std::string> environment;  // "NAME=value", set after the rest
 };
 
 // Built with the sanitizers, whose run time reserves terabytes of address
@@ -94,6 +95,9 @@ class PtySession {
   // end within `ms` (it is then killed). Unless `reading`, the terminal's
   // output is left unread meanwhile, as a stalled connection leaves it.
   int wait_exit(int ms, bool reading = true);
+  // The exit code as wait_exit() gives it once the program has ended, or
+  // -1 while it runs; never waits.
+  int exit_now();
   bool termios_unchanged() const;
   VTermPos cursor() const;
   bool cursor_visible() const { return cursor_visible_; }

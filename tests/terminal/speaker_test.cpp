@@ -2,6 +2,7 @@
 // null device, set up in a HOME of our own, so the samples the speaker
 // sends can be measured.
 #include "speaker.h"
+#include "game_clock.h"
 
 #include "recorded_tones.h"
 
@@ -33,16 +34,10 @@ struct Played {
   double on_ms, off_ms;  // when the child turned the tone on and off
 };
 
-std::int64_t now_ns() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
-}
-
 // Plays `steps` in a child process (ALSA reads HOME once per process) and
 // returns the recorded samples; empty when no device opened. `played` gets
-// the moments at which each tone was really turned on and off: on a busy
-// machine a delay may oversleep, and the recording must follow the calls.
+// the moments the schedule turned each tone on and off: however late the
+// thread wakes on a busy machine, the recording follows the schedule.
 std::vector<std::int16_t> record(const std::vector<Step>& steps, std::vector<Played>& played) {
   char dir_template[] = "/tmp/vornula-speaker-XXXXXX";
   const std::string dir = ::mkdtemp(dir_template);
@@ -56,17 +51,19 @@ std::vector<std::int16_t> record(const std::vector<Step>& steps, std::vector<Pla
     Speaker speaker;
     if (!speaker.open()) ::_exit(2);
     std::ofstream times(dir + "/times");
+    // Each switching is stamped with its moment in the schedule, as the
+    // game's clock stamps them, whenever this thread wakes to it.
     timespec at{};
     clock_gettime(CLOCK_MONOTONIC, &at);
     for (const Step& step : steps) {
-      const std::int64_t on = now_ns();
-      if (step.hz != 0) speaker.on(step.hz);
+      const std::int64_t on = std::int64_t{at.tv_sec} * 1'000'000'000 + at.tv_nsec;
+      if (step.hz != 0) speaker.on(step.hz, on);
       at.tv_nsec += step.ms * 1'000'000L;
       at.tv_sec += at.tv_nsec / 1'000'000'000;
       at.tv_nsec %= 1'000'000'000;
       clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
-      const std::int64_t off = now_ns();
-      if (step.hz != 0) speaker.off();
+      const std::int64_t off = std::int64_t{at.tv_sec} * 1'000'000'000 + at.tv_nsec;
+      if (step.hz != 0) speaker.on(0, off);
       if (step.hz != 0) times << on << ' ' << off << '\n';
     }
     times.close();
@@ -105,6 +102,27 @@ TEST(Speaker, PlaysEachToneAtItsPitchForItsLengthAndTheSilenceBetween) {
   // The ramps: no edge jumps straight to full level.
   const std::size_t first = static_cast<std::size_t>(tones[0].start_ms * kRate / 1000);
   EXPECT_LT(std::abs(samples[first]), 1000);
+}
+
+// The game's clock: a delay ends where the one before it ended plus its
+// length, however late the thread woke or long it drew in between; after
+// a key wait, or later than the speaker can place, it goes on from then.
+TEST(GameClock, DelaysRunToDeadlinesSoLatenessDoesNotAddUp) {
+  constexpr std::int64_t kMs = 1'000'000;
+  GameClock clock(25 * kMs);
+  EXPECT_EQ(clock.moment(1000 * kMs), 1000 * kMs);
+  EXPECT_EQ(clock.delay_end(1003 * kMs, 200), 1200 * kMs);  // drawn for 3 ms
+  EXPECT_EQ(clock.moment(1210 * kMs), 1200 * kMs);          // woke 10 ms late
+  EXPECT_EQ(clock.delay_end(1211 * kMs, 100), 1300 * kMs);
+  EXPECT_EQ(clock.delay_end(1301 * kMs, 0), 1300 * kMs);
+  EXPECT_EQ(clock.moment(1340 * kMs), 1340 * kMs);  // too late to place: from now
+  EXPECT_EQ(clock.delay_end(1340 * kMs, -5), 1340 * kMs);
+  clock.stop();  // a key wait
+  EXPECT_EQ(clock.moment(1341 * kMs), 1341 * kMs);
+  clock.stop();
+  EXPECT_EQ(clock.delay_end(5000 * kMs, 40), 5040 * kMs);
+  // A delay that the drawing before it outlasted ends at once, on time.
+  EXPECT_EQ(clock.delay_end(5100 * kMs, 40), 5080 * kMs);
 }
 
 // Without room for its thread the speaker is silent: the game goes on.

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -309,6 +310,34 @@ TEST(TerminalExits, EndsThatUnwindNothingLeaveTheTerminalAsItWasWithTheirWords) 
     EXPECT_FALSE(pty.alternate_screen()) << c.key;
     EXPECT_TRUE(pty.cursor_visible()) << c.key;
     EXPECT_GE(pty.row_of(c.words), 0) << pty.screen_text();
+  }
+}
+
+// A deadly signal (a fault in any library, or an abort) unwinds nothing:
+// the terminal's modes, the normal screen and the cursor come back all the
+// same, and the program dies of that signal.
+TEST(TerminalExits, DeadlySignalsLeaveTheTerminalAsItWasAndKillAsThemselves) {
+  PtyLaunch launch;
+  launch.in_child = [] {  // no core dumps left behind
+    constexpr rlimit kNone{0, 0};
+    ::setrlimit(RLIMIT_CORE, &kNone);
+  };
+  for (const int deadly : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL}) {
+    PtySession pty(DEMO_PROGRAM, "xterm-256color", {}, launch);
+    pty.step("");
+    ASSERT_TRUE(pty.alternate_screen()) << strsignal(deadly);
+    ASSERT_FALSE(pty.termios_unchanged()) << strsignal(deadly);
+    pty.send("w");  // during a delay
+    pty.pump(100);
+    pty.signal(deadly);
+    // The sanitizers' handlers, which ours hands the signal on to, report
+    // a fault themselves and exit with 1.
+    const bool reported =
+        sanitized() && (deadly == SIGSEGV || deadly == SIGBUS || deadly == SIGFPE);
+    EXPECT_EQ(pty.wait_exit(3000), reported ? 1 : 1000 + deadly) << strsignal(deadly);
+    EXPECT_TRUE(pty.termios_unchanged()) << strsignal(deadly);
+    EXPECT_FALSE(pty.alternate_screen()) << strsignal(deadly);
+    EXPECT_TRUE(pty.cursor_visible()) << strsignal(deadly);
   }
 }
 

@@ -37,6 +37,7 @@ class XSession {
   struct Size {
     int width, height;
   };
+  const std::string& display_name() const { return display_name_; }
   Size window_size();
   pictures::Image capture();
   void resize(int width, int height);
