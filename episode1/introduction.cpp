@@ -1,6 +1,7 @@
 // The title with its two tones, the rules page, the story page and the
 // name. The tones here sound whatever the sound switch says.
 #include "game.h"
+#include "program.h"
 
 namespace ep1 {
 
@@ -84,11 +85,6 @@ void story_page(Game& g) {
 
 }  // namespace
 
-void introduction(Game& g) {
-  title(g);
-  rules_page(g);
-  story_page(g);
-  vornula::enter_name(g, g.world.player_name);
-}
+void introduction(Game& g) { vornula::introduce<Game>(g, {title, rules_page, story_page}); }
 
 }  // namespace ep1

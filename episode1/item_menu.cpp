@@ -37,6 +37,20 @@ void target_question(Game& g, std::string_view question) {
   g.con.text_colour(kListColour);
 }
 
+void write_things_at_hand(Game& g, vornula::ListEntry other_tool, std::string_view water_bottle) {
+  const World& w = g.world;
+  write_entries(g, {{w.disk == state::carried, "a) Disketti"},
+                    {w.empty_bottle == state::carried, "b) Tyhjä pullo"},
+                    {true, "c) Varusteet"},
+                    {w.branch != state::not_found, "d) Oksaa"},
+                    {w.spade != state::not_found, "e) Lapio"},
+                    {w.money == state::carried, "f) Rahaa"},
+                    other_tool,
+                    {w.scrap_metal == state::carried, "h) Metallia"},
+                    {w.key != state::not_found, "i) Avain"},
+                    {w.water_bottle == state::carried, water_bottle}});
+}
+
 void stage_reply(Game& g, std::uint8_t& stage_key, std::initializer_list<std::string_view> lines) {
   g.con.write_lines(lines);
   stage_key = g.con.read_key();

@@ -38,6 +38,11 @@ void target_question(Game& g, std::string_view question);
 // The list's entries, as both games write them, and its letters.
 using vornula::one_of;
 using vornula::write_entries;
+// The things of the player's that the flint is struck against and the
+// rod's hook takes, a) to j), the item itself left out: `other_tool`
+// stands at g) (the rod for the flint, the flint for the rod) and the
+// water bottle's line at j) is the caller's.
+void write_things_at_hand(Game& g, vornula::ListEntry other_tool, std::string_view water_bottle);
 // A stage's answer: its lines straight below, no wait shown; the key read
 // after it goes into the stage's own key and is seen by the later tests.
 void stage_reply(Game& g, std::uint8_t& stage_key, std::initializer_list<std::string_view> lines);

@@ -1,5 +1,6 @@
 // The second game's program: the introduction, the initial state and the
 // main loop over the places.
+#include "program.h"
 #include "game.h"
 
 namespace ep2 {
@@ -8,26 +9,19 @@ namespace {
 
 // Set after the name is read: nothing of it depends on the introduction.
 void set_initial_state(Game& g) {
-  g.sound_off = 0;
-  g.sound_just_on = 0;
   for (StateVariable variable : kSavedVariables) g.world.*variable = 0;
   g.world.location = place::glacier_centre;
   g.world.dynamite_sticks = 3;
 }
 
+// The loop would end at a location outside the places, after its panel;
+// none can arise, as a save holding one is refused as damaged.
+constexpr vornula::Program<Game> kProgram = {introduction, set_initial_state, kPlaces};
+
 }  // namespace
 
-void play_game(Game& g) {
-  introduction(g);
-  set_initial_state(g);
-  // The loop would end at a location outside the places, after its panel; none
-  // can arise, as a save holding one is refused as damaged.
-  vornula::main_loop(g, g.world.location, kPlaces);
-}
+void play_game(Game& g) { vornula::play_game(g, kProgram); }
 
-void play(vornula::Console& con) {
-  Game g(con);
-  play_game(g);
-}
+void play(vornula::Console& con) { vornula::play(con, kProgram); }
 
 }  // namespace ep2

@@ -72,14 +72,21 @@ KeyAction key_press(const SDL_KeyboardEvent& press, KeyQueue& out) {
     out.push_extended(static_cast<std::uint8_t>(scan_code));
     return KeyAction::keys;
   }
-  const bool letter = sym >= SDLK_a && sym <= SDLK_z;
-  if (alt && (letter || (sym >= SDLK_0 && sym <= SDLK_9))) {
-    out.push_extended(static_cast<std::uint8_t>(alt_scan_code(static_cast<char32_t>(sym))));
+  // Alt never types its key's character: Alt with a letter, a digit, - or
+  // = is its extended code, as on the PC (Alt-A is 0, 30); with any other
+  // key it gives nothing.
+  if (alt) {
+    const int alt_scan = sym < 128 ? alt_scan_code(static_cast<char32_t>(sym)) : -1;
+    if (alt_scan >= 0) out.push_extended(static_cast<std::uint8_t>(alt_scan));
     return KeyAction::text_consumed;
   }
-  // Ctrl with a letter is its control code, as on the PC (Ctrl-A is 1).
-  if (ctrl && (mod & KMOD_ALT) == 0 && letter)
+  // Ctrl with a letter is its control code, as on the PC (Ctrl-A is 1);
+  // with a digit, punctuation or space it types nothing, though the
+  // system may send the key's character as text.
+  if (ctrl && (mod & KMOD_ALT) == 0) {
+    if (sym < SDLK_a || sym > SDLK_z) return KeyAction::text_consumed;
     out.push(static_cast<std::uint8_t>(sym - SDLK_a + 1));
+  }
   return KeyAction::keys;
 }
 

@@ -13,11 +13,11 @@ enum class KeyAction {
   keys,           // whatever codes the press gives are in the queue (maybe none)
   interrupt,      // Ctrl-C: the program ends at once
   toggle_full,    // Alt+Enter or F11: full screen on or off
-  text_consumed,  // Alt with a letter or digit: its text is not a character
+  text_consumed,  // Alt with any key, Ctrl with a key but a letter: its text is not a character
 };
 
 // A key press: Enter, Backspace, Escape, Tab, the extended keys, Alt with a
-// letter or digit, Ctrl with a letter.
+// letter, a digit, - or =, Ctrl with a letter.
 KeyAction key_press(const SDL_KeyboardEvent& press, KeyQueue& out);
 
 // Typed text (UTF-8): each character that the PC's code page has.

@@ -46,16 +46,7 @@ void spark_stage(Game& g) {
 void strike_stage(Game& g) {
   World& w = g.world;
   target_question(g, "Mitä tavaraasi vasten lyöt piikiveä?");
-  write_entries(g, {{w.disk == state::carried, "a) Disketti"},
-                    {w.empty_bottle == state::carried, "b) Tyhjä pullo"},
-                    {true, "c) Varusteet"},
-                    {w.branch != state::not_found, "d) Oksaa"},
-                    {w.spade != state::not_found, "e) Lapio"},
-                    {w.money == state::carried, "f) Rahaa"},
-                    {w.rod != state::not_found, "g) Virveli"},
-                    {w.scrap_metal == state::carried, "h) Metallia"},
-                    {w.key != state::not_found, "i) Avain"},
-                    {w.water_bottle == state::carried, "j) Vesipullo"}});
+  write_things_at_hand(g, {w.rod != state::not_found, "g) Virveli"}, "j) Vesipullo");
   std::uint8_t& strike = w.strike_key;
   strike = g.con.read_key();
   if (strike == 'h' && w.scrap_metal == state::carried) spark_stage(g);

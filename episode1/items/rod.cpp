@@ -29,16 +29,7 @@ void fish(Game& g) {
 void hook_stage(Game& g) {
   World& w = g.world;
   target_question(g, "Minkä tavaran kiinnität hienon kalastusvälineesi koukkuun?");
-  write_entries(g, {{w.disk == state::carried, "a) Disketti"},
-                    {w.empty_bottle == state::carried, "b) Tyhjä pullo"},
-                    {true, "c) Varusteet"},
-                    {w.branch != state::not_found, "d) Oksaa"},
-                    {w.spade != state::not_found, "e) Lapio"},
-                    {w.money == state::carried, "f) Rahaa"},
-                    {w.flint != state::not_found, "g) Pii-kivi"},
-                    {w.scrap_metal == state::carried, "h) Metallia"},
-                    {w.key != state::not_found, "i) Avain"},
-                    {w.water_bottle == state::carried, "j) Vesipullo "}});
+  write_things_at_hand(g, {w.flint != state::not_found, "g) Pii-kivi"}, "j) Vesipullo ");
   std::uint8_t& hook = w.hook_key;
   hook = g.con.read_key();
   if (hook == 'b' && w.empty_bottle == state::carried && w.rod == state::carried) {

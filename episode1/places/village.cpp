@@ -10,6 +10,23 @@ constexpr auto kWithoutLineEnd = vornula::LineEnd::without;
 
 constexpr std::string_view kSadEnd = "Seikkailusi loppui surullisesti.";
 
+// A shop of the village, kept by a pauli: what it sells is bought with the
+// money's menu, so here the player only looks, asks the price, hits the
+// seller or leaves.
+void shop(Game& g, std::string_view where, vornula::Lines look, std::string_view price) {
+  World& w = g.world;
+  prompt(g, where);
+  option(g, "A) katselet ympäristöä tarkemmin");
+  option(g, "B) kysyt hintoja");
+  option(g, "C) lyöt myyjää");
+  option(g, "D) lähdet pois");
+  vornula::read_command(g);
+  if (g.command_key == 'a') vornula::tell(g, look, kWithoutLineEnd);
+  if (g.command_key == 'b') vornula::tell(g, {price}, kWithoutLineEnd);
+  if (g.command_key == 'c') ask_whether_to_hit_pauli(g, kSadEnd, false);
+  if (g.command_key == 'd') w.location = place::village;
+}
+
 }  // namespace
 
 // Village. Its prompt fills the whole first row and wraps by itself, so
@@ -36,40 +53,19 @@ void village(Game& g) {
   if (g.command_key == 'e') w.location = place::beyond_bridge;
 }
 
-// Fishing-tackle shop: the rod is bought with the money's menu.
+// Fishing-tackle shop: the rod.
 void tackle_shop(Game& g) {
-  World& w = g.world;
-  prompt(g, "Olet kalastustarvikekaupassa. Myyjänä toimii pauli.");
-  option(g, "A) katselet ympäristöä tarkemmin");
-  option(g, "B) kysyt hintoja");
-  option(g, "C) lyöt myyjää");
-  option(g, "D) lähdet pois");
-  vornula::read_command(g);
-  if (g.command_key == 'a')
-    vornula::tell(g,
-                  {"Kaupassa myydään vain tavallisia virveleitä, ei mitään hienompia",
-                   "kalastus- tai onkimisvälineitä."},
-                  kWithoutLineEnd);
-  if (g.command_key == 'b') vornula::tell(g, {"Virvelit maksavat 60 mk kappale."}, kWithoutLineEnd);
-  if (g.command_key == 'c') ask_whether_to_hit_pauli(g, kSadEnd, false);
-  if (g.command_key == 'd') w.location = place::village;
+  shop(g, "Olet kalastustarvikekaupassa. Myyjänä toimii pauli.",
+       {"Kaupassa myydään vain tavallisia virveleitä, ei mitään hienompia",
+        "kalastus- tai onkimisvälineitä."},
+       "Virvelit maksavat 60 mk kappale.");
 }
 
-// Scrap-metal shop: the metal is bought with the money's menu.
+// Scrap-metal shop: the metal.
 void scrap_metal_shop(Game& g) {
-  World& w = g.world;
-  prompt(g, "Olet metalliromukaupassa. Myyjänä toimii pauli.");
-  option(g, "A) katselet ympäristöä tarkemmin");
-  option(g, "B) kysyt hintoja");
-  option(g, "C) lyöt myyjää");
-  option(g, "D) lähdet pois");
-  vornula::read_command(g);
-  if (g.command_key == 'a')
-    vornula::tell(g, {"Tässä kaupassa myydään tietenkin metalliromua, ja se on halpaa."},
-                  kWithoutLineEnd);
-  if (g.command_key == 'b') vornula::tell(g, {"Metalliromu maksaa 40 mk kilo."}, kWithoutLineEnd);
-  if (g.command_key == 'c') ask_whether_to_hit_pauli(g, kSadEnd, false);
-  if (g.command_key == 'd') w.location = place::village;
+  shop(g, "Olet metalliromukaupassa. Myyjänä toimii pauli.",
+       {"Tässä kaupassa myydään tietenkin metalliromua, ja se on halpaa."},
+       "Metalliromu maksaa 40 mk kilo.");
 }
 
 void public_toilet(Game& g) {

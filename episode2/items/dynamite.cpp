@@ -53,6 +53,23 @@ void blast_rumble(Game& g) {
   g.con.end_line();
 }
 
+// The blast's ending, at every place: the ticks, what it did, the tone of
+// a find and the find carried (where there is one), the place blasted, a
+// stick spent, the pause.
+void blast(Game& g, vornula::Lines what_happened, std::int16_t World::*blasted,
+           std::int16_t World::*found) {
+  World& w = g.world;
+  blast_rumble(g);
+  g.con.write_lines(what_happened);
+  if (found != nullptr) {
+    find_tone(g);
+    w.*found = state::carried;
+  }
+  w.*blasted = 1;
+  w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
+  vornula::pause(g);
+}
+
 // The pit needs sunlight, which only the drilled hole in the roof lets in;
 // without it no stick is spent.
 void blast_pit(Game& g) {
@@ -66,49 +83,49 @@ void blast_pit(Game& g) {
     vornula::pause(g);
   }
   if (w.drill_bit == state::hole_drilled) {
-    blast_rumble(g);
-    g.con.write_lines({"Koska porasit poranterälläsi reiän luolan kattoon, auringonvalo pääsee nyt",
-                       "luolaan. Kohdistat valon kiikareilla dynamiitin sytytyslankaan, ja kun",
-                       "lanka syttyy, heität räjähteen kiviä ja jäänmurikoita täynnä olevaan",
-                       "kuoppaan. Räjähdyksen jälkeen kuoppa on auki. Tutkit sitä ja löydät sen",
-                       "pohjalta vanhan eväspussin. Pussissa ei ole mitään ehjää paitsi vanha",
-                       "hunajapurkki, jonka otat mukaasi."});
-    find_tone(g);
-    w.pit_blasted = 1;
-    w.honey = state::carried;
-    w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
-    vornula::pause(g);
+    blast(g,
+          {"Koska porasit poranterälläsi reiän luolan kattoon, auringonvalo pääsee nyt",
+           "luolaan. Kohdistat valon kiikareilla dynamiitin sytytyslankaan, ja kun",
+           "lanka syttyy, heität räjähteen kiviä ja jäänmurikoita täynnä olevaan",
+           "kuoppaan. Räjähdyksen jälkeen kuoppa on auki. Tutkit sitä ja löydät sen",
+           "pohjalta vanhan eväspussin. Pussissa ei ole mitään ehjää paitsi vanha",
+           "hunajapurkki, jonka otat mukaasi."},
+          &World::pit_blasted, &World::honey);
   }
 }
 
 void blast_snowman(Game& g) {
-  World& w = g.world;
-  blast_rumble(g);
-  g.con.write_lines({"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
-                     "sytytyslangan palamaan. Heität dynamiitin lumiukkoa kohti ja katselet,",
-                     "kuinka lumiukko räjähtää kappaleiksi. Jäljelle jää vain suuri kuoppa",
-                     "ja pieniä jäänpaloja. Tutkit kuoppaa saadaksesi selville, minkä päälle",
-                     "lumiukko oli rakennettu, mutta löydät ainoastaan",
-                     "pullollisen jotain löyhkäävää nestettä."});
-  find_tone(g);
-  w.snowman_blasted = 1;
-  w.stinking_liquid = state::carried;
-  w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
-  vornula::pause(g);
+  blast(g,
+        {"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
+         "sytytyslangan palamaan. Heität dynamiitin lumiukkoa kohti ja katselet,",
+         "kuinka lumiukko räjähtää kappaleiksi. Jäljelle jää vain suuri kuoppa",
+         "ja pieniä jäänpaloja. Tutkit kuoppaa saadaksesi selville, minkä päälle",
+         "lumiukko oli rakennettu, mutta löydät ainoastaan",
+         "pullollisen jotain löyhkäävää nestettä."},
+        &World::snowman_blasted, &World::stinking_liquid);
 }
 
 void blast_crack(Game& g) {
-  World& w = g.world;
-  blast_rumble(g);
-  g.con.write_lines({"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
-                     "sytytyslangan palamaan. Heität dynamiitin kohtaan, jossa halkeama",
-                     "kapenee kapenemistaan. Räjähdyksen jälkeen huomaat, että voit kävellä",
-                     "halkeaman pohjaa pitkin ilman ongelmia, sillä halkeama oli liian kapea",
-                     "vain yhdessä kohdassa."});
-  w.crack_blasted = 1;
-  w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
-  vornula::pause(g);
+  blast(g,
+        {"Kohdistat kiikareilla auringonvalon yhteen pisteeseen ja saat",
+         "sytytyslangan palamaan. Heität dynamiitin kohtaan, jossa halkeama",
+         "kapenee kapenemistaan. Räjähdyksen jälkeen huomaat, että voit kävellä",
+         "halkeaman pohjaa pitkin ilman ongelmia, sillä halkeama oli liian kapea",
+         "vain yhdessä kohdassa."},
+        &World::crack_blasted, nullptr);
 }
+
+// The places a stick blasts, each with its flag and its blast.
+struct BlastSite {
+  place::Place at;
+  std::int16_t World::*blasted;
+  void (*blast)(Game&);
+};
+constexpr BlastSite kBlastSites[] = {
+    {place::ice_cave_end, &World::pit_blasted, blast_pit},
+    {place::snowman, &World::snowman_blasted, blast_snowman},
+    {place::crack_bottom, &World::crack_blasted, blast_crack},
+};
 
 // A place once blasted is tested before its blast, so a blast shows only
 // its own text and no place is blasted twice.
@@ -123,20 +140,12 @@ void dynamite_use(Game& g) {
                      "verta ja ruumiinosia pieninä suikaleina ympäriinsä, mutta et viitsi",
                      "tuhlata arvokkaita räjähteitäsi tuollaiseen pikkuasiaan."});
   }
-  if (at == place::ice_cave_end && w.pit_blasted == 1) no_more_blasting(g);
-  if (at == place::ice_cave_end && w.pit_blasted == 0) {
-    choose_fuse_lighter(g);
-    if (w.choice_key == 'd') blast_pit(g);
-  }
-  if (at == place::snowman && w.snowman_blasted == 1) no_more_blasting(g);
-  if (at == place::snowman && w.snowman_blasted == 0) {
-    choose_fuse_lighter(g);
-    if (w.choice_key == 'd') blast_snowman(g);
-  }
-  if (at == place::crack_bottom && w.crack_blasted == 1) no_more_blasting(g);
-  if (at == place::crack_bottom && w.crack_blasted == 0) {
-    choose_fuse_lighter(g);
-    if (w.choice_key == 'd') blast_crack(g);
+  for (const BlastSite& site : kBlastSites) {
+    if (at == site.at && w.*site.blasted == 1) no_more_blasting(g);
+    if (at == site.at && w.*site.blasted == 0) {
+      choose_fuse_lighter(g);
+      if (w.choice_key == 'd') site.blast(g);
+    }
   }
   // The last stick spent: the dynamite leaves the inventory.
   if (w.dynamite_sticks == 0) w.dynamite = state::dynamite_spent;

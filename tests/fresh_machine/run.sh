@@ -17,8 +17,11 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 tools="$here/tests/fresh_machine"
-root="$here/build/fresh-root"
-package_root="$here/build/fresh-root-package"
+# The roots' folder: build/, unless VORNULA_FRESH_ROOTS names another (the
+# test that this skips without root, which runs beside this, names its own).
+roots=${VORNULA_FRESH_ROOTS:-$here/build}
+root="$roots/fresh-root"
+package_root="$roots/fresh-root-package"
 work=$(mktemp -d)
 clone=/srv/vornula
 

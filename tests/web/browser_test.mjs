@@ -3,15 +3,16 @@
 // a screen's pixels equal to the picture renderer's, the title's tones,
 // saves kept in the browser, downloaded and brought back, and not one
 // console error or unhandled rejection meanwhile. Run by
-// run-browser-tests.sh, which makes the native side.
-import { test, before, after } from 'node:test';
+// run-browser-case.sh, a case a test, on the native side that
+// prepare-browser-tests.sh makes.
+import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launchChromium, nativeSide, pressKey, progress, puppeteerIn, sameTitleTones, screensIn, serveSite, untilKeyWait } from './page_harness.mjs';
+import { launchChromium, nativeSide, pressKey, progress, puppeteerIn, sameTitleTones, screensIn, serveSite, untilKeyWait, test } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000; // ms: a page that stops answering fails its test

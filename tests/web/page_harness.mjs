@@ -4,9 +4,32 @@
 // picture.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
+import { after, before, test as nodeTest } from 'node:test';
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
+
+// A case of a test file, as node:test's `test`. ctest runs each case as a
+// test of its own (run-browser-case.sh names it in VORNULA_BROWSER_CASE),
+// so a file run for one case registers only that one, and a name that
+// matches no case fails rather than passing with nothing run.
+const wantedCase = process.env.VORNULA_BROWSER_CASE;
+let wantedFound = false;
+export function test(name, options, body) {
+  if (wantedCase === undefined || name === wantedCase) {
+    wantedFound = true;
+    return nodeTest(name, options, body);
+  }
+  return undefined;
+}
+// The file's cases are all registered by the time its module has run,
+// before its hooks start a browser.
+setImmediate(() => {
+  if (wantedCase === undefined || wantedFound) return;
+  process.stderr.write(`no case is named "${wantedCase}"\n`);
+  process.exit(1);
+});
 
 // puppeteer-core from the folder tests/web/install-puppeteer.sh filled.
 export const puppeteerIn = (npmDir) => createRequire(path.join(npmDir, 'package.json'))('puppeteer-core');
@@ -36,6 +59,25 @@ export async function serveSite(dir, onStray = () => {}, under = '/') {
   return { server, site: `http://127.0.0.1:${server.address().port}${under}` };
 }
 
+// For a test file's cases: the site served and Debian's Chromium started
+// before them, with a profile of its own, and both ended after them. The
+// object's `site` and `browser` are set once they are there.
+export function siteAndChromium(puppeteer, env) {
+  const shared = {};
+  let server, profile;
+  before(async () => {
+    ({ server, site: shared.site } = await serveSite(env.VORNULA_SITE));
+    profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-chromium-'));
+    shared.browser = await launchChromium(puppeteer, env.VORNULA_CHROMIUM, profile);
+  });
+  after(async () => {
+    await shared.browser?.close();
+    server?.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  });
+  return shared;
+}
+
 // Headless Chromium with a profile of its own that asks nothing of the
 // network (no updates, no sync, no QUIC).
 export function launchChromium(puppeteer, executablePath, userDataDir) {
@@ -45,7 +87,7 @@ export function launchChromium(puppeteer, executablePath, userDataDir) {
   return puppeteer.launch({ executablePath, ignoreDefaultArgs: true, args, pipe: true });
 }
 
-// What run-browser-tests.sh wrote of the native games into `work`: a
+// What prepare-browser-tests.sh wrote of the native games into `work`: a
 // play's keys, its transcript's screens (25 lines each, ended by a form
 // feed's line) and a title's tones as "HZ START LENGTH" in ms.
 export const nativeSide = (work) => ({

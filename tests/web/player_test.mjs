@@ -2,14 +2,14 @@
 // the sound): keyboards that compose, sound that fails, the one sound
 // switch, the keyboard's way out of the game and back, what a screen
 // reader hears, phones, full screen, and the site offline under a path of
-// its own. Run by run-browser-tests.sh beside browser_test.mjs.
-import { test, before, after } from 'node:test';
+// its own. Run by run-browser-case.sh, a case a test, beside the other files.
+import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launchChromium, launchFirefox, nativeSide, pressKey, puppeteerIn, sameTitleTones, screensIn, serveSite, untilKeyWait } from './page_harness.mjs';
+import { launchChromium, launchFirefox, nativeSide, pressKey, puppeteerIn, sameTitleTones, screensIn, serveSite, untilKeyWait, test } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000;

@@ -64,6 +64,42 @@ TEST(WindowKeys, PressesGiveThePcsCodes) {
   }
 }
 
+// Ctrl and Alt with the keys that type a character alone: no character
+// ever comes of them (the text the system sends after the press is
+// dropped); Alt with a digit, - or = is its extended code, as on the PC.
+TEST(WindowKeys, CtrlAndAltWithDigitsPunctuationAndSpaceTypeNoCharacter) {
+  struct Key {
+    SDL_Keycode sym;
+    SDL_Scancode place;
+    std::vector<int> alt_codes;  // Alt's extended code, if it has one
+  };
+  const Key kKeys[] = {
+      {SDLK_1, SDL_SCANCODE_1, {0, 120}},           {SDLK_2, SDL_SCANCODE_2, {0, 121}},
+      {SDLK_9, SDL_SCANCODE_9, {0, 128}},           {SDLK_0, SDL_SCANCODE_0, {0, 129}},
+      {SDLK_MINUS, SDL_SCANCODE_MINUS, {0, 130}},   {SDLK_EQUALS, SDL_SCANCODE_EQUALS, {0, 131}},
+      {SDLK_PLUS, SDL_SCANCODE_MINUS, {}},          {SDLK_COMMA, SDL_SCANCODE_COMMA, {}},
+      {SDLK_PERIOD, SDL_SCANCODE_PERIOD, {}},       {SDLK_QUOTE, SDL_SCANCODE_BACKSLASH, {}},
+      {SDLK_LESS, SDL_SCANCODE_NONUSBACKSLASH, {}}, {SDLK_SPACE, SDL_SCANCODE_SPACE, {}},
+  };
+  for (const Key& k : kKeys) {
+    for (const int mod : {KMOD_LCTRL, KMOD_RCTRL, KMOD_LALT, KMOD_RALT}) {
+      SCOPED_TRACE(SDL_GetKeyName(k.sym) + std::string(" mod ") + std::to_string(mod));
+      KeyQueue queue;
+      EXPECT_EQ(key_press(press(k.sym, k.place, static_cast<Uint16>(mod)), queue),
+                KeyAction::text_consumed);
+      const bool alt = (mod & KMOD_ALT) != 0;
+      EXPECT_EQ(codes(queue), alt ? k.alt_codes : std::vector<int>{});
+    }
+    // Alone, and with AltGr (Ctrl with the right Alt), the key is its text.
+    for (const int mod : {int{KMOD_NONE}, int{KMOD_LSHIFT}, KMOD_RALT | KMOD_LCTRL}) {
+      SCOPED_TRACE(SDL_GetKeyName(k.sym) + std::string(" mod ") + std::to_string(mod));
+      KeyQueue queue;
+      EXPECT_EQ(key_press(press(k.sym, k.place, static_cast<Uint16>(mod)), queue), KeyAction::keys);
+      EXPECT_TRUE(queue.empty());
+    }
+  }
+}
+
 TEST(WindowKeys, TextIsItsCp437CodesAndWhatCp437LacksIsDropped) {
   KeyQueue queue;
   typed_text("aZ ä€öåÄÖÅ", queue);
