@@ -21,6 +21,11 @@ for (const game of ['vornula1', 'vornula2']) {
   row(`${game}: the single file, gzip`, kB(single), '<= 80 kB', single <= 80000 ? 'yes' : 'NO');
 }
 
+// The parts only some players load: a phone held upright, a page in English.
+for (const [part, who] of [['reading_view.js', 'upright phones'], ['page_en.js', 'English']]) {
+  row(`  ${part} (${who} only), gzip`, kB(gzipped(path.join(env.VORNULA_SITE, part))), '', '-');
+}
+
 const { server, site } = await serveSite(env.VORNULA_SITE);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-figures-'));
 const browser = await launchChromium(puppeteer, env.VORNULA_CHROMIUM, profile);

@@ -10,7 +10,11 @@
 // The page's side of each call is in page.js, as Module.page.
 // clang-format off
 EM_JS(void, page_show, (const void* pixels, const int* spans), { Module.page.show(pixels, spans); });
-EM_JS(void, page_mirror, (const char* text, int key_wait), { Module.page.mirror(UTF8ToString(text), key_wait === 1); });
+// The screen's cells go with its text: the reading view shows their colours.
+EM_JS(void, page_mirror, (const char* text, int key_wait, const void* cells), {
+  Module.page.mirror(UTF8ToString(text), key_wait === 1, cells);
+});
+EM_JS(void, page_typed, (const char* text, const void* cells), { Module.page.typed(UTF8ToString(text), cells); });
 EM_JS(int, page_sound_switch, (int game_on), { return Module.page.soundSwitch(game_on === 1) ? 1 : 0; });
 EM_ASYNC_JS(int, page_read_key, (int why), { return await Module.page.readKey(why); });
 EM_JS(void, page_tone_on, (int hz), { Module.page.toneOn(hz); });
@@ -22,7 +26,8 @@ EM_ASYNC_JS(void, page_open_store, (), { await Module.page.openStore(); });
 EM_ASYNC_JS(int, page_store_file, (const char* name, const void* bytes, int size), {
   return await Module.page.storeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
-EM_JS(int, page_file_size, (const char* name), { return Module.page.fileSize(UTF8ToString(name)); });
+// The file as stored now: another tab of the page may have stored it since.
+EM_ASYNC_JS(int, page_file_size, (const char* name), { return await Module.page.fileSize(UTF8ToString(name)); });
 // The language the page chose, kept on the page's side: 0 Finnish, 1 English.
 // The game's English, where the program has none built in, is fetched
 // there when English is first chosen, and copied in at the game's next
@@ -83,18 +88,27 @@ void BrowserBackend::present(const Screen& screen, bool cursor) {
   page_show(painter_.pixels(), spans);
 }
 
-void BrowserBackend::mirror(const Screen& screen, bool key_wait) {
+void BrowserBackend::write_text(const Screen& screen) {
   // The rows one a line, without a line end after the last.
   const std::size_t size = screen.write_text(text_);
   text_[size - 1] = '\0';
-  page_mirror(text_, key_wait ? 1 : 0);
+}
+
+void BrowserBackend::mirror(const Screen& screen, bool key_wait) {
+  write_text(screen);
+  page_mirror(text_, key_wait ? 1 : 0, &screen.at(1, 1));
 }
 
 std::uint8_t BrowserBackend::read_key(const Screen& screen, KeyWait why) {
   present(screen, why != KeyWait::key);
   // A line's later keys change only the line: the reader hears the line
-  // when it has been typed.
-  if (why != KeyWait::line_more) mirror(screen, true);
+  // when it has been typed, and the reading view shows it as it is typed.
+  if (why != KeyWait::line_more) {
+    mirror(screen, true);
+  } else {
+    write_text(screen);
+    page_typed(text_, &screen.at(1, 1));
+  }
   const int key = page_read_key(static_cast<int>(why));
   follow_page_language();
   return static_cast<std::uint8_t>(key);

@@ -24,8 +24,8 @@ class BrowserBackend final : public Backend {
   void tone_off() override;
   void delay(const Screen& screen, int ms) override;
   void finish(const Screen& screen) override;
-  // A file is stored when IndexedDB has it; it is fetched from the copy
-  // the page keeps, read from IndexedDB when the page opened.
+  // A file is stored when IndexedDB has it; it is fetched as IndexedDB
+  // holds it at that moment.
   FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override;
   FileResult fetch_file(const char* name, FileSink& sink) override;
   // The page's sound button and the game's s are one switch.
@@ -47,6 +47,8 @@ class BrowserBackend final : public Backend {
   // The screen's text for the page's reader; `key_wait` when the game
   // waits for the player (or has ended) on this screen.
   void mirror(const Screen& screen, bool key_wait);
+  // The screen's text into text_.
+  void write_text(const Screen& screen);
 
   const char* english_file_;
   LoadedCatalog english_;

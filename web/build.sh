@@ -12,7 +12,7 @@ jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
 # What a fresh Debian machine lacks comes from Debian's archive.
 "$top/tools/ensure-packages.sh" --for "./play web" \
-  --needs "emscripten, a C++20 compiler, CMake, zlib's development files, the PC console font (console-data) and python3" \
+  --needs "emscripten, a C++20 compiler, CMake, zlib's development files, the PC console font (console-data), python3 and terser" \
   web
 # Debian's emscripten finds its Node modules (acorn, …) only there when the
 # node on PATH is not Debian's own.
@@ -51,18 +51,43 @@ single="$out/single"
 rm -rf "$site" "$single"
 mkdir -p "$site/tiedostona" "$single"
 cp "$top/web/index.html" "$site/"
+# The page's parts that only some players load (the reading view, the
+# English words) are files beside the served pages, and written into
+# each single file, which has nothing beside it.
+cp "$top/web/reading_view.js" "$top/web/page_en.js" "$site/"
 for game in vornula1 vornula2; do
-  cp "$wasm/$game.html" "$wasm/$game.js" "$wasm/$game.wasm" "$site/"
+  cp "$wasm/$game.wasm" "$site/"
   # The English, fetched when the player chooses it.
   cp "$wasm/episode${game#vornula}/$game.en.catalog" "$site/"
-  cp "$wasm/$game-single.html" "$single/$game.html"
-  cp "$wasm/$game-single.html" "$site/tiedostona/$game.html"
+  # The served page without the comments of its style and its small
+  # script, which are for us and not the player's download.
+  python3 - "$wasm/$game.html" "$site/$game.html" <<'PY'
+import re, sys
+html = open(sys.argv[1], encoding="utf-8").read()
+html = re.sub(r"/\*.*?\*/\n?", "", html, flags=re.S)
+html = re.sub(r"^//.*\n", "", html, flags=re.M)
+open(sys.argv[2], "w", encoding="utf-8").write(html)
+PY
+  # The served script's own names shortened (its properties, which the
+  # program and the tests call, kept): what a player downloads.
+  terser "$wasm/$game.js" --mangle --compress -o "$site/$game.js"
+  python3 - "$wasm/$game-single.html" "$single/$game.html" "$top/web/reading_view.js" "$top/web/page_en.js" <<'PY'
+import sys
+page, out, *parts = sys.argv[1:]
+html = open(page, encoding="utf-8").read()
+inlined = "".join(f"<script>\n{open(p, encoding='utf-8').read()}</script>\n" for p in parts)
+at = html.index("<body>") + len("<body>\n")
+open(out, "w", encoding="utf-8").write(html[:at] + inlined + html[at:])
+PY
+  cp "$single/$game.html" "$site/tiedostona/$game.html"
 done
 
 # Installable: a manifest for the site and one for each game, with the
-# games' own icons.
+# games' own icons (the theme's, and those drawn for the web's launchers);
+# each manifest's id is its start page.
 mkdir -p "$site/kuvakkeet"
 icons=$top/desktop/icons/hicolor
+web_icons=$top/desktop/icons/web
 manifest() {  # FILE NAME SHORT-NAME START ICON
   local sizes icon_list=""
   for sizes in "$icons"/*x*; do
@@ -72,8 +97,16 @@ manifest() {  # FILE NAME SHORT-NAME START ICON
     icon_list+="${icon_list:+,}
     { \"src\": \"kuvakkeet/$5-$size.png\", \"sizes\": \"$size\", \"type\": \"image/png\" }"
   done
+  # The sizes a launcher of the web asks for, and one to cut to its shape.
+  for icon in 192 512 maskable-512; do
+    cp "$web_icons/$5-$icon.png" "$site/kuvakkeet/"
+    size=${icon#maskable-}
+    icon_list+=",
+    { \"src\": \"kuvakkeet/$5-$icon.png\", \"sizes\": \"${size}x$size\", \"type\": \"image/png\"$([ "$icon" = "$size" ] || echo ', "purpose": "maskable"') }"
+  done
   cat > "$site/$1" <<MANIFEST
 {
+  "id": "$4",
   "name": "$2",
   "short_name": "$3",
   "lang": "fi",
@@ -91,11 +124,17 @@ manifest vornula.webmanifest "Vornula ja Vornula 2" "Vornula" "./" vornula1
 manifest vornula1.webmanifest "Vornula" "Vornula" "vornula1.html" vornula1
 manifest vornula2.webmanifest "Vornula 2" "Vornula 2" "vornula2.html" vornula2
 
-# Offline: the service worker keeps every file of the site; its stamp is
-# the files' own, so each new build replaces the store.
+# Offline: the service worker keeps what each page opened needs, the
+# single files never; its stamp is the files' own, so each new build
+# replaces the store.
+needs="{ 'index.html': ['index.html', './', 'vornula.webmanifest']"
+for game in vornula1 vornula2; do
+  needs+=", '$game.html': ['$game.html', '$game.js', '$game.wasm', '$game.webmanifest']"
+done
+needs+=" }"
+# The parts only some players load, kept once a player has used them.
+parts="['reading_view.js', 'page_en.js', 'vornula1.en.catalog', 'vornula2.en.catalog']"
 mapfile -t files < <(cd "$site" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 stamp=$(cd "$site" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
-list="'./'"
-for file in "${files[@]}"; do list+=", '$file'"; done
-sed -e "s|@SITE_STAMP@|$stamp|" -e "s|@SITE_FILES@|$list|" "$top/web/service_worker.js" > "$site/sw.js"
+sed -e "s|@SITE_STAMP@|$stamp|" -e "s|@SITE_NEEDS@|$needs|" -e "s|@SITE_PARTS@|$parts|" "$top/web/service_worker.js" > "$site/sw.js"
 echo "web/build.sh: $site and $single"

@@ -10,6 +10,30 @@ Module.page = (() => {
   const canvas = $('kuva');
   const touchKeys = $('nappaimisto');
   const context = canvas.getContext('2d', { alpha: false });
+  const root = document.documentElement;
+  // What a browser may refuse (a private window): the choice is then
+  // this page's only.
+  const remembered = (key, value) => {
+    try {
+      if (value === undefined) return localStorage.getItem(key);
+      localStorage.setItem(key, value);
+    } catch (error) { /* not kept */ }
+    return null;
+  };
+  // The page's parts that only some players need, each its own script
+  // beside the page (inlined in the single file): loaded when first wanted.
+  const parts = (window.vornulaParts = window.vornulaParts || {});
+  const part = (name) => parts[name] ? Promise.resolve(parts[name]) : new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = name + '.js';
+    script.onload = () => resolve(parts[name]);
+    script.onerror = reject;
+    document.head.append(script);
+  });
+  // The page's own words in the player's language: Finnish as written
+  // here, or the English part's word for it.
+  let words = null;
+  const t = (text) => (words && words[text]) || text;
   const page = {
     waiting: false, // the game waits for a key
     waits: 0, // key waits so far
@@ -73,29 +97,38 @@ Module.page = (() => {
   // button, a link or the key table they are that control's.
   const gameFocused = () => {
     const at = document.activeElement;
-    return !at || at === document.body || at === touchKeys || at === screenBox || at === frame;
+    return !at || at === document.body || at === frame || (screenBox.contains(at) && at.tagName !== 'BUTTON');
   };
   // Where the game's keys land: the text field while the game reads a
   // line, so that an input method can compose the name there, and the
   // screen otherwise (a text field's blinking caret would keep the page
-  // busy while it waits). On a touch screen only a tap on the screen
-  // focuses the field, so that the system keyboard does not open by itself.
+  // busy while it waits). On a touch screen the field has the focus only
+  // while the game reads a line (the name), so that the system keyboard
+  // is up only for it.
   const focusGame = () => {
-    if (touchScreen) return;
     const target = page.why === 0 ? screenBox : touchKeys;
-    if (document.activeElement !== target) target.focus({ preventScroll: true });
+    if (touchScreen) {
+      if (target === touchKeys) touchKeys.focus({ preventScroll: true });
+      else if (document.activeElement === touchKeys) touchKeys.blur();
+    } else if (document.activeElement !== target) target.focus({ preventScroll: true });
   };
   // Back to the game after a control. A game that has ended leaves the
   // focus on its "Pelaa uudelleen".
   const backToGame = () => {
     if (page.ended) $('uudelleen').focus();
-    else if (touchScreen) { if (document.activeElement) document.activeElement.blur(); }
-    else focusGame();
+    else if (touchScreen && document.activeElement) document.activeElement.blur();
+    if (!page.ended) focusGame();
   };
   document.addEventListener('keydown', (e) => {
     // A key that composes (an input method, a dead key) is the field's
     // until the composition gives its characters.
     if (e.isComposing || e.keyCode === 229 || !gameFocused()) return;
+    if (loading) {
+      if (e.ctrlKey || e.altKey || e.metaKey || e.key.length > 1 && e.key !== 'Enter') return;
+      e.preventDefault();
+      startEarly();
+      return;
+    }
     if (starting) {
       if (e.ctrlKey || e.altKey || e.metaKey || !codesOf(e)) return;
       e.preventDefault();
@@ -111,11 +144,16 @@ Module.page = (() => {
   document.addEventListener('keyup', (e) => {
     if (playing && gameFocused() && codesOf(e)) e.preventDefault();
   });
-  // The touch screen's keyboard: a tap on the screen focuses a field over
-  // it; what the field would receive becomes keys instead.
-  screenBox.addEventListener('pointerdown', () => {
-    if (starting) start();
-    touchKeys.focus({ preventScroll: true });
+  // The touch screen's keyboard: while the game reads a line a tap on the
+  // screen focuses a field over it; what the field would receive becomes
+  // keys instead.
+  // The key of a tapped key or option (its label's colours are spans in it).
+  const keyOf = (e) => { const keyed = e.target.closest && e.target.closest('[data-key]'); return keyed && keyed.dataset.key; };
+  screenBox.addEventListener('pointerdown', (e) => {
+    if (keyOf(e)) return; // an option of the reading view
+    if (loading) startEarly();
+    else if (starting) start();
+    else if (page.why !== 0) touchKeys.focus({ preventScroll: true });
   });
   touchKeys.addEventListener('beforeinput', (e) => {
     // A composition's text comes with its events, below; it cannot be
@@ -153,17 +191,22 @@ Module.page = (() => {
   touchKeys.addEventListener('input', (e) => { if (!e.isComposing) touchKeys.value = ''; });
   // The bar of keys under the screen on a touch screen: a tap is the key,
   // and the focus stays where it was, so no system keyboard opens.
-  const keyBar = $('nappainrivi');
-  keyBar.addEventListener('pointerdown', (e) => { if (e.target.dataset.key) e.preventDefault(); });
-  keyBar.addEventListener('click', (e) => {
-    const key = e.target.dataset.key;
+  // The reading view's options are keys the same way.
+  const tapKey = (e) => {
+    const key = keyOf(e);
     if (!key) return;
-    if (starting) start();
+    if (loading) startEarly();
+    else if (starting) start();
     else if (playing) push(key === 'Enter' ? [13] : [codeOfCharacter(key)]);
-  });
+  };
+  for (const keyed of [$('nappainrivi'), screenBox]) {
+    keyed.addEventListener('pointerdown', (e) => { if (keyOf(e)) e.preventDefault(); });
+    keyed.addEventListener('click', tapKey);
+  }
 
   page.readKey = async (why) => {
     page.why = why;
+    root.classList.toggle('rivi', why !== 0);
     if (playing && gameFocused()) focusGame();
     page.waits++;
     page.waiting = true;
@@ -181,7 +224,11 @@ Module.page = (() => {
   const kWidth = 720, kHeight = 400, kCellWidth = 9, kCellHeight = 16;
   let picture = null; // the program's pixels, seen in place
   page.show = (pixels, spans) => {
-    if (!picture) picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, kWidth * kHeight * 4), kWidth, kHeight);
+    if (!picture) {
+      picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, kWidth * kHeight * 4), kWidth, kHeight);
+      $('lataus').remove();
+      screenBox.removeAttribute('aria-busy');
+    }
     let changed = false;
     for (let row = 0; row < 25; ++row) {
       const first = HEAP32[(spans >> 2) + 2 * row], last = HEAP32[(spans >> 2) + 2 * row + 1];
@@ -197,49 +244,110 @@ Module.page = (() => {
       requestAnimationFrame(() => t.shown.push(performance.now() - pressed));
     }
   };
-  // The live region hears the rows that changed since it last spoke, each
-  // new text once until the next key: a title's texts once, a turn's new
-  // lines and not the whole screen. Rows of only shading, blocks and frame
-  // lines say nothing.
+  // The live region hears what is new since it last spoke, each text
+  // once until the next key: a title's texts once, a turn's new lines
+  // and not the whole screen. A row that changed says itself and the
+  // rows of its block after it (a new place says all its options, also
+  // those that stand where the last place had the same; a block's rows
+  // stand at most one blank row apart); a message gone
+  // with nothing in its place is told as closed. Rows of only shading,
+  // blocks and frame lines say nothing.
   const kDrawing = /^[\s░▒▓█▀▄▌▐■─━│┃┄-┋┌-╿\-=_]*$/u;
   const lines = { rows: [], said: new Set() };
   const reader = $('peliteksti');
-  page.mirror = (text, keyWait) => {
+  let view = null; // the reading view, where it is shown
+  const latest = { text: '', cells: 0 }; // the screen last given, to show it again
+  page.mirror = (text, keyWait, cells) => {
+    Object.assign(latest, { text, cells });
     if (keyWait) {
       page.screenText = text;
       if (page.screens) page.screens.push(text);
     }
+    if (view) view.show(text, cells);
     const rows = text.split('\n');
     const news = [];
+    let block = false, gone = false, blanks = 0;
     rows.forEach((row, i) => {
       const line = row.trim();
-      if (row === lines.rows[i] || kDrawing.test(line) || lines.said.has(line)) return;
+      if (!line) {
+        if (row !== lines.rows[i] && !kDrawing.test(lines.rows[i] || '')) gone = true;
+        if (++blanks > 1) block = false;
+        return;
+      }
+      blanks = 0;
+      block = !kDrawing.test(line) && (block || row !== lines.rows[i]);
+      if (!block || lines.said.has(line)) return;
       lines.said.add(line);
       news.push(line);
     });
     lines.rows = rows;
+    if (news.length === 0 && gone && keyWait) news.push(t('Viesti suljettu.'));
     if (news.length === 0) return;
     const words = news.join('\n');
     if (page.said) page.said.push(words);
     reader.textContent = words;
   };
+  // The line as it is typed: the screen as it is, and the reading view
+  // shows it; the reader hears the line once it has been typed.
+  page.typed = (text, cells) => {
+    page.screenText = text;
+    Object.assign(latest, { text, cells });
+    if (view) view.show(text, cells);
+  };
+  // How the phone is held, told by the page's size: upright when it is
+  // narrow and taller than wide, and still upright while the system
+  // keyboard is up for the name and takes half the height (the width
+  // stays); on its side when it is low. Upright, the reading view shows
+  // the screen as text unless the player chose the PC screen.
+  let upright = false, lastWidth = 0;
+  const kReadingView = 'vornula-nakyma';
+  let pcScreen = remembered(kReadingView) === 'pc';
+  const viewButton = $('nakyma');
+  const layout = () => {
+    const w = innerWidth, h = innerHeight;
+    const typing = document.activeElement === touchKeys && w === lastWidth;
+    upright = touchScreen && w < 720 && (h >= w || (typing && upright));
+    lastWidth = w;
+    root.classList.toggle('pysty', upright);
+    root.classList.toggle('vaaka', touchScreen && !upright && h <= 500);
+    const reading = upright && !pcScreen;
+    root.classList.toggle('luku', reading);
+    viewButton.textContent = t(reading ? 'PC-ruutu' : 'Lukunäkymä');
+    viewButton.setAttribute('aria-pressed', String(!reading));
+    if (reading && !view) {
+      part('reading_view').then((make) => {
+        view = view || make({ box: screenBox, t, heap: () => HEAPU8 });
+        layout();
+      }).catch(() => {});
+    }
+    if (view) view.active = reading;
+    if (reading && view) view.show(latest.text, latest.cells);
+  };
+  viewButton.addEventListener('click', () => {
+    pcScreen = !pcScreen;
+    remembered(kReadingView, pcScreen ? 'pc' : 'luku');
+    layout();
+    fit();
+    backToGame();
+  });
   // The largest whole scale that fits, in the display's own pixels; a
   // screen narrower than the picture (a phone) is filled, smoothly where
-  // the device has fewer pixels than the picture.
-  const uprightPhone = window.matchMedia('(pointer: coarse) and (orientation: portrait) and (max-width: 719px)');
+  // the device has fewer pixels than the picture. It is fitted again
+  // whenever its room changes (the key table opened, the page turned).
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
     const room = Math.min(screenBox.clientWidth / kWidth, screenBox.clientHeight / kHeight);
-    const upright = uprightPhone.matches;
+    const wide = upright && !root.classList.contains('luku');
     // Upright, the screen takes the width and its own height.
-    const scale = upright ? screenBox.clientWidth / kWidth : room >= 1 ? Math.floor(room * ratio) / ratio : room;
+    const scale = wide ? screenBox.clientWidth / kWidth : room >= 1 ? Math.floor(room * ratio) / ratio : room;
     canvas.style.width = kWidth * scale + 'px';
     canvas.style.height = kHeight * scale + 'px';
     canvas.classList.toggle('pehmea', scale * ratio < 1);
-    if (upright) screenBox.style.height = kHeight * scale + 'px';
-    else screenBox.style.height = '';
+    screenBox.style.height = wide ? kHeight * scale + 'px' : '';
   };
-  window.addEventListener('resize', fit);
+  window.addEventListener('resize', () => { layout(); fit(); });
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(screenBox);
+  layout();
   fit();
 
   // ---- The speaker --------------------------------------------------------
@@ -356,7 +464,7 @@ Module.page = (() => {
   let soundOn = true;
   let gameSoundOn = true; // what the game was last given
   const showSound = () => {
-    soundButton.textContent = soundOn ? 'Äänet: päällä' : 'Äänet: pois';
+    soundButton.textContent = t(soundOn ? 'Äänet: päällä' : 'Äänet: pois');
     soundButton.setAttribute('aria-pressed', String(soundOn));
     if (master) silently(() => { master.gain.value = soundOn ? 1 : 0; });
   };
@@ -384,16 +492,35 @@ Module.page = (() => {
   if (!frame.requestFullscreen) $('koko').hidden = true;
 
   // ---- Starting and ending ------------------------------------------------
+  // Until the first screen (a slow line) a key or a tap is kept: the game
+  // starts as soon as it has loaded.
+  let loading = true, early = false;
+  const kEarly = 'Peli alkaa, kun se on latautunut.';
   let starting = null; // resolves the start screen's wait
+  const startEarly = () => {
+    if (early) return;
+    early = true;
+    startAudio();
+    notice(t(kEarly));
+  };
   const start = () => {
     const resolve = starting;
     starting = null;
-    startAudio(); // within the player's gesture, so sound may start
+    if (!audio) startAudio(); // within the player's gesture, so sound may start
     playing = true;
     backToGame();
     resolve();
   };
-  page.waitForStart = () => new Promise((resolve) => { starting = resolve; });
+  page.waitForStart = () => new Promise((resolve) => {
+    loading = false;
+    starting = resolve;
+    setLanguage();
+    if (early) {
+      // The notice that told of the wait goes; one of the store's stays.
+      if ([kEarly, t(kEarly)].includes($('ilmoitus').textContent)) notice('');
+      start();
+    }
+  });
   page.waitForNewGame = () => {
     playing = false;
     page.ended = true;
@@ -414,16 +541,22 @@ Module.page = (() => {
   };
 
   // ---- The game's files, in the browser's IndexedDB ------------------------
-  // The page keeps a copy of every stored file, read when the page opens;
-  // a file stored is written through to IndexedDB before the game goes on,
-  // so a save outlasts the page.
+  // The page keeps a copy of every stored file, read when the page opens
+  // and again whenever the game or the player reads one (another tab may
+  // have stored it since); a file stored is written through to IndexedDB
+  // before the game goes on, so a save outlasts the page. Each tab knows
+  // the save it last read or wrote, and tells the player when another
+  // tab's save has taken its place; a save is told to the other tabs.
   const kDatabase = 'vornula', kFiles = 'files';
   const kSaveFile = 'vornula2.sav';
   // Where the page's earlier build kept the save (Emscripten's IDBFS
   // mounted at /tallennus): a player's save is taken over from there once.
   const kOldDatabase = '/tallennus', kOldFiles = 'FILE_DATA';
   const files = new Map(); // name → bytes
+  const known = new Map(); // name → the bytes this tab last read or wrote
   let database = null; // null where the browser keeps nothing: files last as long as the page
+  let persistAsked = false;
+  const tabs = window.BroadcastChannel ? new BroadcastChannel('vornula') : null;
   const notice = (text) => { $('ilmoitus').textContent = text; };
   const requested = (request) => new Promise((resolve, reject) => {
     request.onsuccess = () => resolve(request.result);
@@ -440,24 +573,56 @@ Module.page = (() => {
     request.onupgradeneeded = () => (create ? create(request.result) : request.transaction.abort());
     return requested(request);
   };
+  const same = (a, b) => a === b || (a && b && a.length === b.length && a.every((byte, i) => byte === b[i]));
+  // The stored file as it is now; a store that cannot be read leaves the
+  // page's copy as it was.
+  const reread = async (name) => {
+    if (!database) return;
+    try {
+      const bytes = await requested(database.transaction(kFiles).objectStore(kFiles).get(name));
+      if (bytes) files.set(name, bytes);
+      else files.delete(name);
+    } catch (error) { /* the copy stays */ }
+  };
+  // Whether another tab's file has replaced the one this tab knew.
+  const replaced = (name) => known.has(name) && !same(known.get(name) || null, files.get(name) || null);
   // Stores a file in IndexedDB and then in the page's copy; true when it
   // is kept. A write IndexedDB refuses leaves both as they were, so the
   // game reports the save as failed and the old one stays. Without any
-  // store (the player was told when the page opened) the page's copy is
-  // all there is, and it keeps the save for this page and its download.
+  // store the page's copy is all there is, and it keeps the save for
+  // this page and its download; each save says so.
   const write = async (name, bytes) => {
-    if (database) {
-      try {
-        const transaction = database.transaction(kFiles, 'readwrite', { durability: 'strict' });
-        transaction.objectStore(kFiles).put(bytes, name);
-        await completed(transaction);
-      } catch (error) {
-        return false;
-      }
+    if (!database) {
+      files.set(name, bytes);
+      notice(t('Tallennus säilyy vain, kunnes suljet sivun: selain ei salli tallentamista.'));
+      return true;
+    }
+    await reread(name);
+    const overOthers = replaced(name);
+    try {
+      const transaction = database.transaction(kFiles, 'readwrite', { durability: 'strict' });
+      transaction.objectStore(kFiles).put(bytes, name);
+      await completed(transaction);
+    } catch (error) {
+      return false;
     }
     files.set(name, bytes);
+    known.set(name, bytes);
+    if (tabs) tabs.postMessage(name);
+    if (overOthers) notice(t('Tallennus korvasi toisessa välilehdessä tehdyn tallennuksen.'));
+    // A browser short of room may evict a site's storage unless asked to keep it.
+    if (!persistAsked && navigator.storage && navigator.storage.persist) {
+      persistAsked = true;
+      navigator.storage.persist().catch(() => {});
+    }
     return true;
   };
+  if (tabs) {
+    tabs.onmessage = async (e) => {
+      await reread(e.data);
+      if (replaced(e.data)) notice(t('Toinen välilehti tallensi pelin: lataus antaa sen tallennuksen.'));
+    };
+  }
   const takeOverOldSave = async () => {
     let old;
     try {
@@ -483,23 +648,32 @@ Module.page = (() => {
       names.forEach((name, i) => files.set(name, contents[i]));
     } catch (error) {
       database = null;
-      notice('Selain ei salli tallentamista: tallennus katoaa, kun suljet sivun.');
+      notice(t('Selain ei salli tallentamista: tallennus katoaa, kun suljet sivun.'));
     }
     if (database && files.size === 0) await takeOverOldSave();
+    known.set(kSaveFile, files.get(kSaveFile) || null);
     $('tallennus').hidden = false;
   };
   page.storeFile = async (name, bytes) => ((await write(name, bytes)) ? 1 : 0);
-  page.fileSize = (name) => (files.has(name) ? files.get(name).length : -1);
+  // The game's load: the file as stored now.
+  page.fileSize = async (name) => {
+    await reread(name);
+    if (replaced(name)) notice(t('Toinen välilehti oli tallentanut pelin: ladattiin sen tallennus.'));
+    known.set(name, files.get(name) || null);
+    return files.has(name) ? files.get(name).length : -1;
+  };
+  page.stored = (name) => files.get(name); // the page's copy, for the tests
   page.copyFile = (name, at, into, room) => {
     const part = files.get(name).subarray(at, at + room);
     HEAPU8.set(part, into);
     return part.length;
   };
-  $('vie').addEventListener('click', () => {
+  $('vie').addEventListener('click', async () => {
     backToGame();
+    await reread(kSaveFile);
     const bytes = files.get(kSaveFile);
     if (!bytes) {
-      notice('Tallennusta ei löydy.');
+      notice(t('Tallennusta ei löydy.'));
       return;
     }
     const link = document.createElement('a');
@@ -509,25 +683,22 @@ Module.page = (() => {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   });
   // A save the player brings replaces the stored one only when the game's
-  // own reader accepts it; a bad one leaves the stored save as it was.
+  // own reader accepts it; a bad one leaves the stored save as it was. Its
+  // size is known before it is read: a file too long for a save is not read.
   const kLongestSave = 1 << 20; // the longest file the game reads (kLongestFile)
+  const refused = (why) => {
+    notice(t('Tuonti epäonnistui: ' + why));
+    return false;
+  };
   page.bringSave = async (bytes) => {
-    let valid = false;
-    if (bytes.length <= kLongestSave) {
-      const at = _malloc(Math.max(bytes.length, 1));
-      HEAPU8.set(bytes, at);
-      valid = _web_save_is_valid(at, bytes.length) === 1;
-      _free(at);
-    }
-    if (!valid) {
-      notice('Tuonti epäonnistui: tiedosto ei ole kelvollinen tallennus.');
-      return false;
-    }
-    if (!(await write(kSaveFile, bytes))) {
-      notice('Tuonti epäonnistui: selain ei säilyttänyt tallennusta.');
-      return false;
-    }
-    notice('Tallennus tuotu: lataa se pelissä (l, sitten y).');
+    if (bytes.length > kLongestSave) return refused('tiedosto on liian suuri tallennukseksi.');
+    const at = _malloc(Math.max(bytes.length, 1));
+    HEAPU8.set(bytes, at);
+    const valid = _web_save_is_valid(at, bytes.length) === 1;
+    _free(at);
+    if (!valid) return refused('tiedosto ei ole kelvollinen tallennus.');
+    if (!(await write(kSaveFile, bytes))) return refused('selain ei säilyttänyt tallennusta.');
+    notice(t('Tallennus tuotu: lataa se pelissä (l, sitten y).'));
     return true;
   };
   // The button opens the file chooser of the hidden input.
@@ -537,23 +708,102 @@ Module.page = (() => {
     e.target.value = '';
     backToGame();
     if (!file) return;
+    if (file.size > kLongestSave) return refused('tiedosto on liian suuri tallennukseksi.');
     let bytes;
     try {
       bytes = new Uint8Array(await file.arrayBuffer());
     } catch (error) {
       // Gone, moved or not ours to read: the stored save stays.
-      notice('Tuonti epäonnistui: tiedostoa ei voi lukea.');
-      return;
+      return refused('tiedostoa ei voi lukea.');
     }
     await page.bringSave(bytes);
   });
 
-  // A served page that links its manifest keeps the site for offline play;
-  // the single file, opened from the disk, has no worker to register.
+  // ---- The page's language ------------------------------------------------
+  // Finnish unless the player chose English (the button, or a link of the
+  // index with ?lang=en), whatever the browser's own language: the page's
+  // words follow at once, the game's from the next text it writes. The
+  // English words are a part of their own, loaded only for English.
+  const kLanguage = 'vornula-kieli';
+  const asked = new URLSearchParams(location.search).get('lang');
+  if (asked === 'en' || asked === 'fi') remembered(kLanguage, asked);
+  let english = (asked || remembered(kLanguage)) === 'en';
+  const finnish = new Map(); // a text node or an attribute's element → its Finnish
+  const kWorded = ['aria-label', 'title'];
+  const kOwnWords = ['peliteksti', 'luku', 'ilmoitus', 'ohje', 'kieli'];
+  const reword = () => {
+    const walk = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_ELEMENT, {
+      // The game's words, the notices, the help (swapped whole) and the button itself keep theirs.
+      acceptNode: (node) => (kOwnWords.includes(node.id) || node.tagName === 'SCRIPT' ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT),
+    });
+    for (let node = walk.currentNode; node; node = walk.nextNode()) {
+      if (node.nodeType === Node.TEXT_NODE) {
+        if (!finnish.has(node)) finnish.set(node, node.data);
+        node.data = t(finnish.get(node));
+        continue;
+      }
+      for (const name of kWorded) {
+        if (!node.hasAttribute(name)) continue;
+        const key = node.id + ' ' + name;
+        if (!finnish.has(key)) finnish.set(key, node.getAttribute(name));
+        node.setAttribute(name, t(finnish.get(key)));
+      }
+    }
+    root.lang = english ? 'en' : 'fi';
+    const button = $('kieli');
+    button.textContent = english ? 'Suomeksi' : 'In English';
+    button.lang = english ? 'fi' : 'en';
+    if (words && words.help) $('ohje').innerHTML = english ? words.help : finnish.get('ohje');
+  };
+  // The program's own language hook; before the program has come, the
+  // choice its start screen and its fetch of the game's English read.
+  const setLanguage = () => {
+    if (typeof Module._vornula_set_language === 'function') Module._vornula_set_language(english ? 1 : 0);
+    else Module.vornulaLanguage = english ? 1 : 0;
+  };
+  const useLanguage = async () => {
+    if (english && !words) {
+      try {
+        words = await part('page_en');
+      } catch (error) {
+        english = false; // offline before it was ever loaded: the page stays Finnish
+      }
+    }
+    if (!english) words = null;
+    if (words && !finnish.has('ohje')) finnish.set('ohje', $('ohje').innerHTML);
+    reword();
+    showSound();
+    layout();
+  };
+  $('kieli').addEventListener('click', async () => {
+    english = !english;
+    remembered(kLanguage, english ? 'en' : 'fi');
+    await useLanguage();
+    setLanguage();
+    backToGame();
+  });
+  setLanguage();
+  if (english) useLanguage();
+
+  // A served page that links its manifest keeps its game for offline play:
+  // the worker keeps what this game needs and the parts this player has
+  // used (the reading view, the English), and another game's files when
+  // that one is opened. The single file, opened from the disk, has no
+  // worker to register.
+  page.kept = null; // resolves when the worker has kept this game
   if (document.querySelector('link[rel=manifest]') && navigator.serviceWorker) {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+      page.kept = navigator.serviceWorker.ready.then((worker) => new Promise((resolve) => {
+        const answer = new MessageChannel();
+        answer.port1.onmessage = () => resolve(true);
+        const used = [...document.scripts].map((s) => s.src.split('/').pop()).concat(english ? [Module.vornulaEnglishFile] : []);
+        worker.active.postMessage({ keep: location.pathname.split('/').pop() || 'index.html', used }, [answer.port2]);
+      }));
+    });
   }
 
+  if (window.vornulaEarly) startEarly(); // a tap before this script had come
   window.vornula = page; // for the tests and the figures
   return page;
 })();

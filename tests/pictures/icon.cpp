@@ -58,13 +58,14 @@ std::string hex(const Rgb& colour) {
 
 }  // namespace
 
-Image draw_icon(const Screen& screen, const Font& font, std::string_view letters, int size) {
+Image draw_icon(const Screen& screen, const Font& font, std::string_view letters, int size,
+                double room) {
   if (size <= 0) throw std::runtime_error("an icon needs a size");
   const Image square = letter_square(screen, font, letters);
   const Rgb background = square.pixels[0];
   const int side = square.width;
   // A size smaller than the letters samples them instead.
-  const int scale = std::max(size / side, 1);
+  const int scale = std::max(static_cast<int>(size * room) / side, 1);
   const int border = std::max((size - side * scale) / 2, 0);
   Image icon;
   icon.width = icon.height = size;

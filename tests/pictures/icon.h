@@ -16,9 +16,11 @@ namespace vornula::pictures {
 // are kept and the blank ninth dropped, so two letters make a square.
 // Each pixel of the letters becomes a whole square of pixels, as many as
 // fit, and what is left over is a border of the background: no pixel is
-// drawn wider than another. Throws std::runtime_error when a letter is not
-// on the screen.
-Image draw_icon(const Screen& screen, const Font& font, std::string_view letters, int size);
+// drawn wider than another. The letters take at most `room` of the side
+// (a maskable icon keeps them inside the circle a launcher may cut out).
+// Throws std::runtime_error when a letter is not on the screen.
+Image draw_icon(const Screen& screen, const Font& font, std::string_view letters, int size,
+                double room = 1.0);
 
 // The same icon as SVG, for any size: the background and one square of
 // the letters' colour for each pixel of the letters, runs of a row joined.

@@ -13,7 +13,9 @@
 // After "--icon=LETTERS" each NAME=READ draws instead the icon of those
 // letters of the screen at the sizes desktops ask for, 16 to 256 pixels,
 // and as SVG, as an icon theme keeps them: OUT-DIR/hicolor/16x16/apps/NAME.png
-// and so on, and OUT-DIR/hicolor/scalable/apps/NAME.svg.
+// and so on, and OUT-DIR/hicolor/scalable/apps/NAME.svg; and those the web
+// page's manifests name: OUT-DIR/web/NAME-192.png, NAME-512.png and
+// NAME-maskable-512.png.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -100,6 +102,20 @@ void write_icons(const vornula::Screen& screen, const vornula::pictures::Font& f
   svg << vornula::pictures::draw_svg_icon(screen, font, letters);
   if (!svg.flush()) throw std::runtime_error("cannot write " + path);
   std::printf("%s\n", path.c_str());
+  // The web page's manifests ask for 192 and 512 pixels, and for a
+  // maskable icon: its letters within the middle circle of 80 % that a
+  // launcher may cut out, so their square takes at most 56 % of the side.
+  const std::string web = out_dir + "/web";
+  std::filesystem::create_directories(web);
+  const auto write_web = [&](const std::string& file, const vornula::pictures::Image& icon) {
+    vornula::pictures::write_png(icon, web + "/" + file);
+    std::printf("%s/%s\n", web.c_str(), file.c_str());
+  };
+  for (const int size : {192, 512})
+    write_web(name + "-" + std::to_string(size) + ".png",
+              vornula::pictures::draw_icon(screen, font, letters, size));
+  write_web(name + "-maskable-512.png",
+            vornula::pictures::draw_icon(screen, font, letters, 512, 0.56));
 }
 
 }  // namespace

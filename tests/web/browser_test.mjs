@@ -243,6 +243,16 @@ test('A bad save brought to the page is refused; a terminal save is played on', 
     fs.writeFileSync(bad, text);
     assert.equal(await upload(page, bad), 'Tuonti epäonnistui: tiedosto ei ole kelvollinen tallennus.', name);
   }
+  // A file longer than any save is refused by its size, never read.
+  const large = path.join(work, 'large.sav');
+  fs.writeFileSync(large, Buffer.alloc(2 << 20, 0x30));
+  await page.evaluate(() => {
+    window.readWhole = 0;
+    const real = File.prototype.arrayBuffer;
+    File.prototype.arrayBuffer = function () { ++window.readWhole; return real.call(this); };
+  });
+  assert.equal(await upload(page, large), 'Tuonti epäonnistui: tiedosto on liian suuri tallennukseksi.');
+  assert.equal(await page.evaluate(() => window.readWhole), 0, 'the large file is not read');
   assert.match(await page.evaluate(() => vornula.screenText), /PAINA ENTER/, 'the game goes on where it was');
   assert.match(await upload(page, path.join(work, 'native.sav')), /Tallennus tuotu/);
   // A file that cannot be read (gone once chosen, say) is told and leaves

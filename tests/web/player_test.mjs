@@ -182,17 +182,17 @@ test('The keyboard leaves the game and comes back; every control is reachable; a
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
   assert.equal(await focused(), 'ruutu', 'the game has the focus');
   const order = [];
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < 6; ++i) {
     await page.keyboard.press('Tab');
     order.push(await focused());
   }
-  assert.deepEqual(order.slice(0, 5), ['aani', 'koko', 'vie', 'tuonappi', 'SUMMARY']);
+  assert.deepEqual(order, ['aani', 'koko', 'kieli', 'vie', 'tuonappi', 'SUMMARY']);
   const back = async () => {
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
   };
-  for (let i = 0; i < 5; ++i) await back();
+  for (let i = 0; i < 6; ++i) await back();
   assert.equal(await focused(), 'ruutu', 'Shift+Tab comes back to the game');
   assert.equal(await page.evaluate(() => vornula.waits), wait.waits, 'Tab is no key of the game');
   // A key on a control is the control's: Enter on the sound button turns it.
@@ -212,7 +212,7 @@ test('The keyboard leaves the game and comes back; every control is reachable; a
   await page.close();
 });
 
-test('The screen reader hears the rows that changed, the title\'s texts once, no drawing', { timeout: kTestTimeout }, async () => {
+test('The screen reader hears the rows that changed and their blocks, the title\'s texts once, no drawing', { timeout: kTestTimeout }, async () => {
   const page = await open(`${site}vornula1.html`);
   await page.evaluate(() => { vornula.said = []; });
   await press(page, ' ');
@@ -231,9 +231,13 @@ test('The screen reader hears the rows that changed, the title\'s texts once, no
     const rows = wait.text.split('\n'), before = previous.split('\n');
     for (const line of said) {
       assert.doesNotMatch(line, /^[\s░▒▓█─│┌┐└┘\-]*$/u, 'no row of drawing');
-      assert.ok(rows.some((row, i) => row.trim() === line && row !== before[i]) || !rows.some((row) => row.trim() === line),
-        `"${line}" is a changed row`);
+      assert.ok(line === 'Viesti suljettu.' || rows.some((row) => row.trim() === line), `"${line}" is on the screen`);
     }
+    // Every row that changed is heard (the rows of its block with it); a
+    // line being typed is heard once it has been typed.
+    if (wait.why !== 2) rows.forEach((row, i) => {
+      if (row !== before[i] && !/^[\s░▒▓█─│┌┐└┘\-]*$/u.test(row)) assert.ok(said.includes(row.trim()), `"${row.trim()}" changed and is heard`);
+    });
     previous = wait.text;
   }
   await page.close();
@@ -244,7 +248,7 @@ const phoneSizes = [
   { name: 'upright 390×844', width: 390, height: 844, upright: true },
   { name: 'on its side 844×390', width: 844, height: 390, upright: false },
 ];
-test('Phones: no page scrolls, the screen fills the width upright, a bar of keys a thumb can press', { timeout: kTestTimeout }, async () => {
+test('Phones: no page scrolls, the reading view fills the width upright, a bar of keys a thumb can press', { timeout: kTestTimeout }, async () => {
   // A browser context of the phones' own: nothing kept from the desktop's pages.
   const phones = await browser.createBrowserContext();
   try {
@@ -262,6 +266,7 @@ async function onPhones(into) {
         viewport: { width: phone.width, height: phone.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
       });
       if (game === 'vornula2') await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
+      if (phone.upright) await page.waitForFunction(() => document.getElementById('luku'));
       const look = await page.evaluate(() => {
         const box = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return { width: r.width, bottom: r.bottom }; };
         const keys = [...document.querySelectorAll('#nappainrivi button')].map((b) => b.getBoundingClientRect());
@@ -271,7 +276,8 @@ async function onPhones(into) {
           // The page clips what does not fit: its last line must be in sight.
           scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth ||
             last.bottom > innerHeight || box('ohjaimet').bottom > innerHeight,
-          canvas: box('kuva'), turn: getComputedStyle(document.getElementById('kaanna')).display !== 'none',
+          canvas: box('kuva'), reading: document.getElementById('luku') && box('luku'),
+          turn: getComputedStyle(document.getElementById('kaanna')).display !== 'none',
           keys: keys.map((k) => [k.width, k.height, k.bottom <= innerHeight && k.right <= innerWidth]),
           wrapped: buttons.filter((b) => b.scrollWidth > b.clientWidth).map((b) => b.textContent),
         };
@@ -281,8 +287,10 @@ async function onPhones(into) {
       assert.equal(look.keys.length, 15, where);
       for (const [w, h, seen] of look.keys) assert.ok(w >= 44 && h >= 44 && seen, `${where}: keys of at least 44 px, on the page`);
       assert.deepEqual(look.wrapped, [], `${where}: every button's text whole`);
-      assert.equal(look.turn, phone.upright, `${where}: the notice to turn the phone`);
-      if (phone.upright) assert.ok(Math.abs(look.canvas.width - phone.width) < 1, `${where}: the screen fills the width (${look.canvas.width} px)`);
+      // Upright, the reading view shows the screen (the PC screen, and the
+      // notice to turn the phone, are a switch away).
+      assert.equal(look.turn, false, `${where}: no notice to turn the phone over the reading view`);
+      if (phone.upright) assert.ok(look.reading.width > phone.width - 20, `${where}: the reading view fills the width (${look.reading.width} px)`);
       else assert.ok(look.canvas.bottom <= phone.height && look.canvas.width > 400, `${where}: the screen fits`);
       if (env.VORNULA_PHONE_PICTURES) await page.screenshot({ path: path.join(env.VORNULA_PHONE_PICTURES, `${game}-${phone.width}x${phone.height}.png`) });
       await page.close();
@@ -304,7 +312,8 @@ async function onPhones(into) {
   await tap('a');
   const shown = await page.evaluate(() => vornula.screens);
   assert.deepEqual(shown, nativeScreens('\n\na').slice(0, shown.length));
-  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'nappaimisto', 'no system keyboard');
+  // The system keyboard only for the name, which the last key began.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'nappaimisto', 'the system keyboard for the name');
   await page.close();
 }
 
@@ -338,12 +347,24 @@ test('The site under a path of its own, installable, plays both games offline', 
     watch(index, 'index');
     await index.goto(own.site);
     await index.evaluate(() => navigator.serviceWorker.ready);
+    await index.waitForFunction(async () => (await caches.keys()).length > 0 && (await (await caches.open((await caches.keys())[0])).match('index.html')));
     const manifest = await index.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
     assert.equal(manifest.display, 'standalone');
     assert.ok(manifest.icons.some((icon) => icon.sizes === '256x256'), 'icons a launcher can use');
+    // Each manifest has an id, the web's launchers' sizes and an icon to cut to their shape.
+    for (const file of ['vornula.webmanifest', 'vornula1.webmanifest', 'vornula2.webmanifest']) {
+      const { id, icons } = await index.evaluate(async (file) => (await fetch(file)).json(), file);
+      assert.ok(id, `${file}: an id`);
+      for (const size of ['192x192', '512x512']) assert.ok(icons.some((icon) => icon.sizes === size && !icon.purpose), `${file}: ${size}`);
+      const maskable = icons.find((icon) => icon.purpose === 'maskable');
+      assert.equal(maskable?.sizes, '512x512', `${file}: a maskable icon`);
+      const fetched = await index.evaluate(async (src) => (await fetch(src)).status, maskable.src);
+      assert.equal(fetched, 200, `${file}: ${maskable.src} is on the site`);
+    }
     for (const game of ['vornula1', 'vornula2']) {
       const page = await open(`${own.site}${game}.html`, { into: context });
-      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => vornula.kept);
+      assert.equal(await page.evaluate(() => vornula.kept), true, `${game} kept`);
       await page.close();
     }
     own.server.closeAllConnections();
