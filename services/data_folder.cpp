@@ -1,5 +1,6 @@
 #include "data_folder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,34 +51,59 @@ bool DataFolder::locate() {
   return true;
 }
 
-bool DataFolder::file_path(const char* name) {
-  if (folder_[0] == '\0' || name[0] == '\0' || std::strchr(name, '/') != nullptr) return false;
-  return fits(std::snprintf(file_, sizeof file_, "%s/%s", folder_, name), sizeof file_);
+bool DataFolder::plain_name(const char* name) {
+  return folder_[0] != '\0' && name[0] != '\0' && std::strchr(name, '/') == nullptr;
 }
 
-// Each missing folder of the path is made private to this user; folders
-// that are there already are left as they are.
-bool DataFolder::make_folder() {
-  char partial[kPathRoom];
-  std::memcpy(partial, folder_, sizeof partial);
-  for (char* slash = std::strchr(partial + 1, '/');; slash = std::strchr(slash + 1, '/')) {
-    if (slash != nullptr) *slash = '\0';
-    if (::mkdir(partial, kPrivate) != 0 && errno != EEXIST) return false;
-    if (slash == nullptr) break;
-    *slash = '/';
+// The folder, walked from the root one component at a time as the file
+// store walks a save's path (another user's link is never followed); with
+// `make`, each missing folder on the way is made private to this user,
+// and nothing else is touched. It is used only when it is this user's own
+// and no other user may write it. -1 (errno ENOENT when it is missing)
+// otherwise.
+int DataFolder::open_folder(bool make) const {
+  char parts[kPathRoom];
+  std::memcpy(parts, folder_, sizeof parts);
+  int dir = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  char* rest = nullptr;
+  for (char* part = strtok_r(parts, "/", &rest); part != nullptr && dir >= 0;
+       part = strtok_r(nullptr, "/", &rest)) {
+    // mkdirat makes nothing where a link stands, whatever it points at.
+    if (make && ::mkdirat(dir, part, kPrivate) != 0 && errno != EEXIST) {
+      ::close(dir);
+      return -1;
+    }
+    const int next = open_directory_walked(dir, part);
+    ::close(dir);
+    dir = next;
   }
+  if (dir < 0) return -1;
   struct stat st {};
-  return ::stat(folder_, &st) == 0 && S_ISDIR(st.st_mode);
+  if (::fstat(dir, &st) != 0 || st.st_uid != ::geteuid() ||
+      (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    ::close(dir);
+    errno = EPERM;
+    return -1;
+  }
+  return dir;
 }
 
 FileResult DataFolder::store(const char* name, const std::uint8_t* bytes, std::size_t size) {
-  if (!file_path(name) || !make_folder()) return FileResult::unwritable;
-  return store_file_at(file_, bytes, size);
+  if (!plain_name(name)) return FileResult::unwritable;
+  const int folder = open_folder(true);
+  if (folder < 0) return FileResult::unwritable;
+  const FileResult result = store_file_in(folder, name, bytes, size);
+  ::close(folder);
+  return result;
 }
 
 FileResult DataFolder::fetch(const char* name, FileSink& sink) {
-  if (!file_path(name)) return FileResult::not_found;
-  return fetch_file_at(file_, sink);
+  if (!plain_name(name)) return FileResult::not_found;
+  const int folder = open_folder(false);
+  if (folder < 0) return errno == ENOENT ? FileResult::not_found : FileResult::unreadable;
+  const FileResult result = fetch_file_in(folder, name, sink);
+  ::close(folder);
+  return result;
 }
 
 }  // namespace vornula::front

@@ -20,19 +20,19 @@ class DataFolder {
   const char* path() const { return folder_; }
 
   // The file `name` of the folder; a first store makes the folder (and the
-  // missing folders above it) with mode 0700.
+  // missing folders above it) with mode 0700. A folder that is not this
+  // user's own, or that another user may write, is neither written nor
+  // read: the store is unwritable, the fetch unreadable.
   FileResult store(const char* name, const std::uint8_t* bytes, std::size_t size);
   FileResult fetch(const char* name, FileSink& sink);
 
  private:
-  // The folder's path and a file's path in it; false when it does not fit
-  // or the name is not a plain file name.
-  bool file_path(const char* name);
-  bool make_folder();
+  // A plain file name, with a folder to keep it in.
+  bool plain_name(const char* name);
+  int open_folder(bool make) const;
 
   static constexpr std::size_t kPathRoom = 4096;
   char folder_[kPathRoom] = {};
-  char file_[kPathRoom] = {};
 };
 
 }  // namespace vornula::front

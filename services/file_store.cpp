@@ -43,10 +43,78 @@ struct Place {
   }
 };
 
+// A link is followed only where no other user can have put it: it is this
+// user's own, or its directory is written by none but this user (or the
+// superuser). In a directory everyone may write, such as the system's
+// temporary one, another user's link to a file of the player's is never
+// the way to that file.
+bool may_follow(int dir, const struct stat& link) {
+  const uid_t me = ::geteuid();
+  if (link.st_uid == me) return true;
+  struct stat st {};
+  if (::fstat(dir, &st) != 0) return false;
+  return (st.st_uid == me || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Links followed before the path is given up as a loop.
+constexpr int kMostLinks = 32;
+
+// Opens the directory `path` (taken from `at`) one component at a time,
+// never following a link that another user may have put there: each link
+// on the way is checked as the last part of a save's path is, then read
+// through its own descriptor and walked in turn, within the budget of
+// links. The result is a descriptor for the path only (O_PATH); -1 with
+// errno set when a step fails or a link may not be followed.
+int walk_directory(int at, const char* path, int& links_left) {
+  char parts[kPathLimit];
+  if (std::strlen(path) >= sizeof parts) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  std::strcpy(parts, path);
+  int dir = path[0] == '/' ? ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
+                           : ::openat(at, ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  char* rest = nullptr;
+  for (char* part = strtok_r(parts, "/", &rest); part != nullptr && dir >= 0;
+       part = strtok_r(nullptr, "/", &rest)) {
+    const int next = ::openat(dir, part, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (next < 0 || ::fstat(next, &st) != 0) {
+      if (next >= 0) ::close(next);
+      ::close(dir);
+      return -1;
+    }
+    if (S_ISLNK(st.st_mode)) {
+      char target[kPathLimit];
+      const bool allowed = links_left-- > 0 && may_follow(dir, st);
+      const ssize_t n = allowed ? ::readlinkat(next, "", target, sizeof target - 1) : -1;
+      ::close(next);
+      if (n <= 0) {
+        ::close(dir);
+        errno = allowed ? ENOENT : EPERM;
+        return -1;
+      }
+      target[n] = '\0';
+      const int reached = walk_directory(dir, target, links_left);
+      ::close(dir);
+      dir = reached;
+      continue;
+    }
+    ::close(dir);
+    dir = next;
+    if (!S_ISDIR(st.st_mode)) {
+      ::close(dir);
+      errno = ENOTDIR;
+      return -1;
+    }
+  }
+  return dir;
+}
+
 // Opens the directory of `path` (taken from `at`) as the place's directory
 // and keeps its last component as the name. A path that ends in a slash
 // names no file.
-bool open_directory_of(int at, const char* path, Place& place) {
+bool open_directory_of(int at, const char* path, Place& place, int& links_left) {
   const char* slash = std::strrchr(path, '/');
   const char* name = slash == nullptr ? path : slash + 1;
   const std::size_t name_length = std::strlen(name);
@@ -65,46 +133,36 @@ bool open_directory_of(int at, const char* path, Place& place) {
     std::memcpy(dir, path, length);
     dir[length] = '\0';
   }
+  const int walked = walk_directory(at, dir, links_left);
+  if (walked < 0) return false;
   // A directory the user may write and search but not list is held without
   // reading rights; only the flush of its entries is then left out.
-  int fd = ::openat(at, dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0 && errno == EACCES) fd = ::openat(at, dir, O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
+  int fd = ::openat(walked, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    fd = walked;
+  } else {
+    ::close(walked);
+  }
   if (place.dir >= 0) ::close(place.dir);
   place.dir = fd;
   std::memcpy(place.name, name, name_length + 1);
   return true;
 }
 
-// A link is followed only where no other user can have put it: it is this
-// user's own, or its directory is written by none but this user (or the
-// superuser). In a directory everyone may write, such as the system's
-// temporary one, another user's link to a file of the player's is never
-// the way to that file.
-bool may_follow(int dir, const struct stat& link) {
-  const uid_t me = ::geteuid();
-  if (link.st_uid == me) return true;
-  struct stat st {};
-  if (::fstat(dir, &st) != 0) return false;
-  return (st.st_uid == me || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-// Links followed before the path is given up as a loop.
-constexpr int kMostLinks = 32;
-
 // Finds the file that `path` names, following a link at its end (and a
 // chain of them) only as far as may_follow() allows. Each link is opened
 // itself and read through that descriptor, so the link that was checked
 // is the link that is read. False when a link may not be followed or a
 // step fails; a place whose name is missing is a file not there yet.
-bool locate(const char* path, Place& place) {
-  if (!open_directory_of(AT_FDCWD, path, place)) return false;
-  for (int links = 0;; ++links) {
+bool locate(int at, const char* path, Place& place) {
+  int links_left = kMostLinks;
+  if (!open_directory_of(at, path, place, links_left)) return false;
+  for (;; --links_left) {
     const int link = ::openat(place.dir, place.name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (link < 0) return errno == ENOENT;
     struct stat st {};
     const bool is_link = ::fstat(link, &st) == 0 && S_ISLNK(st.st_mode);
-    if (!is_link || links == kMostLinks || !may_follow(place.dir, st)) {
+    if (!is_link || links_left <= 0 || !may_follow(place.dir, st)) {
       ::close(link);
       errno = EPERM;
       return !is_link;
@@ -114,7 +172,7 @@ bool locate(const char* path, Place& place) {
     ::close(link);
     if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target) return false;
     target[n] = '\0';
-    if (!open_directory_of(place.dir, target, place)) return false;
+    if (!open_directory_of(place.dir, target, place, links_left)) return false;
     place.through_link = true;
   }
 }
@@ -219,10 +277,16 @@ bool read_through(int fd, FileSink& sink, bool& too_long) {
 
 }  // namespace
 
-FileResult store_file_at(const char* path, const std::uint8_t* bytes, std::size_t size) {
+int open_directory_walked(int at, const char* path) {
+  int links_left = kMostLinks;
+  return walk_directory(at, path, links_left);
+}
+
+FileResult store_file_in(int directory, const char* path, const std::uint8_t* bytes,
+                         std::size_t size) {
   Place place;
   OldFile old;
-  if (!locate(path, place) || !may_replace(place, old)) return FileResult::unwritable;
+  if (!locate(directory, path, place) || !may_replace(place, old)) return FileResult::unwritable;
   char tmp[kPathLimit];
   const int fd = create_temporary(place, old.exists ? 0600 : 0666, tmp);
   if (fd < 0) return FileResult::unwritable;
@@ -240,9 +304,18 @@ FileResult store_file_at(const char* path, const std::uint8_t* bytes, std::size_
   return FileResult::ok;
 }
 
+FileResult store_file_at(const char* path, const std::uint8_t* bytes, std::size_t size) {
+  return store_file_in(AT_FDCWD, path, bytes, size);
+}
+
 FileResult fetch_file_at(const char* path, FileSink& sink) {
+  return fetch_file_in(AT_FDCWD, path, sink);
+}
+
+FileResult fetch_file_in(int directory, const char* path, FileSink& sink) {
   Place place;
-  if (!locate(path, place)) return errno == ENOENT ? FileResult::not_found : FileResult::unreadable;
+  if (!locate(directory, path, place))
+    return errno == ENOENT ? FileResult::not_found : FileResult::unreadable;
   // Without O_NONBLOCK a FIFO of the file's name would hold the open until
   // some writer came; O_NOCTTY keeps a terminal device from becoming ours;
   // O_NOFOLLOW refuses a link put there since the file was located.

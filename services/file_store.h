@@ -10,6 +10,8 @@
 // link) only where no other user can have made the link: the link is this
 // user's own, or its directory is written by none but this user. Another
 // user's link in a shared directory is neither written nor read through.
+// So with every directory on the file's path: each is walked in turn,
+// and a link among them is followed only where the file's own would be.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +30,16 @@ FileResult store_file_at(const char* path, const std::uint8_t* bytes, std::size_
 // regular file is unreadable, and one that runs on beyond kLongestFile
 // before the sink has had enough is invalid.
 FileResult fetch_file_at(const char* path, FileSink& sink);
+
+// The same, with a relative `path` taken from the open `directory`.
+FileResult store_file_in(int directory, const char* path, const std::uint8_t* bytes,
+                         std::size_t size);
+FileResult fetch_file_in(int directory, const char* path, FileSink& sink);
+
+// Opens the directory `path` (relative ones from `at`, AT_FDCWD for the
+// working directory) by the same walk, for the path only (O_PATH); -1 with
+// errno set (EPERM for a link that may not be followed).
+int open_directory_walked(int at, const char* path);
 
 // A back end whose files are these files, named by their paths.
 class FileSystemBackend : public Backend {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +15,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "display_probe.h"
 #include "game_end.h"
 #include "glyphs.h"
 #include "window_keys.h"
+#include "window_manager.h"
+#include "window_signals.h"
 
 namespace vornula::window {
 
@@ -36,6 +40,13 @@ constexpr int kBlinkMs = 267;
 constexpr std::size_t kRoomForAPress = 8;
 // The end of a delay is slept on the monotonic clock, not waited for.
 constexpr std::uint64_t kSleptMs = 10;
+// The title once the game has ended by itself.
+// (Latin-1 only: the X library gives the window manager no other title
+// where the locale is not UTF-8.)
+constexpr const char* kEndedTitle = "%s (peli on päättynyt: mikä tahansa näppäin sulkee ikkunan)";
+constexpr const char* kEndedTitleInEnglish = "%s (the game has ended: any key closes the window)";
+constexpr std::size_t kTitleRoom = 256;
+constexpr std::size_t kLocaleRoom = 256;
 
 std::uint64_t now_ns() {
   timespec now{};
@@ -48,6 +59,24 @@ std::uint64_t now_ns() {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+// Window events after which the window's pixels must all be drawn again.
+bool uncovers(Uint8 what) {
+  switch (what) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
+  }
+}
+
+bool set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
 // The largest whole scale at which the 720×400 screen fits the share of
 // the display the window may take; at least 1.
 int opening_scale() {
@@ -58,72 +87,111 @@ int opening_scale() {
   return std::max(1, std::min(across, down));
 }
 
-}  // namespace
+// The window's own input method (X's, where no input method server is
+// named) types dead keys and compose sequences from the locale's table.
+// The UTF-8 locales' table is twelve times the Latin-1 one and reading it
+// takes a quarter of the window's start, while every character of the
+// PC's code page that a dead key or a compose sequence gives is in
+// Latin-1: the library opens it under the C locale, whose table is the
+// Latin-1 one. Text still comes as UTF-8, whatever the locale.
+void start_library_video() {
+  const char* modifiers = std::getenv("XMODIFIERS");
+  const bool own_method = modifiers == nullptr || modifiers[0] == '\0' ||
+                          std::strcmp(modifiers, "@im=none") == 0 ||
+                          std::strcmp(modifiers, "@im=local") == 0;
+  const char* locale = std::getenv("LC_ALL");
+  char kept[kLocaleRoom] = {};
+  const bool had_locale = locale != nullptr && std::strlen(locale) < sizeof kept;
+  if (had_locale) std::strcpy(kept, locale);
+  if (own_method) ::setenv("LC_ALL", "C", 1);
+  const int started = SDL_Init(SDL_INIT_VIDEO);
+  if (own_method) {
+    if (had_locale) {
+      ::setenv("LC_ALL", kept, 1);
+    } else {
+      ::unsetenv("LC_ALL");
+    }
+  }
+  if (started != 0) fail("cannot open a window");
+}
 
-void WindowBackend::open(const char* title, const WindowIcon& icon) {
-  // Pixels stay square and sharp at every scale.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // A frame is drawn only when the screen changes: SDL's own drawing into
-  // the window is quick enough, and saves the tenth of a second (and the
-  // threads and memory) that starting OpenGL costs where there is no GPU.
-  // The environment's SDL_RENDER_DRIVER still chooses.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+// The library's video, with the hints it takes before it starts.
+void start_video(const char* name) {
+  // The title goes to the window manager in the player's character set.
+  std::setlocale(LC_CTYPE, "");
+  // A dock matches the window to its desktop entry by the window's class
+  // (X11) or app id (Wayland): both are the program's own name, whatever
+  // the file it was started from is called.
+  ::setenv("SDL_VIDEO_X11_WMCLASS", name, 1);
+  ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", name, 1);
+  // Frames go straight into the window's own pixels: no renderer, no GPU,
+  // no threads of OpenGL to start.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A game that waits for a key keeps no one's screen from saving itself.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Without a display SDL would fall back on drivers that show nothing
   // (or on the console's own); those are taken only when asked for by name.
-  const auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] != '\0';
-  };
   if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
     throw std::runtime_error(
         "cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY is not set)");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
+  // A display that never answers would hold the library's start for ever:
+  // it is asked first, with a time limit.
+  probe_display();
+  start_library_video();
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!set("SDL_VIDEODRIVER") && driver != nullptr &&
       (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
     SDL_Quit();
     throw std::runtime_error("cannot open a window: the display cannot be reached");
   }
+}
+
+}  // namespace
+
+void WindowBackend::open(const char* name, const char* title, const WindowIcon& icon) {
+  name_ = name;
+  title_ = title;
+  signals_.start();
+  start_video(name);
   const int scale = opening_scale();
-  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kPictureWidth * scale, kPictureHeight * scale, SDL_WINDOW_RESIZABLE);
+  // Where the desktop scales its windows, the window is in its real pixels
+  // and the picture a whole scale of them.
+  window_ =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth * scale,
+                       kPictureHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) fail("cannot open a window");
+  icon_ = icon;
+  if (const char* log = std::getenv("VORNULA_PRESENT_LOG"); log != nullptr && log[0] != '\0')
+    present_log_ = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0600);
+  // The window's own pixels are made while it opens (what the library
+  // allocates for them belongs to the opening); the first frame draws into
+  // them.
+  if (SDL_GetWindowSurface(window_) == nullptr) fail("cannot draw in the window");
+  SDL_StartTextInput();
+  has_data_folder_ = data_.locate();
+  signals_.window_open();
+}
+
+// What the first frame does not need waits until it is shown: the least
+// size, the icon, and the sound device (which opens on a thread of its
+// own).
+void WindowBackend::dress() {
+  dressed_ = true;
+  speaker_.open();
   SDL_SetWindowMinimumSize(window_, kPictureWidth, kPictureHeight);
   // SDL copies the icon's pixels; the surface only lends them.
   if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-          const_cast<std::uint8_t*>(icon.pixels), icon.width, icon.height, 32, icon.width * 4,
+          const_cast<std::uint8_t*>(icon_.pixels), icon_.width, icon_.height, 32, icon_.width * 4,
           SDL_PIXELFORMAT_RGBA32)) {
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) fail("cannot draw in the window");
-  // A whole-number scale, centred on black: never a blurred one.
-  SDL_RenderSetLogicalSize(renderer_, kPictureWidth, kPictureHeight);
-  SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                               kPictureWidth, kPictureHeight);
-  if (texture_ == nullptr) fail("cannot draw in the window");
-  SDL_StartTextInput();
-  if (const char* log = std::getenv("VORNULA_PRESENT_LOG"); log != nullptr && log[0] != '\0')
-    present_log_ = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0600);
-  // The first frame, black as the PC's screen before the game writes.
-  SDL_UpdateTexture(texture_, nullptr, painter_.pixels(), kPictureWidth * 4);
-  show();
-  has_data_folder_ = data_.locate();
-  speaker_.open();
 }
 
 void WindowBackend::close() {
   if (window_ == nullptr) return;
   audio_hung_ = !speaker_.close();
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
   if (present_log_ >= 0) ::close(present_log_);
   present_log_ = -1;
@@ -138,60 +206,111 @@ void WindowBackend::close() {
 
 void WindowBackend::present(const Screen& screen, bool cursor) {
   painter_.paint(screen, cursor);
-  int first = kRows, last = -1;
-  for (int row = 0; row < kRows; ++row) {
-    if (painter_.changed(row).empty()) continue;
-    first = std::min(first, row);
-    last = row;
-  }
-  if (last >= 0) {
-    const SDL_Rect rows{0, first * vga::kCellHeight, kPictureWidth,
-                        (last - first + 1) * vga::kCellHeight};
-    SDL_UpdateTexture(texture_, &rows, painter_.pixels() + rows.y * kPictureWidth,
-                      kPictureWidth * 4);
-    stale_ = true;
-  }
+  if (painter_.changed_any()) stale_ = true;
   if (stale_) show();
 }
 
 void WindowBackend::show() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  const bool shown = frame_.show(window_, painter_);
   stale_ = false;
-  if (present_log_ >= 0) {
-    // The wall clock's nanoseconds, comparable with `date +%s%N`.
-    timespec wall{};
-    clock_gettime(CLOCK_REALTIME, &wall);
-    char line[32];
-    const int n = std::snprintf(line, sizeof line, "%lld%09ld\n",
-                                static_cast<long long>(wall.tv_sec), wall.tv_nsec);
-    [[maybe_unused]] const ssize_t written = ::write(present_log_, line, static_cast<size_t>(n));
+  if (shown) log_frame();
+  if (shown && !dressed_) {
+    // The first frame sent only what was lit: now the whole window.
+    frame_.show(window_, painter_);
+    dress();
   }
 }
 
+void WindowBackend::log_frame() {
+  if (present_log_ < 0) return;
+  // The wall clock's nanoseconds, comparable with `date +%s%N`.
+  timespec wall{};
+  clock_gettime(CLOCK_REALTIME, &wall);
+  char line[32];
+  const int n = std::snprintf(line, sizeof line, "%lld%09ld\n", static_cast<long long>(wall.tv_sec),
+                              wall.tv_nsec);
+  [[maybe_unused]] const ssize_t written = ::write(present_log_, line, static_cast<size_t>(n));
+}
+
+// Full screen is the window manager's to give where there is one; where
+// there is none, the window takes the display's bounds itself, without a
+// border, and gives them back as they were.
 void WindowBackend::toggle_full_screen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  full_ = !full_;
+  if (full_) {
+    full_by_manager_ = has_window_manager(window_);
+    if (full_by_manager_) {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      SDL_Rect bounds{};
+      const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+      if (SDL_GetDisplayBounds(display, &bounds) == 0) {
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_RaiseWindow(window_);
+      }
+    }
+  } else if (full_by_manager_) {
+    SDL_SetWindowFullscreen(window_, 0);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  show_pointer(!full_);
+  frame_.redraw_all();
   stale_ = true;
 }
 
+// The pointer would stand over the text: it hides while keys are typed
+// and in full screen, and comes back when the mouse moves.
+void WindowBackend::show_pointer(bool shown) {
+  if (shown == pointer_shown_) return;
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+  pointer_shown_ = shown;
+}
+
+void WindowBackend::take_alt_key() {
+  if (alt_key_ == 0) return;
+  alt_without_text(alt_key_, keys_);
+  alt_key_ = 0;
+}
+
+void WindowBackend::on_key(const SDL_KeyboardEvent& press) {
+  show_pointer(false);
+  switch (key_press(press, keys_)) {
+    case KeyAction::interrupt: quit_ = true; break;
+    case KeyAction::toggle_full: toggle_full_screen(); break;
+    case KeyAction::text_consumed: skip_text_ = true; return;
+    case KeyAction::alt_or_text: alt_key_ = press.keysym.sym; return;
+    case KeyAction::keys: break;
+  }
+  skip_text_ = false;
+}
+
 void WindowBackend::act_on(const SDL_Event& event) {
+  // The text of an AltGr press comes as the very next event, if at all.
+  if (event.type == SDL_TEXTINPUT && alt_key_ != 0) {
+    alt_text(alt_key_, event.text.text, keys_);
+    alt_key_ = 0;
+    skip_text_ = false;
+    return;
+  }
+  take_alt_key();
   switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: stale_ = true; break;
-    case SDL_KEYDOWN:
-      switch (key_press(event.key, keys_)) {
-        case KeyAction::interrupt: quit_ = true; break;
-        case KeyAction::toggle_full: toggle_full_screen(); break;
-        case KeyAction::text_consumed: skip_text_ = true; return;
-        case KeyAction::keys: break;
+      // Focus and the pointer coming and going change no pixel.
+      if (uncovers(event.window.event)) {
+        frame_.redraw_all();
+        stale_ = true;
       }
-      skip_text_ = false;
       break;
+    case SDL_MOUSEMOTION: show_pointer(true); break;
+    case SDL_KEYDOWN: on_key(event.key); break;
     case SDL_TEXTINPUT:
       if (!skip_text_) typed_text(event.text.text, keys_);
       skip_text_ = false;
@@ -203,6 +322,8 @@ void WindowBackend::act_on(const SDL_Event& event) {
 void WindowBackend::take_events() {
   SDL_Event event;
   while (!quit_ && keys_.room() >= kRoomForAPress && SDL_PollEvent(&event) == 1) act_on(event);
+  // An AltGr press with no text after it, once the events are all taken.
+  if (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0) take_alt_key();
   // Keys left waiting never hide a close behind them.
   if (!quit_ && keys_.room() < kRoomForAPress &&
       SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) == 1)
@@ -277,12 +398,21 @@ void WindowBackend::delay(const Screen& screen, int ms) {
 void WindowBackend::tone_on(const Screen& screen, int hz) {
   // The first tone may wait for the sound device: its screen is shown
   // first. Later tones start when the game asks, their screens drawn after.
-  if (speaker_.opening()) {
+  if (!dressed_ || speaker_.opening()) {
     present(screen, false);
+    if (!dressed_) dress();
     speaker_.wait_open();  // the game's clock goes on once it has
   }
   speaker_.on(hz, clock_.moment(static_cast<std::int64_t>(now_ns())));
+  tell_of_silence();
   present(screen, false);
+}
+
+// The one line the player is told of the sound: that there is none.
+void WindowBackend::tell_of_silence() {
+  if (silence_told_ || !speaker_.failed()) return;
+  silence_told_ = true;
+  std::fprintf(stderr, "%s: no sound device: the game plays in silence\n", name_);
 }
 
 void WindowBackend::tone_off() {
@@ -294,7 +424,11 @@ void WindowBackend::finish(const Screen& screen) {
   present(screen, false);
 }
 
-void WindowBackend::wait_after_end() {
+void WindowBackend::wait_after_end(Language language) {
+  char title[kTitleRoom];
+  std::snprintf(title, sizeof title,
+                language == Language::english ? kEndedTitleInEnglish : kEndedTitle, title_);
+  SDL_SetWindowTitle(window_, title);
   // Keys typed before the end answer nothing on the last screen.
   try {
     take_events();

@@ -1,6 +1,7 @@
 // The back end of a window of the game's own (SDL2): the screen drawn by
 // the text mode's renderer at a whole-number scale, centred on black
-// whatever the window's size; keys from the window's keyboard; the speaker
+// whatever the window's size, only what changed sent to the display; keys
+// from the window's keyboard; the speaker
 // through SDL's audio; the game's files in the data folder. Waiting (for a
 // key, a delay) waits on the window's events: nothing runs meanwhile but a
 // line's blinking cursor.
@@ -11,10 +12,13 @@
 #include <cstdint>
 
 #include "backend.h"
+#include "catalog.h"
 #include "cell_painter.h"
 #include "data_folder.h"
 #include "game_clock.h"
 #include "keys.h"
+#include "window_frame.h"
+#include "window_signals.h"
 #include "window_speaker.h"
 
 namespace vornula::window {
@@ -32,8 +36,10 @@ class WindowBackend final : public Backend {
   WindowBackend& operator=(const WindowBackend&) = delete;
   ~WindowBackend() override { close(); }
 
-  // Opens the window; throws std::runtime_error saying why it cannot.
-  void open(const char* title, const WindowIcon& icon);
+  // Opens the window, of the class `name` (the program's name, which the
+  // desktop entry names too); throws std::runtime_error saying why it
+  // cannot.
+  void open(const char* name, const char* title, const WindowIcon& icon);
   // The window goes, and the sound device with it.
   void close();
 
@@ -46,32 +52,50 @@ class WindowBackend final : public Backend {
   FileResult fetch_file(const char* name, FileSink& sink) override;
 
   // The game has ended by itself: its last screen stays until a key is
-  // pressed or the window is closed.
-  void wait_after_end();
+  // pressed or the window is closed, and the title says so in `language`.
+  void wait_after_end(Language language);
 
  private:
   // Draws `screen` and shows it when anything changed.
   void present(const Screen& screen, bool cursor);
   void show();
+  void log_frame();
+  void dress();
   // Waits for events until `timeout_ms` has passed (-1: until one comes),
   // then acts on every event there is.
   void wait_events(int timeout_ms);
   void take_events();
   void act_on(const SDL_Event& event);
+  void on_key(const SDL_KeyboardEvent& press);
+  void take_alt_key();
   void toggle_full_screen();
+  void show_pointer(bool shown);
   void sleep_until(std::uint64_t deadline_ns);
+  void tell_of_silence();
 
+  const char* name_ = "";
+  const char* title_ = "";
+  WindowIcon icon_{0, 0, nullptr};
+  bool dressed_ = false;  // the icon and the least size, given after the first frame
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   vga::CellPainter painter_;
+  WindowFrame frame_;
   bool stale_ = true;  // the window needs drawing again
   front::GameClock clock_{WindowSpeaker::kSlackNs};
   KeyQueue keys_;
   bool skip_text_ = false;  // the next text belongs to a press taken already
-  bool quit_ = false;       // closed, or Ctrl-C
+  // A right Alt with a letter or digit, kept until it is known whether the
+  // press types a character (AltGr) or is the PC's Alt key; 0: none.
+  SDL_Keycode alt_key_ = 0;
+  bool quit_ = false;  // closed, or Ctrl-C
+  bool full_ = false;
+  bool full_by_manager_ = false;   // the window manager made it full screen
+  SDL_Rect windowed_{0, 0, 0, 0};  // where the window stood before it took the screen
+  bool pointer_shown_ = true;
+  WindowSignals signals_;
   WindowSpeaker speaker_;
   bool audio_hung_ = false;
+  bool silence_told_ = false;
   front::DataFolder data_;
   bool has_data_folder_ = false;
   // Where the moment of each frame shown is written, one a line, for the

@@ -45,8 +45,11 @@ KeyAction key_press(const SDL_KeyboardEvent& press, KeyQueue& out) {
   const SDL_Scancode place = press.keysym.scancode;
   const Uint16 mod = press.keysym.mod;
   const bool ctrl = (mod & KMOD_CTRL) != 0;
-  // AltGr may come as Ctrl with the right Alt: its characters are text.
+  // AltGr comes as Ctrl with the right Alt (Windows) or as the right Alt
+  // alone (X11, where the layout puts its third level there): its
+  // characters are text.
   const bool alt = (mod & KMOD_ALT) != 0 && !ctrl;
+  const bool alt_gr = (mod & KMOD_RALT) != 0 && (mod & KMOD_LALT) == 0 && !ctrl;
   const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
 
   if (sym == SDLK_F11 || (alt && enter)) return KeyAction::toggle_full;
@@ -72,12 +75,14 @@ KeyAction key_press(const SDL_KeyboardEvent& press, KeyQueue& out) {
     out.push_extended(static_cast<std::uint8_t>(scan_code));
     return KeyAction::keys;
   }
+  // AltGr types on the keys that type: which key gives what is the
+  // layout's (\ and | are AltGr with + and < on a Finnish keyboard).
+  if (alt_gr && sym >= ' ' && sym < 127) return KeyAction::alt_or_text;
   // Alt never types its key's character: Alt with a letter, a digit, - or
   // = is its extended code, as on the PC (Alt-A is 0, 30); with any other
   // key it gives nothing.
   if (alt) {
-    const int alt_scan = sym < 128 ? alt_scan_code(static_cast<char32_t>(sym)) : -1;
-    if (alt_scan >= 0) out.push_extended(static_cast<std::uint8_t>(alt_scan));
+    alt_without_text(sym, out);
     return KeyAction::text_consumed;
   }
   // Ctrl with a letter is its control code, as on the PC (Ctrl-A is 1);
@@ -96,6 +101,27 @@ void typed_text(const char* utf8, KeyQueue& out) {
     const int code = cp437_from_unicode(next_utf8(text, at));
     if (code > 0) out.push(static_cast<std::uint8_t>(code));
   }
+}
+
+void alt_text(SDL_Keycode key, const char* utf8, KeyQueue& out) {
+  const std::string_view text(utf8);
+  if (text.empty()) {
+    alt_without_text(key, out);
+    return;
+  }
+  std::size_t at = 0;
+  char32_t first = next_utf8(text, at);
+  if (first >= U'A' && first <= U'Z') first += U'a' - U'A';
+  if (at == text.size() && first == static_cast<char32_t>(key)) {
+    alt_without_text(key, out);
+    return;
+  }
+  typed_text(utf8, out);
+}
+
+void alt_without_text(SDL_Keycode key, KeyQueue& out) {
+  const int alt_scan = key < 128 ? alt_scan_code(static_cast<char32_t>(key)) : -1;
+  if (alt_scan >= 0) out.push_extended(static_cast<std::uint8_t>(alt_scan));
 }
 
 }  // namespace vornula::window

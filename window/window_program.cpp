@@ -96,7 +96,7 @@ bool open_window(WindowBackend& backend, const WindowGame& game) {
     opened = front::survives_memory_fault(
         [](void* s) {
           const auto& open = *static_cast<OpenStep*>(s);
-          open.backend->open(open.game->text.title, open.game->icon);
+          open.backend->open(open.game->text.name, open.game->text.title, open.game->icon);
         },
         &step);
   } catch (const std::bad_alloc&) {
@@ -124,7 +124,8 @@ int window_main(int argc, char** argv, const WindowGame& game) {
       return kWindowFailure;
     }
     const Outcome outcome = run_game(*backend, game.play, language);
-    if (outcome.failure_place == nullptr && outcome.exit_code == 0) backend->wait_after_end();
+    if (outcome.failure_place == nullptr && outcome.exit_code == 0)
+      backend->wait_after_end(language);
     backend->close();
     return front::report(outcome);
   } catch (const std::exception& failure) {

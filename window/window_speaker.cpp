@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "quiet_sound_library.h"
 #include "square_wave.h"
 
 namespace vornula::window {
@@ -113,6 +114,7 @@ extern "C" void make_samples(void* userdata, Uint8* stream, int bytes) {
 }
 
 bool open_device(Shared& s) {
+  quiet_sound_library();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = SquareWave::kRate;
@@ -170,6 +172,12 @@ bool WindowSpeaker::opening() {
   if (shared_ == nullptr) return false;
   const std::lock_guard lock(shared_->mutex);
   return shared_->state == DeviceState::opening;
+}
+
+bool WindowSpeaker::failed() {
+  if (shared_ == nullptr) return true;
+  const std::lock_guard lock(shared_->mutex);
+  return shared_->state == DeviceState::failed;
 }
 
 void WindowSpeaker::wait_open() {

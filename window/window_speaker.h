@@ -30,6 +30,8 @@ class WindowSpeaker {
   void open();
   // The device is still opening: the next switching waits for it.
   bool opening();
+  // No device opened (or none in time): the speaker is silent.
+  bool failed();
   // Plays every switching to its end, then closes the device. False when
   // the device hung: the audio library must then be left as it is.
   bool close();

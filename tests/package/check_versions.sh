@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # One release number everywhere: the one CMake's project() sets is the one
-# debian/changelog gives the package, the footer of both manual pages,
-# what both programs' --version says and the newest release of both
-# AppStream files, as installed.
+# debian/changelog gives the package, the footer of every manual page
+# (the window's too, where it is installed), what both programs' --version
+# says, the newest release of both AppStream files, as installed, and the
+# package files the README and the packaging notes name.
 #   check_versions.sh TOP SHARE-DIR GAMES-DIR
 # TOP is the source tree; SHARE-DIR and GAMES-DIR hold the installed files
 # (an install prefix's share and games, or an unpacked package's).
@@ -20,6 +21,21 @@ same() {  # PLACE FOUND
 debian=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$top/debian/changelog")
 debian=${debian#*:}
 same debian/changelog "${debian%-*}"
+for page in "$share"/man/man6/vornula*-window.6*; do
+  [ -f "$page" ] || continue
+  same "the manual page $(basename "$page")" \
+    "$(zcat -f "$page" | sed -n 's/^\.TH .* "Vornula[ 2]* \([^"]*\)".*/\1/p')"
+done
+# Each package file named is the one dpkg-buildpackage writes, revision
+# and all.
+for doc in README.md docs/packaging.md; do
+  for named in $(grep -o 'vornula[a-z-]*_[^_ ]*_amd64\.deb' "$top/$doc" | sort -u); do
+    release=${named#*_}
+    release=${release%_amd64.deb}
+    [ "$release" = "$debian" ] ||
+      { echo "$doc names $named, the package is $debian"; wrong=1; }
+  done
+done
 for game in vornula1 vornula2; do
   page=$share/man/man6/$game.6
   [ -f "$page" ] || page=$page.gz

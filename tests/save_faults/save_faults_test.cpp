@@ -24,6 +24,7 @@
 #include <random>
 #include <string>
 
+#include "data_folder.h"
 #include "file_store.h"
 #include "save_format.h"
 
@@ -403,6 +404,97 @@ TEST(SaveFaults, ALinkPlantedByAnotherUserInASharedDirectoryIsNeverFollowed) {
   EXPECT_EQ(contents(precious), kNew);
   Loaded mine;
   EXPECT_EQ(load(link, mine), FileResult::ok);
+}
+
+// A directory on the save's path may be a link too: in a directory that
+// every user may write (and not sticky, so anyone may also rename what is
+// in it), another user's link to a folder of the player's is never the way
+// to a save, for the save or the load, and the folder is left untouched.
+// The player's own link on the way is followed.
+TEST(SaveFaults, AnotherUsersLinkAsADirectoryOfTheSavesPathIsNeverFollowed) {
+  const Player other = player();
+  if (!other.other) GTEST_SKIP() << "another user's link can only be made as the superuser";
+  ScratchDir dir;
+  ASSERT_EQ(::chmod(dir.path.c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(dir.file("open").c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(dir.file("open").c_str(), 0777), 0);
+  ASSERT_EQ(::mkdir(dir.file("mine").c_str(), 0700), 0);
+  const std::string link = dir.file("open/games");
+  ASSERT_EQ(run_as(other, "ln -s '" + dir.file("mine") + "' '" + link + "'"), 0);
+  for (const std::string& path : {link + "/vornula2.sav", link + "/./vornula2.sav"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(save(path, kNew), FileResult::unwritable);
+    Loaded loaded;
+    EXPECT_EQ(load(path, loaded), FileResult::unreadable);
+  }
+  EXPECT_TRUE(fs::is_empty(dir.file("mine")));
+
+  ASSERT_EQ(::unlink(link.c_str()), 0);
+  ASSERT_EQ(::symlink(dir.file("mine").c_str(), link.c_str()), 0);
+  EXPECT_EQ(save(link + "/vornula2.sav", kNew), FileResult::ok);
+  EXPECT_EQ(contents(dir.file("mine/vornula2.sav")), kNew);
+}
+
+// The window's data folder in an XDG_DATA_HOME that every user may write:
+// another user's link named "vornula", or a folder another user made, is
+// refused with its target untouched; a folder of the player's own that
+// others may write is refused too; the player's private one is used.
+TEST(SaveFaults, TheDataFolderIsUsedOnlyWhenItIsThePlayersOwnAndPrivate) {
+  const Player other = player();
+  if (!other.other) GTEST_SKIP() << "another user's folder can only be made as the superuser";
+  const char* const kept = std::getenv("XDG_DATA_HOME");
+  const std::string before = kept != nullptr ? kept : "";
+  ScratchDir dir;
+  ASSERT_EQ(::chmod(dir.path.c_str(), 0755), 0);
+  const std::string open = dir.file("open");
+  ASSERT_EQ(::mkdir(open.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
+  ASSERT_EQ(::mkdir(dir.file("mine").c_str(), 0700), 0);
+  ::setenv("XDG_DATA_HOME", open.c_str(), 1);
+  const std::string folder = open + "/vornula";
+  const auto store = [](const std::string& bytes) {
+    vornula::front::DataFolder data;
+    if (!data.locate()) return FileResult::invalid;
+    return data.store("vornula2.sav", reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                      bytes.size());
+  };
+  const auto fetch = [] {
+    vornula::front::DataFolder data;
+    Loaded loaded;
+    return data.locate() ? data.fetch("vornula2.sav", loaded) : FileResult::invalid;
+  };
+  const struct {
+    const char* what;
+    std::string made_by_other;  // a shell command, as the other user
+  } kRefused[] = {
+      {"another user's link", "ln -s '" + dir.file("mine") + "' '" + folder + "'"},
+      {"another user's folder", "mkdir -m 0777 '" + folder + "'"},
+  };
+  for (const auto& c : kRefused) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(run_as(other, c.made_by_other), 0);
+    EXPECT_EQ(store(kNew), FileResult::unwritable);
+    EXPECT_EQ(fetch(), FileResult::unreadable);
+    EXPECT_TRUE(fs::is_empty(dir.file("mine")));
+    EXPECT_FALSE(fs::exists(folder + "/vornula2.sav"));
+    fs::remove(folder);
+  }
+  ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  EXPECT_EQ(store(kNew), FileResult::unwritable);
+  fs::remove(folder);
+
+  EXPECT_EQ(store(kNew), FileResult::ok);
+  EXPECT_EQ(contents(folder + "/vornula2.sav"), kNew);
+  struct stat st {};
+  ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  EXPECT_EQ(fetch(), FileResult::ok);
+  if (kept != nullptr) {
+    ::setenv("XDG_DATA_HOME", before.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DATA_HOME");
+  }
 }
 
 }  // namespace

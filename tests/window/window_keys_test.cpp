@@ -46,7 +46,11 @@ TEST(WindowKeys, PressesGiveThePcsCodes) {
       {press(SDLK_KP_8, SDL_SCANCODE_KP_8), KeyAction::keys, {0, 72}},
       {press(SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM), KeyAction::keys, {}},
       {press(SDLK_a, SDL_SCANCODE_A, KMOD_LALT), KeyAction::text_consumed, {0, 30}},
-      {press(SDLK_1, SDL_SCANCODE_1, KMOD_RALT), KeyAction::text_consumed, {0, 120}},
+      {press(SDLK_1, SDL_SCANCODE_1, KMOD_LALT), KeyAction::text_consumed, {0, 120}},
+      // The right Alt alone may be AltGr (X11): its text decides.
+      {press(SDLK_2, SDL_SCANCODE_2, KMOD_RALT), KeyAction::alt_or_text, {}},
+      {press(SDLK_q, SDL_SCANCODE_Q, KMOD_RALT | KMOD_LSHIFT), KeyAction::alt_or_text, {}},
+      {press(SDLK_2, SDL_SCANCODE_2, KMOD_RALT | KMOD_LALT), KeyAction::text_consumed, {0, 121}},
       {press(SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL), KeyAction::keys, {1}},
       {press(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), KeyAction::interrupt, {}},
       {press(SDLK_F11, SDL_SCANCODE_F11), KeyAction::toggle_full, {}},
@@ -82,13 +86,26 @@ TEST(WindowKeys, CtrlAndAltWithDigitsPunctuationAndSpaceTypeNoCharacter) {
       {SDLK_LESS, SDL_SCANCODE_NONUSBACKSLASH, {}}, {SDLK_SPACE, SDL_SCANCODE_SPACE, {}},
   };
   for (const Key& k : kKeys) {
-    for (const int mod : {KMOD_LCTRL, KMOD_RCTRL, KMOD_LALT, KMOD_RALT}) {
+    for (const int mod : {KMOD_LCTRL, KMOD_RCTRL, KMOD_LALT}) {
       SCOPED_TRACE(SDL_GetKeyName(k.sym) + std::string(" mod ") + std::to_string(mod));
       KeyQueue queue;
       EXPECT_EQ(key_press(press(k.sym, k.place, static_cast<Uint16>(mod)), queue),
                 KeyAction::text_consumed);
       const bool alt = (mod & KMOD_ALT) != 0;
       EXPECT_EQ(codes(queue), alt ? k.alt_codes : std::vector<int>{});
+    }
+    // The right Alt alone may be AltGr (X11): where its text is the key's
+    // own character, or none comes, it was Alt.
+    {
+      SCOPED_TRACE(SDL_GetKeyName(k.sym) + std::string(" with the right Alt"));
+      KeyQueue queue;
+      EXPECT_EQ(key_press(press(k.sym, k.place, KMOD_RALT), queue), KeyAction::alt_or_text);
+      EXPECT_EQ(codes(queue), std::vector<int>{});
+      alt_without_text(k.sym, queue);
+      EXPECT_EQ(codes(queue), k.alt_codes);
+      const char own[2] = {static_cast<char>(k.sym), '\0'};
+      alt_text(k.sym, own, queue);
+      EXPECT_EQ(codes(queue), k.alt_codes);
     }
     // Alone, and with AltGr (Ctrl with the right Alt), the key is its text.
     for (const int mod : {int{KMOD_NONE}, int{KMOD_LSHIFT}, KMOD_RALT | KMOD_LCTRL}) {
@@ -104,6 +121,43 @@ TEST(WindowKeys, TextIsItsCp437CodesAndWhatCp437LacksIsDropped) {
   KeyQueue queue;
   typed_text("aZ ä€öåÄÖÅ", queue);
   EXPECT_EQ(codes(queue), (std::vector<int>{'a', 'Z', ' ', 0x84, 0x94, 0x86, 0x8E, 0x99, 0x8F}));
+}
+
+// AltGr on X11 is the right Alt: where the layout types a character with
+// it (Finnish, Polish), the character is the key; where the text is the
+// key's own letter or digit, or no text comes, it was the PC's Alt.
+TEST(WindowKeys, TheRightAltTypesItsCharacterOrIsAlt) {
+  const struct {
+    SDL_Keycode key;
+    const char* text;  // nullptr: no text followed
+    std::vector<int> codes;
+  } kCases[] = {
+      {SDLK_2, "@", {'@'}},
+      {SDLK_4, "$", {'$'}},
+      {SDLK_7, "{", {'{'}},
+      {SDLK_0, "}", {'}'}},
+      {SDLK_m, "µ", {0xE6}},
+      {SDLK_s, "ß", {0xE1}},
+      {SDLK_3, "£", {0x9C}},
+      {SDLK_PLUS, "\\", {'\\'}},
+      {SDLK_LESS, "|", {'|'}},
+      // A character the code page lacks is dropped, not taken for Alt.
+      {SDLK_a, "ą", {}},
+      {SDLK_a, "a", {0, 30}},
+      {SDLK_a, "A", {0, 30}},
+      {SDLK_1, "1", {0, 120}},
+      {SDLK_q, nullptr, {0, 16}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(SDL_GetKeyName(c.key)) + " " + (c.text ? c.text : "(none)"));
+    KeyQueue queue;
+    if (c.text != nullptr) {
+      alt_text(c.key, c.text, queue);
+    } else {
+      alt_without_text(c.key, queue);
+    }
+    EXPECT_EQ(codes(queue), c.codes);
+  }
 }
 
 }  // namespace

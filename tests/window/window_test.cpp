@@ -2,16 +2,25 @@
 // first screens pixel for pixel as the picture renderer draws them, whole
 // games typed into the window, full screen and resizing at a whole scale,
 // the ways out, the speaker's tones, and the saves in the data folder.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "../../episode1/game.h"
@@ -37,9 +46,11 @@ struct Game {
   const char* program;
   GameProgram play;
   const char* whole_game;  // its replay
+  const char* name;        // the window's class
 };
-const Game kFirst{FIRST_WINDOW, ep1::play, "vornula1-whole-game"};
-const Game kSecond{SECOND_WINDOW, ep2::play, "vornula2-whole-game"};
+const Game kFirst{FIRST_WINDOW, ep1::play, "vornula1-whole-game", "vornula1-window"};
+const Game kSecond{SECOND_WINDOW, ep2::play, "vornula2-whole-game", "vornula2-window"};
+constexpr const char* kEndedTitle = "peli on päättynyt: mikä tahansa näppäin sulkee ikkunan";
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -113,6 +124,15 @@ class Window : public ::testing::Test {
   std::unique_ptr<XSession> x;
 };
 
+// The desktop entry's StartupWMClass, by which a dock knows the window.
+std::string startup_class(const std::string& game) {
+  const std::string entry =
+      read_file(fs::path(DESKTOP_DIR) / ("fi.vornula." + game.substr(0, 8) + ".desktop"));
+  std::smatch found;
+  return std::regex_search(entry, found, std::regex("\nStartupWMClass=([^\n]*)")) ? found[1].str()
+                                                                                  : "";
+}
+
 TEST_F(Window, FirstScreensAsThePicturesDrawThemAtTwiceTheSizeAndClosingIsCtrlC) {
   for (const Game* game : {&kFirst, &kSecond}) {
     SCOPED_TRACE(game->program);
@@ -122,6 +142,8 @@ TEST_F(Window, FirstScreensAsThePicturesDrawThemAtTwiceTheSizeAndClosingIsCtrlC)
     EXPECT_EQ(x->shown_scale(), 2);
     EXPECT_EQ(x->window_size().width, 1440);
     EXPECT_EQ(x->window_size().height, 800);
+    EXPECT_EQ(x->window_class(), game->name);
+    EXPECT_EQ(startup_class(game->name), game->name);
     x->close_window();
     EXPECT_EQ(x->wait_exit(10), kInterruptExit);
   }
@@ -158,6 +180,7 @@ TEST_F(Window, FullScreenAndResizingKeepAWholeScaleAndTheGameItsKeys) {
   const std::string keys = replay_of(kFirst.whole_game).runs.at(0).keys;
   const Played played(kFirst.play, keys, scratch.path);
   const Screen& rules = played.vc.snapshots().at(0).screen;
+  x->claim_window_manager();
   start(kFirst);
   expect_shows(rules);
   for (const char* toggle : {"F11", "alt+Return"}) {
@@ -195,8 +218,189 @@ TEST_F(Window, TheSecondGameWholeByKeysTypedIntoTheWindow) {
   start(kSecond);
   x->type(keys);
   expect_shows(played.vc.final_screen());
+  // The title changes once the game has returned, just after its last frame.
+  for (int tries = 0; tries < 100 && x->window_title().find(kEndedTitle) == std::string::npos;
+       ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NE(x->window_title().find(kEndedTitle), std::string::npos) << x->window_title();
   x->press("Return");
   EXPECT_EQ(x->wait_exit(10), 0);
+}
+
+// With no window manager to ask, the window takes the display itself and
+// gives it back: the same pictures, at the scale each size allows.
+TEST_F(Window, FullScreenWithoutAWindowManagerTakesTheDisplayAndGivesItBack) {
+  const Played played(kFirst.play, "", scratch.path);
+  const Screen& rules = played.vc.snapshots().at(0).screen;
+  start(kFirst);
+  expect_shows(rules);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    x->press(round == 0 ? "F11" : "alt+Return");
+    expect_shows(rules);
+    EXPECT_EQ(x->window_size().width, kDisplayWidth);
+    EXPECT_EQ(x->window_size().height, kDisplayHeight);
+    EXPECT_EQ(x->shown_scale(), 2);
+    x->press(round == 0 ? "F11" : "alt+Return");
+    expect_shows(rules);
+    EXPECT_EQ(x->window_size().width, 1440);
+    EXPECT_EQ(x->window_size().height, 800);
+  }
+  x->close_window();
+  EXPECT_EQ(x->wait_exit(10), kInterruptExit);
+}
+
+// X11 gives AltGr as the right Alt, with the key's own symbol and the
+// level-three character as its text: the character is what the name gets.
+// Each is typed with the level-three shift held, however the display's
+// layout places it (on a layout without it, the shifted digit's text comes
+// with the right Alt all the same).
+TEST_F(Window, AltGrsCharactersReachTheSavedName) {
+  const std::string keys = replay_of("vornula2-saved-and-loaded").runs.at(0).keys;
+  const std::string replayed_name = "Pää";
+  const std::size_t name = keys.find(replayed_name + "\n");
+  ASSERT_NE(name, std::string::npos);
+  const std::string before = keys.substr(0, name);
+  const std::string after = keys.substr(name + replayed_name.size());
+  const Played played(kSecond.play, before + "Pa@£${[µßä" + after, scratch.path);
+  const fs::path save = data.path / "vornula" / "vornula2.sav";
+  start(kSecond);
+  x->set_layout("fi");
+  x->type(before + "Pa");
+  for (const char* key : {"at", "sterling", "dollar", "braceleft", "bracketleft", "mu", "ssharp"})
+    x->press(std::string("ISO_Level3_Shift+") + key);
+  // A dead key still composes.
+  x->press("dead_diaeresis");
+  x->press("a");
+  x->type(after);
+  expect_shows(played.vc.final_screen());
+  x->press("space");
+  EXPECT_EQ(x->wait_exit(10), 0);
+  // The name ends the file, in CP437.
+  const std::string saved = read_file(save);
+  EXPECT_TRUE(saved.ends_with("\nPa@\x9c${[\xe6\xe1\x84")) << saved;
+}
+
+// ALSA's own complaints never reach standard error: where no sound device
+// opens, one line says so and the game plays on in silence.
+TEST_F(Window, NoSoundDeviceIsOneLineOnStandardError) {
+  const Played played(kFirst.play, "", scratch.path);
+  start(kFirst, {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=/nonexistent/alsa.conf"});
+  expect_shows(played.vc.snapshots().at(0).screen);
+  x->close_window();
+  EXPECT_EQ(x->wait_exit(10), kInterruptExit);
+  // (A sanitized build's leak check reports after it.)
+  const std::string errors = x->errors();
+  EXPECT_EQ(errors.substr(0, errors.find('\n') + 1),
+            "vornula1-window: no sound device: the game plays in silence\n");
+  EXPECT_EQ(errors.find("ALSA"), std::string::npos) << errors;
+}
+
+// A window program run to its end with no display of the tests' own.
+struct Ended {
+  int exit_code = -1;  // 128 + the signal where one ended it
+  std::string err;
+  double seconds = 0;
+};
+
+Ended run_window(const std::vector<std::string>& env, rlim_t descriptors, int terminate_after_ms) {
+  int err[2];
+  if (::pipe2(err, O_CLOEXEC) != 0) return {};
+  const auto began = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(err[1], STDERR_FILENO);
+    for (const std::string& setting : env) ::putenv(const_cast<char*>(setting.c_str()));
+    if (descriptors > 0) {
+      // Only the standard three are left open, as from a shell.
+      ::close_range(3, ~0u, 0);
+      const rlimit limit{descriptors, descriptors};
+      ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ::execl(FIRST_WINDOW, FIRST_WINDOW, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(err[1]);
+  if (terminate_after_ms > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(terminate_after_ms));
+    ::kill(child, SIGTERM);
+  }
+  Ended ended;
+  char chunk[512];
+  // Ten seconds at most, then the program is killed.
+  for (pollfd ready{err[0], POLLIN, 0}; ::poll(&ready, 1, 10'000) > 0;) {
+    const ssize_t n = ::read(err[0], chunk, sizeof chunk);
+    if (n <= 0) break;
+    ended.err.append(chunk, static_cast<std::size_t>(n));
+  }
+  ::close(err[0]);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ended.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  ended.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return ended;
+}
+
+// A display that takes the connection and never answers: a socket where
+// the X server's would be, listening, accepting, saying nothing.
+class SilentDisplay {
+ public:
+  SilentDisplay() {
+    ::mkdir("/tmp/.X11-unix", 01777);
+    for (int n = 90; n < 200 && fd_ < 0; ++n) {
+      path_ = "/tmp/.X11-unix/X" + std::to_string(n);
+      if (fs::exists(path_)) continue;
+      fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::strncpy(address.sun_path, path_.c_str(), sizeof address.sun_path - 1);
+      if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+          ::listen(fd_, 8) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        continue;
+      }
+      name_ = "DISPLAY=:" + std::to_string(n);
+    }
+  }
+  ~SilentDisplay() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!name_.empty()) ::unlink(path_.c_str());
+  }
+  // The environment's setting that names it.
+  const std::string& setting() const { return name_; }
+
+ private:
+  int fd_ = -1;
+  std::string path_, name_;
+};
+
+// The connection is taken (the listening backlog accepts it) and no reply
+// ever comes: the window gives up within seconds, and a signal ends it at
+// any moment before then.
+TEST(WindowStart, ADisplayThatNeverAnswersIsExitOneWithinSecondsAndSigtermEndsIt) {
+  const SilentDisplay display;
+  ASSERT_FALSE(display.setting().empty()) << "no free display number";
+  const std::vector<std::string> env = {display.setting(), "SDL_VIDEODRIVER=", "WAYLAND_DISPLAY="};
+  const Ended given_up = run_window(env, 0, 0);
+  EXPECT_EQ(given_up.exit_code, 1);
+  EXPECT_LT(given_up.seconds, 8);
+  EXPECT_NE(given_up.err.find("does not answer"), std::string::npos) << given_up.err;
+  EXPECT_EQ(std::count(given_up.err.begin(), given_up.err.end(), '\n'), 1) << given_up.err;
+
+  const Ended terminated = run_window(env, 0, 500);
+  EXPECT_EQ(terminated.exit_code, 128 + SIGTERM);
+  EXPECT_LT(terminated.seconds, 2.5);
+}
+
+TEST_F(Window, TooFewDescriptorsAreReportedAsSuch) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' checks fail without descriptors to spare";
+#endif
+  const Ended ended = run_window({"DISPLAY=" + x->display_name()}, 4, 0);
+  EXPECT_EQ(ended.exit_code, 1);
+  EXPECT_EQ(ended.err, "vornula1-window: cannot open a window: Too many open files\n");
 }
 
 TEST_F(Window, TheTitlesTonesAreTheGamesInLengthAndPitch) {

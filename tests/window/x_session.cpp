@@ -56,9 +56,9 @@ const char* extended_key_name(std::uint8_t scan_code) {
   throw std::invalid_argument("no key of scan code " + std::to_string(scan_code));
 }
 
-void run_xdotool(const std::string& display, const std::vector<std::string>& args) {
+void run_tool(const char* name, const std::string& display, const std::vector<std::string>& args) {
   std::vector<char*> argv;
-  std::string tool = "xdotool";
+  std::string tool = name;
   argv.push_back(tool.data());
   std::vector<std::string> copies = args;
   for (std::string& arg : copies) argv.push_back(arg.data());
@@ -66,12 +66,17 @@ void run_xdotool(const std::string& display, const std::vector<std::string>& arg
   const pid_t child = ::fork();
   if (child == 0) {
     ::setenv("DISPLAY", display.c_str(), 1);
-    ::execvp("xdotool", argv.data());
+    ::execvp(name, argv.data());
     ::_exit(127);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("xdotool failed");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(std::string(name) + " failed");
+}
+
+void run_xdotool(const std::string& display, const std::vector<std::string>& args) {
+  run_tool("xdotool", display, args);
 }
 
 }  // namespace
@@ -79,6 +84,7 @@ void run_xdotool(const std::string& display, const std::vector<std::string>& arg
 std::string why_no_display() {
   if (!on_path("Xvfb")) return "Xvfb is not installed (Debian's xvfb)";
   if (!on_path("xdotool")) return "xdotool is not installed";
+  if (!on_path("setxkbmap")) return "setxkbmap is not installed (x11-xkb-utils)";
   return "";
 }
 
@@ -120,6 +126,7 @@ XSession::~XSession() {
     ::kill(program_, SIGKILL);
     ::waitpid(program_, nullptr, 0);
   }
+  if (errors_ >= 0) ::close(errors_);
   if (display_ != nullptr) XCloseDisplay(display_);
   if (server_ > 0) {
     ::kill(server_, SIGTERM);
@@ -130,8 +137,13 @@ XSession::~XSession() {
 bool XSession::start(const std::string& program, const std::string& directory,
                      const std::vector<std::string>& env, const char* argument) {
   window_ = 0;
+  int err[2];
+  if (::pipe2(err, O_CLOEXEC) != 0) return false;
+  if (errors_ >= 0) ::close(errors_);
+  errors_ = err[0];
   program_ = ::fork();
   if (program_ == 0) {
+    ::dup2(err[1], STDERR_FILENO);
     ::setenv("DISPLAY", display_name_.c_str(), 1);
     ::unsetenv("WAYLAND_DISPLAY");
     for (const std::string& setting : env) ::putenv(const_cast<char*>(setting.c_str()));
@@ -139,6 +151,7 @@ bool XSession::start(const std::string& program, const std::string& directory,
     ::execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  ::close(err[1]);
   const Atom pid_atom = XInternAtom(display_, "_NET_WM_PID", False);
   const auto until = Clock::now() + seconds_of(10);
   while (Clock::now() < until && window_ == 0) {
@@ -185,6 +198,49 @@ int XSession::wait_exit(double seconds) {
 }
 
 void XSession::sync() { XSync(display_, False); }
+
+void XSession::claim_window_manager() {
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+  const Window own =
+      XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+  for (const Window at : {DefaultRootWindow(display_), own})
+    XChangeProperty(display_, at, check, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&own), 1);
+  sync();
+}
+
+std::string XSession::window_class() {
+  XClassHint hint{};
+  if (XGetClassHint(display_, window_, &hint) == 0) return "";
+  const std::string name = hint.res_class != nullptr ? hint.res_class : "";
+  if (hint.res_name != nullptr) XFree(hint.res_name);
+  if (hint.res_class != nullptr) XFree(hint.res_class);
+  return name;
+}
+
+std::string XSession::window_title() {
+  XTextProperty text{};
+  if (XGetTextProperty(display_, window_, &text, XInternAtom(display_, "_NET_WM_NAME", False)) ==
+          0 ||
+      text.value == nullptr)
+    return "";
+  const std::string title(reinterpret_cast<const char*>(text.value), text.nitems);
+  XFree(text.value);
+  return title;
+}
+
+std::string XSession::errors() {
+  std::string out;
+  char chunk[512];
+  for (;;) {
+    pollfd ready{errors_, POLLIN, 0};
+    if (errors_ < 0 || ::poll(&ready, 1, 0) <= 0) break;
+    const ssize_t n = ::read(errors_, chunk, sizeof chunk);
+    if (n <= 0) break;
+    out.append(chunk, static_cast<std::size_t>(n));
+  }
+  return out;
+}
 
 XSession::Size XSession::window_size() {
   XWindowAttributes attributes{};
@@ -313,6 +369,10 @@ void XSession::type(const std::string& keys) {
 
 void XSession::press(const std::string& key_names) {
   run_xdotool(display_name_, {"key", key_names});
+}
+
+void XSession::set_layout(const std::string& layout) {
+  run_tool("setxkbmap", display_name_, {layout});
 }
 
 bool XSession::wait_for(const Screen& screen, double seconds) {

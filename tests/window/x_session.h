@@ -39,10 +39,18 @@ class XSession {
   };
   const std::string& display_name() const { return display_name_; }
   Size window_size();
+  // The window's class (WM_CLASS's second string) and its title.
+  std::string window_class();
+  std::string window_title();
+  // The program's standard error so far.
+  std::string errors();
   pictures::Image capture();
   void resize(int width, int height);
   // The window manager's close: WM_DELETE_WINDOW.
   void close_window();
+  // Says on the display, as a window manager does, that one looks after
+  // the windows (the program then asks it for full screen).
+  void claim_window_manager();
   // Acts as a window manager on the program's next request for full screen
   // on (or off): the window takes the whole screen (or its size before).
   // False when no such request came within `seconds`.
@@ -51,6 +59,8 @@ class XSession {
   // Enter, 0 and a scan code for an extended key), and xdotool key names.
   void type(const std::string& keys);
   void press(const std::string& key_names);
+  // The display's keyboard layout, as setxkbmap sets it.
+  void set_layout(const std::string& layout);
 
   // Waits up to `seconds` until the window shows `screen` at a whole
   // scale, centred on black; the last capture is kept for messages.
@@ -63,6 +73,7 @@ class XSession {
 
   pid_t server_ = -1;
   pid_t program_ = -1;
+  int errors_ = -1;  // the program's standard error, read end
   std::string display_name_;
   _XDisplay* display_ = nullptr;
   unsigned long window_ = 0;

@@ -1,0 +1,58 @@
+#include "window_signals.h"
+
+#include <SDL.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <system_error>
+#include <thread>
+
+namespace vornula::window {
+
+namespace {
+
+void wait_for_signals(sigset_t waited, std::shared_ptr<std::atomic<bool>> open) {
+  for (;;) {
+    int sig = 0;
+    if (sigwait(&waited, &sig) != 0) continue;
+    if (open->load()) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+      continue;
+    }
+    // Not open yet: the signal's own end, as if nothing had caught it.
+    signal(sig, SIG_DFL);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, sig);
+    kill(getpid(), sig);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+  }
+}
+
+}  // namespace
+
+void WindowSignals::start() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sigset_t waited;
+  sigemptyset(&waited);
+  for (const int sig : {SIGINT, SIGTERM}) {
+    struct sigaction now {};
+    if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) sigaddset(&waited, sig);
+  }
+  open_ = std::make_shared<std::atomic<bool>>(false);
+  if (pthread_sigmask(SIG_BLOCK, &waited, nullptr) != 0) return;
+  try {
+    std::thread(wait_for_signals, waited, open_).detach();
+  } catch (const std::system_error&) {
+    // No thread: the signals end the program as they would any other.
+    pthread_sigmask(SIG_UNBLOCK, &waited, nullptr);
+  }
+}
+
+void WindowSignals::window_open() {
+  if (open_ != nullptr) open_->store(true);
+}
+
+}  // namespace vornula::window
