@@ -19,7 +19,7 @@ namespace {
 void whole_game(benchmark::State& state, vornula::GameProgram program, const std::string& keys) {
   long reads = 0;
   long allocated = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
     state.PauseTiming();
     vornula::VirtualConsole vc(keys);
     vc.keep_snapshots = false;

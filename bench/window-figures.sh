@@ -66,7 +66,7 @@ starts() {  # NAME COMMAND...
   kill "$pid" 2>/dev/null || true
   sleep 0.5
 }
-for round in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
   starts window "$program"
   [ "$has_dosbox" -eq 0 ] || starts dosbox dosbox
 done

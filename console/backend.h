@@ -1,6 +1,6 @@
 // The far side of the console: what shows the screen, takes the keys,
-// sounds the speaker and keeps the game's files. Back ends (the real
-// terminal, the transcript, the virtual console of the tests, the web page)
+// sounds the speaker and keeps the game's files. Back ends (the terminal,
+// its transcript, the window, the web page and the tests' virtual console)
 // implement it; game code never sees it.
 #pragma once
 

@@ -12,8 +12,10 @@
 
 namespace ep1 {
 
-// The program: the introduction, the initial state and the main loop.
+// The program: the game on a context of its own over the console.
 void play(vornula::Console& con);
+// The introduction, the initial state and the main loop, on a context that
+// the caller made (the program's or a test's).
 void play_game(Game& g);
 // The pages before the game: the title with its tones, the rules, the
 // story and the name entry.

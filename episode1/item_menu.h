@@ -21,7 +21,9 @@ bool menu_opens(Game& g, std::uint8_t letter);
 void read_choice(Game& g);
 
 // The menu's key (or the key of its last wait) is this letter.
-inline bool chose(const Game& g, char letter) { return g.world.item_key == letter; }
+inline bool chose(const Game& g, char letter) {
+  return g.world.item_key == static_cast<std::uint8_t>(letter);
+}
 
 // An option's message: an empty row under the options, its lines, then
 // the wait. (A message built in steps opens with `vornula::leave_empty_row`.)

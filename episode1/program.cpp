@@ -1,5 +1,5 @@
 // The first game's program: the introduction, the initial state and the
-// main loop over the seventeen places.
+// main loop over the places.
 #include "program.h"
 #include "game.h"
 

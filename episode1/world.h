@@ -79,6 +79,10 @@ struct World {
   std::int16_t scrap_metal = 0;   // r
   std::int16_t key = 0;           // u
   std::int16_t water_bottle = 0;  // v
+
+  // Member by member: the padding and the name's unused room are no part
+  // of the state.
+  friend bool operator==(const World&, const World&) = default;
 };
 
 // The first game's values of the shared routines: cyan prompts, a light red

@@ -11,11 +11,11 @@
 
 namespace ep2 {
 
-// The program: the introduction, the initial state and the main loop. The
-// game runs on a context that the caller made (the real program's, or a
-// test's with its own save file) and returns only when `location` leaves
-// the places.
+// The program: the game on a context of its own over the console.
 void play(vornula::Console& con);
+// The introduction, the initial state and the main loop, on a context that
+// the caller made (the program's, or a test's with its own save file);
+// returns only when `location` leaves the places.
 void play_game(Game& g);
 // The pages before the game: the title with its tones, the rules, the
 // story and the name entry.

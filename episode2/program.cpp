@@ -1,5 +1,5 @@
 // The second game's program: the introduction, the initial state and the
-// main loop over the thirteen places.
+// main loop over the places.
 #include "program.h"
 #include "game.h"
 

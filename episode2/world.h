@@ -65,6 +65,10 @@ struct World {
   std::uint8_t inventory_key = 0;
   std::uint8_t item_key = 0;
   std::uint8_t choice_key = 0;  // the box's and the fuse's choice lists
+
+  // Member by member: the padding and the name's unused room are no part
+  // of the state.
+  friend bool operator==(const World&, const World&) = default;
 };
 
 // The saved part of the state, in the save file's order (lines 1–23).

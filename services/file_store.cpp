@@ -71,7 +71,7 @@ int walk_directory(int at, const char* path, int& links_left) {
     errno = ENAMETOOLONG;
     return -1;
   }
-  std::strcpy(parts, path);
+  std::memcpy(parts, path, std::strlen(path) + 1);
   int dir = path[0] == '/' ? ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
                            : ::openat(at, ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
   char* rest = nullptr;

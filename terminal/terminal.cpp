@@ -285,7 +285,7 @@ void* TerminalBackend::start_library() {
   bool had[2] = {};
   for (int i = 0; i < 2; ++i)
     if (const char* value = std::getenv(kNames[i]); value != nullptr && std::strlen(value) < 32) {
-      std::strcpy(kept[i], value);
+      std::memcpy(kept[i], value, std::strlen(value) + 1);
       had[i] = true;
     }
   int told[2] = {};
@@ -388,6 +388,18 @@ void TerminalBackend::flush_output() {
   const unsigned bits = take_signals();
   if (bits & kHangUp) terminal_gone_ = input_gone_ = true;
   throw GameEnd{exit_code_for(bits)};
+}
+
+// While leaving, flush_output() waits on no signal and so has no GameEnd
+// to throw. Whatever else might be thrown on the way must still not leave
+// the destructor, which would end the program there and then with the
+// terminal's modes not given back.
+TerminalBackend::~TerminalBackend() {
+  try {
+    restore(nullptr);
+  } catch (...) {
+    if (active_) give_back_modes();
+  }
 }
 
 void TerminalBackend::set_up_colours() {

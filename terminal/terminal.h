@@ -28,7 +28,7 @@ class TerminalBackend final : public FileSystemBackend {
   explicit TerminalBackend(Language language = Language::finnish) : language_(language) {}
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;
-  ~TerminalBackend() override { restore(nullptr); }
+  ~TerminalBackend() override;
 
   // Takes over the terminal on standard input and output; false (with
   // nothing changed) when the terminal cannot place its cursor. Where the

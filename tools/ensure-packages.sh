@@ -50,7 +50,10 @@ packages_of() {
 wanted=() fedora=() fedora_known=1
 for g in "${groups[@]}"; do
   these=$(packages_of "$g") || { echo "ensure-packages.sh: no group \"$g\" in $list" >&2; exit 2; }
+  # One name a line, none with a blank or a wildcard: split on purpose.
+  # shellcheck disable=SC2206
   wanted+=($these)
+  # shellcheck disable=SC2206
   if these=$(packages_of "$g on fedora"); then fedora+=($these); else fedora_known=0; fi
 done
 

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -116,7 +117,9 @@ Answer ask_local(const std::string& number, Clock::time_point deadline) {
 }
 
 Answer ask_remote(const std::string& host, const std::string& number, Clock::time_point deadline) {
-  const std::string port = std::to_string(kFirstTcpPort + std::atoi(number.c_str()));
+  // Only digits come here; a number past every port stays past them.
+  const long display = std::min(std::strtol(number.c_str(), nullptr, 10), 100000L);
+  const std::string port = std::to_string(kFirstTcpPort + display);
   addrinfo hints{};
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;

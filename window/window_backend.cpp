@@ -102,7 +102,7 @@ void start_library_video() {
   const char* locale = std::getenv("LC_ALL");
   char kept[kLocaleRoom] = {};
   const bool had_locale = locale != nullptr && std::strlen(locale) < sizeof kept;
-  if (had_locale) std::strcpy(kept, locale);
+  if (had_locale) std::memcpy(kept, locale, std::strlen(locale) + 1);
   if (own_method) ::setenv("LC_ALL", "C", 1);
   const int started = SDL_Init(SDL_INIT_VIDEO);
   if (own_method) {

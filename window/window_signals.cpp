@@ -11,7 +11,9 @@ namespace vornula::window {
 
 namespace {
 
-void wait_for_signals(sigset_t waited, std::shared_ptr<std::atomic<bool>> open) {
+// `open` is the thread's own copy of the pointer, which std::thread keeps
+// until this returns.
+void wait_for_signals(sigset_t waited, const std::shared_ptr<std::atomic<bool>>& open) {
   for (;;) {
     int sig = 0;
     if (sigwait(&waited, &sig) != 0) continue;

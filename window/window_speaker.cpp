@@ -133,8 +133,10 @@ bool open_device(Shared& s) {
 }
 
 // The thread that opens the device and, at the end, closes it: the two
-// calls that may wait on a sound server.
-void run(std::shared_ptr<Shared> shared) {
+// calls that may wait on a sound server. `shared` is the thread's own copy
+// of the pointer, kept by std::thread until this returns, so a thread left
+// hanging in the device still holds what it uses.
+void run(const std::shared_ptr<Shared>& shared) {
   Shared& s = *shared;
   const bool opened = open_device(s);
   std::unique_lock lock(s.mutex);

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -55,8 +54,7 @@ World without_keys(World w) {
 
 template <class World>
 bool same_world(const World& a, const World& b) {
-  const World x = without_keys(a), y = without_keys(b);
-  return std::memcmp(&x, &y, sizeof x) == 0;
+  return without_keys(a) == without_keys(b);
 }
 
 // A choice: the state it is reached in, the call that reaches it, the
@@ -68,7 +66,7 @@ struct Choice {
   std::function<void(Game&)> setup;
   void (*call)(Game&);
   std::string path;
-  std::string unshown = "";
+  std::string unshown{};
 };
 
 // Every key as typed: each ASCII code but 0 (which opens an extended key),

@@ -35,6 +35,10 @@ std::string save_text(const std::vector<int>& values, std::string_view name) {
   return out + std::string(name);
 }
 
+// The place numbers a save may name end at the highest place.
+std::string highest_place() { return std::to_string(place::kLast); }
+std::string first_bad_place() { return std::to_string(place::kLast + 1); }
+
 std::vector<int> world_values(const World& w) {
   std::vector<int> v;
   for (StateVariable var : kSavedVariables) v.push_back(w.*var);
@@ -198,9 +202,18 @@ TEST(Load, ReadsFixtureFilesByTheReadersRules) {
       {"a file cut at an empty 23rd line", lines_of(22, 4) + "\r\n", false, {}, ""},
       {"all 23 numbers and no name line", lines_of(22, 4) + "6", true, {4, 4}, "", 6},
       {"location 0", "0\r\n" + lines_of(22, 1) + "Nimi", false, {}, ""},
-      {"location 14", "14\r\n" + lines_of(22, 1) + "Nimi", false, {}, ""},
+      {"the first number after the highest place",
+       first_bad_place() + "\r\n" + lines_of(22, 1) + "Nimi",
+       false,
+       {},
+       ""},
       {"location -1", "-1\r\n" + lines_of(22, 1) + "Nimi", false, {}, ""},
-      {"location 13", "13\r\n" + lines_of(22, -7) + "Nimi", true, {13, -7}, "Nimi", -7},
+      {"the highest place",
+       highest_place() + "\r\n" + lines_of(22, -7) + "Nimi",
+       true,
+       {place::kLast, -7},
+       "Nimi",
+       -7},
       {"an empty line before the name",
        "4\r\n3\r\n" + lines_of(21, 1) + "\r\nNimi",
        true,
@@ -432,7 +445,8 @@ TEST(SaveAndLoad, LeaveLeftoverTemporaryFilesAlone) {
 // refused like any other: the game in play goes on where it was.
 TEST(Load, ADamagedSaveLeavesTheGameInPlay) {
   for (const std::string& file :
-       {"0\r\n" + lines_of(22, 1) + "x", "14\r\n" + lines_of(22, 1), std::string("5\r\n3\r\n")}) {
+       {"0\r\n" + lines_of(22, 1) + "x", first_bad_place() + "\r\n" + lines_of(22, 1),
+        std::string("5\r\n3\r\n")}) {
     ScratchDir dir;
     const std::string path = dir.file("vornula2.sav");
     vornula::test::write_file(path, file);

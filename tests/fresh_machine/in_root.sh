@@ -26,9 +26,10 @@ if [ "${1:-}" = --inside ]; then
   home=/root
   [ "$user" = 0 ] || home=/tmp
   env=(env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-       HOME=$home LANG=C.UTF-8)
+       HOME="$home" LANG=C.UTF-8)
   [ -z "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] || env+=(CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL")
   cd "$root"
+  # shellcheck disable=SC2016 # $HOME and $@ are the inner shell's
   exec chroot --userspec="$user:$user" . "${env[@]}" sh -c 'cd "$HOME" && exec "$@"' sh "$@"
 fi
 [ $# -ge 2 ] || { echo "usage: in_root.sh [--user UID] ROOT COMMAND [ARG...]" >&2; exit 2; }

@@ -12,8 +12,9 @@ skip() { echo "SKIPPED: $*"; exit 77; }
 for tool in dpkg-buildpackage dh lintian desktop-file-validate appstreamcli xmllint rsvg-convert; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
-command -v git >/dev/null && git -C "$top" rev-parse --git-dir >/dev/null 2>&1 ||
+if ! command -v git >/dev/null || ! git -C "$top" rev-parse --git-dir >/dev/null 2>&1; then
   skip "the tree is not a git checkout, so no clean copy can be made"
+fi
 
 work="$top/build/package-build"
 out="$top/build/package"

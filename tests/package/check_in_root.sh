@@ -42,6 +42,7 @@ inside apt-get update -qq >/dev/null 2>&1 || skip "the root's archive cannot be 
 inside apt-get install -y -qq --reinstall --no-install-recommends "${inner_debs[@]}" man-db \
   xvfb xauth xdotool >"$debs/apt.log" 2>&1 ||
   { cat "$debs/apt.log"; fail "apt-get could not install the package"; }
+# shellcheck disable=SC2016 # the fields are dpkg-query's, not the shell's
 echo "installed: $(inside dpkg-query -W -f='${Package} ${Version}' vornula)"
 
 # An ordinary user's path, as Debian's /etc/profile gives it.

@@ -29,12 +29,12 @@ done
 # Each package file named is the one dpkg-buildpackage writes, revision
 # and all.
 for doc in README.md docs/packaging.md; do
-  for named in $(grep -o 'vornula[a-z-]*_[^_ ]*_amd64\.deb' "$top/$doc" | sort -u); do
+  while read -r named; do
     release=${named#*_}
     release=${release%_amd64.deb}
     [ "$release" = "$debian" ] ||
       { echo "$doc names $named, the package is $debian"; wrong=1; }
-  done
+  done < <(grep -o 'vornula[a-z-]*_[^_ ]*_amd64\.deb' "$top/$doc" | sort -u)
 done
 for game in vornula1 vornula2; do
   page=$share/man/man6/$game.6

@@ -6,6 +6,9 @@
 # asked of them.
 #
 #   play_setup_test.sh CASE   (CASE: one of the names below; "all" runs each)
+# The cases and the checks are called by name ("case_$1", expect's
+# arguments), which shellcheck cannot follow.
+# shellcheck disable=SC2317
 set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
@@ -68,7 +71,7 @@ esac"
 }
 
 run_play() {
-  (cd "$project" && PATH="$bin" ./play "$@" </dev/null >"$sandbox/out" 2>"$sandbox/err")
+  (cd "$project" && PATH="$bin" ./play </dev/null >"$sandbox/out" 2>"$sandbox/err")
   status=$?
 }
 
@@ -85,7 +88,7 @@ expect() {   # expect DESCRIPTION COMMAND...: the command must succeed
 said() { grep -qF -- "$1" "$sandbox/err"; }
 said_exactly() { diff <(printf '%s\n' "$@") "$sandbox/err" >/dev/null; }
 called() { grep -q -- "$1" "$calls"; }
-exited() { [ "$status" "$1" "$2" ]; }
+exited() { [ "$status" -eq "$1" ]; }
 no_build_left() { [ ! -e "$project/build/release" ]; }
 
 # --- Cases --------------------------------------------------------------
@@ -94,7 +97,7 @@ no_build_left() { [ ! -e "$project/build/release" ]; }
 # hand, on Debian and on Fedora.
 case_no_apt() {
   run_play
-  expect "fails" exited -eq 1
+  expect "fails" exited 1
   expect "names what is needed" said "./play needs a C++20 compiler, CMake 3.20 or newer, the ncursesw and ALSA development files, and python3"
   expect "says why" said "it has no apt-get"
   expect "the Debian names" said "sudo apt-get install $play_packages"
@@ -110,14 +113,14 @@ case_other_distribution_ready() {
   stand_in pkg-config "exit 0"
   fake_cmake ok work
   run_play
-  expect "plays" exited -eq 0
+  expect "plays" exited 0
   expect "the game's output alone on standard output" [ "$(cat "$sandbox/out")" = GAME ]
 }
 
 case_dpkg_without_apt_get() {
   debian_with g++ cmake
   run_play
-  expect "fails" exited -eq 1
+  expect "fails" exited 1
   expect "says why" said "it has no apt-get"
   expect "no build tree" no_build_left
 }
@@ -127,7 +130,7 @@ case_not_root_no_sudo() {
   stand_in apt-get ""
   stand_in id "echo 1000"
   run_play
-  expect "fails" exited -eq 1
+  expect "fails" exited 1
   expect "says why" said "installing needs root, and there is no sudo"
   expect "apt-get not tried" bash -c "! grep -q '^apt-get' '$calls'"
   expect "no build tree" no_build_left
@@ -140,7 +143,7 @@ case_install_refused() {
   stand_in apt-get ""
   stand_in sudo "echo 'user is not in the sudoers file.' >&2; exit 1"
   run_play
-  expect "fails" exited -eq 1
+  expect "fails" exited 1
   expect "says what it installs" said "Installing with apt-get: cmake make pkg-config libncurses-dev libasound2-dev python3"
   expect "sudo's own words" said "user is not in the sudoers file."
   expect "says why" said "apt-get update failed"
@@ -161,7 +164,7 @@ fi"
   stand_in sleep ""
   fake_cmake ok work
   run_play
-  expect "plays" exited -eq 0
+  expect "plays" exited 0
   expect "update asked twice" [ "$(grep -c '^apt-get .* update' "$calls")" -eq 2 ]
   expect "install waits for the lock" called "^apt-get -o DPkg::Lock::Timeout=[0-9]* install -y -qq libncurses-dev libasound2-dev python3$"
   expect "says it waits" said "Waiting for another apt-get to finish"
@@ -178,44 +181,44 @@ fi"
   stand_in dpkg "touch '$sandbox/configured'"
   fake_cmake ok work
   run_play
-  expect "plays" exited -eq 0
+  expect "plays" exited 0
   expect "dpkg finished its work" called "^dpkg --configure -a$"
   expect "installed after it" [ "$(grep -c '^apt-get .* install' "$calls")" -eq 2 ]
 }
 
 case_configure_fails() {
-  debian_with $play_packages
+  debian_with "$play_packages"
   fake_cmake fail work
   run_play
-  expect "fails" exited -eq 1
+  expect "fails" exited 1
   expect "cmake's own words" said "CMake Error: CMAKE_CXX_COMPILER not set"
   expect "the failed tree is removed" no_build_left
   # The next try configures again instead of trusting the old cache.
   fake_cmake ok work
   run_play
-  expect "the next try plays" exited -eq 0
+  expect "the next try plays" exited 0
 }
 
 case_build_fails() {
-  debian_with $play_packages
+  debian_with "$play_packages"
   fake_cmake ok fail
   run_play
-  expect "fails" exited -eq 1
+  expect "fails" exited 1
   expect "the compiler's error in full" said "console.cpp:12:3: error: expected ; before }"
   expect "nothing on standard output" [ ! -s "$sandbox/out" ]
 }
 
 # The first build says one line per step; once built, nothing at all.
 case_first_build_then_up_to_date() {
-  debian_with $play_packages
+  debian_with "$play_packages"
   fake_cmake ok work
   run_play
-  expect "plays" exited -eq 0
+  expect "plays" exited 0
   expect "one line per step" said_exactly "Configuring the build (first time only)…" "Building vornula1 (first time only)…"
   expect "the game's output alone on standard output" [ "$(cat "$sandbox/out")" = GAME ]
   fake_cmake ok uptodate
   run_play
-  expect "plays again" exited -eq 0
+  expect "plays again" exited 0
   expect "not a word when up to date" [ ! -s "$sandbox/err" ]
   fake_cmake ok work
   run_play

@@ -30,9 +30,14 @@ std::string random_keys(std::mt19937& rng, std::size_t count) {
   return keys;
 }
 
+// A count that is not a whole number above 0 is not taken: it would play
+// no key and pass.
 long total_keys() {
   const char* keys = std::getenv("VORNULA_RANDOM_KEYS");
-  return keys ? std::atol(keys) : 100000;
+  if (keys == nullptr) return 100000;
+  char* end = nullptr;
+  const long count = std::strtol(keys, &end, 10);
+  return end != keys && *end == '\0' && count > 0 ? count : 100000;
 }
 
 template <class Game, class World, std::size_t M>

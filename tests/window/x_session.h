@@ -11,7 +11,7 @@
 
 #include "screen_picture.h"
 
-struct _XDisplay;
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name for Display
 
 namespace vornula::test {
 
