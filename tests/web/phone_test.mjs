@@ -5,12 +5,11 @@
 // line, the worker that keeps only the opened game, and the page in
 // English. Each test opens pages of its own, in a browser context of its
 // own; ctest runs each as a test of its own.
-import { before, after } from 'node:test';
+import { before } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { launchChromium, nativeSide, pressKey, puppeteerIn, serveSite, test, untilKeyWait } from './page_harness.mjs';
+import { nativeSide, pressKey, puppeteerIn, siteAndChromium, test, untilKeyWait } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000;
@@ -18,21 +17,10 @@ const work = env.VORNULA_WORK;
 const puppeteer = puppeteerIn(env.VORNULA_NPM);
 const { keysOf, screensOf } = nativeSide(work);
 
-let server, site, browser, profile;
+let site, browser;
 const problems = [];
-
-before(async () => {
-  ({ server, site } = await serveSite(env.VORNULA_SITE, (url) => problems.push(`request outside the site: ${url}`)));
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-chromium-'));
-  browser = await launchChromium(puppeteer, env.VORNULA_CHROMIUM, profile);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-  assert.deepEqual(problems, [], 'no page error or unhandled rejection');
-});
+const chromium = siteAndChromium(puppeteer, env, problems);
+before(() => ({ site, browser } = chromium));
 
 const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 const kUpright = phone(390, 844);

@@ -3,13 +3,13 @@
 // switch, the keyboard's way out of the game and back, what a screen
 // reader hears, phones, full screen, and the site offline under a path of
 // its own. Run by run-browser-case.sh, a case a test, beside the other files.
-import { before, after } from 'node:test';
+import { before } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launchChromium, launchFirefox, nativeSide, pressKey, puppeteerIn, sameTitleTones, screensIn, serveSite, untilKeyWait, test } from './page_harness.mjs';
+import { launchFirefox, nativeSide, pressKey, puppeteerIn, sameTitleTones, screensIn, serveSite, siteAndChromium, untilKeyWait, test } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000;
@@ -19,21 +19,10 @@ const { keysOf, screensOf, tonesOf } = nativeSide(work);
 // The first game's screens for `input` typed at it.
 const nativeScreens = (input) => screensIn(spawnSync(env.VORNULA1, { input: Buffer.from(input, 'utf8') }).stdout.toString('utf8'));
 
-let server, site, browser, profile;
+let site, browser;
 const problems = [];
-
-before(async () => {
-  ({ server, site } = await serveSite(env.VORNULA_SITE, (url) => problems.push(`request outside the site: ${url}`)));
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-chromium-'));
-  browser = await launchChromium(puppeteer, env.VORNULA_CHROMIUM, profile);
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-  assert.deepEqual(problems, [], 'no page error or unhandled rejection');
-});
+const chromium = siteAndChromium(puppeteer, env, problems);
+before(() => ({ site, browser } = chromium));
 
 const watch = (page, url) => {
   page.on('pageerror', (e) => problems.push(`page error on ${url}: ${e.message}`));
