@@ -138,6 +138,7 @@ void start_video(const char* name) {
   // it is asked first, with a time limit.
   probe_display();
   start_library_video();
+  report_lost_display_as(name);
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!set("SDL_VIDEODRIVER") && driver != nullptr &&
       (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {

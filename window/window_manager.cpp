@@ -7,6 +7,10 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <dlfcn.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #define VORNULA_ASK_X 1
 #endif
 
@@ -37,7 +41,29 @@ bool root_names_a_manager(void* x11, Display* display) {
   return named;
 }
 
+// The program's name for the lost display's line: set once, before the
+// library can call the handler, and only read after.
+const char* lost_display_name = "vornula";
+
+// The library ends the program with exit code 1 when this returns.
+int lost_display(Display*) {
+  const bool out_of_memory = errno == ENOMEM;
+  std::fprintf(stderr, "%s: cannot keep the window: %s\n", lost_display_name,
+               out_of_memory ? std::strerror(ENOMEM) : "the display closed the connection");
+  return 0;
+}
+
 }  // namespace
+
+void report_lost_display_as(const char* name) {
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (x11 == nullptr) return;  // not on X: its library says nothing of its own
+  lost_display_name = name;
+  if (const auto handle =
+          reinterpret_cast<decltype(&XSetIOErrorHandler)>(dlsym(x11, "XSetIOErrorHandler")))
+    handle(lost_display);
+  dlclose(x11);
+}
 
 bool has_window_manager(SDL_Window* window) {
   SDL_SysWMinfo info;
@@ -54,6 +80,8 @@ bool has_window_manager(SDL_Window* window) {
 #else
 
 bool has_window_manager(SDL_Window*) { return true; }
+
+void report_lost_display_as(const char*) {}
 
 #endif
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 
 #include "deadly_signals.h"
+#include "opening_limit.h"
 
 namespace vornula::window {
 
@@ -22,6 +24,8 @@ namespace {
 
 // The exit code of a program that could not open or keep its window.
 constexpr int kWindowFailure = 1;
+// Far more than any opening takes, on a machine busy with other work too.
+constexpr auto kOpeningLimit = std::chrono::seconds(10);
 
 // While the window opens, what the libraries under it write on standard
 // error is set aside: the display's library ends the program with words
@@ -93,6 +97,9 @@ bool open_window(WindowBackend& backend, const WindowGame& game) {
   OpenStep step{&backend, &game};
   bool opened = false;
   try {
+    const OpeningLimit limit(kOpeningLimit, game.text.name,
+                             opening.saved_stderr >= 0 ? opening.saved_stderr : STDERR_FILENO,
+                             kWindowFailure);
     opened = front::survives_memory_fault(
         [](void* s) {
           const auto& open = *static_cast<OpenStep*>(s);

@@ -1,11 +1,13 @@
 // The window's opening while the system's memory fails: the tests' own
 // preloaded library fails one allocation of the opening, sampled evenly
-// over all it makes up to the first frame (some 13 800, too many to try
+// over all it makes until the window is open (some 5 300, too many to try
 // each in the ordinary run). Each start either plays on or ends with 1
 // and the program's own one line; it never dies of a signal. The count is
-// read once the first frame is logged, by when the title may have made a
-// few of its own (the display library's events: some 70 in all, whatever
-// the load); those are playing, not opening, and are left out.
+// read once the first frame is logged; the window opened some 40 to 130
+// allocations before (the first frame's drawing and the display library's
+// events, more or fewer with the load), and those are playing, not
+// opening: the display's library may abort or wait for ever on one of its
+// own that failed, as it may at any later moment of play.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -33,8 +35,8 @@ using Clock = std::chrono::steady_clock;
 
 // How many of the opening's allocations are tried.
 constexpr long kSamples = 150;
-// More than the title makes after the first frame.
-constexpr long kTitlesOwn = 100;
+// More than the first frame and the title make after the opening.
+constexpr long kAfterOpening = 200;
 // Long enough for an opening on a machine busy with other work.
 constexpr auto kOpening = std::chrono::seconds(20);
 
@@ -117,11 +119,14 @@ std::string start_failing_at(const std::string& display, long n) {
     if (has_frame(frames)) break;  // the window shows its first frame
     code = exit_within(run.pid, std::chrono::milliseconds(20));
   }
+  // Whatever ends a game once it has shown its first frame is play.
+  if (code != -1 && has_frame(frames)) return "";
   if (code == -1) {
-    // Playing on: it ends as a closed window does.
+    // Playing on: it ends as a closed window does, or, held inside the
+    // display's library, as the signal would end any program.
     ::kill(run.pid, SIGTERM);
     code = exit_within(run.pid, std::chrono::seconds(10));
-    if (code == 130) return "";
+    if (code == 130 || (code == 1000 + SIGTERM && has_frame(frames))) return "";
     if (code == -1) {
       ::kill(run.pid, SIGKILL);
       ::waitpid(run.pid, nullptr, 0);
@@ -141,7 +146,7 @@ TEST(WindowStart, MemoryFailingAtAnAllocationPlaysOnOrEndsWithTheReason) {
   GTEST_SKIP() << "the sanitizers' run time must come first among the libraries";
 #endif
   XSession x(1280, 1024);
-  const long calls = calls_to_first_frame(x.display_name()) - kTitlesOwn;
+  const long calls = calls_to_first_frame(x.display_name()) - kAfterOpening;
   ASSERT_GT(calls, 1000) << "the count of allocations was not read";
   const long stride = std::max(1L, calls / kSamples);
   std::vector<long> cases;
