@@ -22,7 +22,7 @@ const nativeScreens = (input) => screensIn(spawnSync(env.VORNULA1, { input: Buff
 let site, browser;
 const problems = [];
 const chromium = siteAndChromium(puppeteer, env, problems);
-before(() => ({ site, browser } = chromium));
+before(async () => ({ site, browser } = await chromium.started()));
 
 const watch = (page, url) => {
   page.on('pageerror', (e) => problems.push(`page error on ${url}: ${e.message}`));
