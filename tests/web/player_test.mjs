@@ -1,8 +1,8 @@
 // The page as players meet it, in headless Chromium (and Firefox ESR for
-// the sound): keyboards that compose, sound that fails, the one sound
-// switch, the keyboard's way out of the game and back, what a screen
-// reader hears, phones, full screen, and the site offline under a path of
-// its own. Run by run-browser-case.sh, a case a test, beside the other files.
+// the sound and the single file): keyboards that compose, sound that
+// fails, the single file from the disk, the one sound switch, the
+// keyboard's way out of the game and back, what a screen reader hears,
+// phones, full screen, and the site offline under a path of its own. Run by run-browser-case.sh, a case a test, beside the other files.
 import { before } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
