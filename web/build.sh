@@ -72,7 +72,8 @@ PY
   # program and the tests call, kept): what a player downloads.
   terser "$wasm/$game.js" --mangle --compress -o "$site/$game.js"
   # The single file: the parts written in, its script shortened likewise,
-  # and its program in gzip-compressed (gzip makes little of base64).
+  # and its program in gzip-compressed, not as emscripten's plain base64,
+  # which gzip shrinks poorly.
   python3 "$top/web/single_file.py" "$wasm/$game-single.html" "$single/$game.html" \
     "$top/web/reading_view.js" "$top/web/page_en.js"
   cp "$single/$game.html" "$site/tiedostona/$game.html"

@@ -7,7 +7,7 @@ The page's parts (PART: the reading view, the English words) are written
 in after <body>, as the file has nothing beside it to load them from.
 
 emscripten writes the WebAssembly in as base64, whose gzip is a third
-larger than the WebAssembly's own gzip (12 kB a game). It goes in
+larger than the WebAssembly's own gzip (13 kB a game). It goes in
 gzip-compressed instead, and then base64, which costs gzip little over
 the compressed bytes; a hook of emscripten's start unpacks it with the
 browser's DecompressionStream. The program's script is shortened by
