@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The web page's figures, printed as one table (asserted nowhere): what each
-# game's page transfers compressed, navigation to the first drawn frame, key
-# to its change drawn and to the first frame that shows it over a whole
-# game, the CPU of a 30 s wait for a key, and memory. Needs emscripten, Debian's chromium
-# and npm; builds the web site and the test data tool (in build/test, or
+# game's page transfers compressed, navigation (and the single file opened
+# from the disk) to the first drawn frame, key to its change drawn and to
+# the first frame that shows it over a whole game, the CPU of a 30 s wait
+# for a key, and memory. Needs emscripten, Debian's chromium and npm;
+# builds the web site and the test data tool (in build/test, or
 # WEB_FIGURES_TREE).
 #
 #   bench/web-figures.sh

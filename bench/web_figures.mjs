@@ -64,15 +64,22 @@ for (const game of ['1', '2']) {
       };
     });
   });
-  // The first load in this browser, then the median of five more.
-  const loads = [];
-  for (let i = 0; i < 6; ++i) {
-    await page.goto(`${site}vornula${game}.html`);
-    await page.waitForFunction(() => window.firstShown);
-    loads.push(await page.evaluate(() => [firstDrawn, firstShown]));
+  // The first load in this browser, then the median of five more: the
+  // served page, and the single file opened from the disk, which unpacks
+  // its program itself; the keys then go to the served page.
+  const served = `${site}vornula${game}.html`;
+  for (const [url, what] of [[served, 'navigation'], [`file://${env.VORNULA_SINGLE}/vornula${game}.html`, 'the single file from the disk']]) {
+    const loads = [];
+    for (let i = 0; i < 6; ++i) {
+      await page.goto(url);
+      await page.waitForFunction(() => window.firstShown);
+      loads.push(await page.evaluate(() => [firstDrawn, firstShown]));
+    }
+    const median = percentile(loads.slice(1).map((l) => l[1]), 50);
+    row(`vornula${game}: ${what} to the first frame shown, median (first)`, `${median.toFixed(0)} ms (${loads[0][1].toFixed(0)})`, '< 100 ms', median < 100 ? 'yes' : 'NO');
   }
-  const median = percentile(loads.slice(1).map((l) => l[1]), 50);
-  row(`vornula${game}: navigation to the first frame shown, median (first)`, `${median.toFixed(0)} ms (${loads[0][1].toFixed(0)})`, '< 100 ms', median < 100 ? 'yes' : 'NO');
+  await page.goto(served);
+  await page.waitForFunction(() => window.vornula && vornula.screenText.includes('Paina jotakin'));
   const cdp = await page.createCDPSession();
   await page.evaluate(() => { vornula.timings = { drawn: [], shown: [] }; });
   const press = (ch) => pressKey(cdp, ch);

@@ -71,14 +71,11 @@ PY
   # The served script's own names shortened (its properties, which the
   # program and the tests call, kept): what a player downloads.
   terser "$wasm/$game.js" --mangle --compress -o "$site/$game.js"
-  python3 - "$wasm/$game-single.html" "$single/$game.html" "$top/web/reading_view.js" "$top/web/page_en.js" <<'PY'
-import sys
-page, out, *parts = sys.argv[1:]
-html = open(page, encoding="utf-8").read()
-inlined = "".join(f"<script>\n{open(p, encoding='utf-8').read()}</script>\n" for p in parts)
-at = html.index("<body>") + len("<body>\n")
-open(out, "w", encoding="utf-8").write(html[:at] + inlined + html[at:])
-PY
+  # The single file: the parts written in, its script shortened likewise,
+  # and its program in gzip-compressed, not as emscripten's plain base64,
+  # which gzip shrinks poorly.
+  python3 "$top/web/single_file.py" "$wasm/$game-single.html" "$single/$game.html" \
+    "$top/web/reading_view.js" "$top/web/page_en.js"
   cp "$single/$game.html" "$site/tiedostona/$game.html"
 done
 

@@ -61,18 +61,21 @@ export async function serveSite(dir, onStray = () => {}, under = '/') {
 
 // For a test file's cases: the site served and Debian's Chromium started
 // before them, with a profile of its own, and both ended after them. The
-// object's `site` and `browser` are set once they are there. Where
-// `problems` is given, a request outside the site is one, and the file
-// fails at its end unless none came.
+// object's `site` and `browser` are set once they are there; a file's own
+// `before` awaits `started()` for them, as node:test (20) runs a file's
+// `before` hooks side by side. Where `problems` is given, a request
+// outside the site is one, and the file fails at its end unless none came.
 export function siteAndChromium(puppeteer, env, problems = null) {
   const shared = {};
-  let server, profile;
-  before(async () => {
+  let server, profile, starting;
+  shared.started = () => (starting ??= (async () => {
     const onStray = (url) => problems?.push(`request outside the site: ${url}`);
     ({ server, site: shared.site } = await serveSite(env.VORNULA_SITE, onStray));
     profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-chromium-'));
     shared.browser = await launchChromium(puppeteer, env.VORNULA_CHROMIUM, profile);
-  });
+    return shared;
+  })());
+  before(shared.started);
   after(async () => {
     await shared.browser?.close();
     server?.close();

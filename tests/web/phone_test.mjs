@@ -20,7 +20,7 @@ const { keysOf, screensOf } = nativeSide(work);
 let site, browser;
 const problems = [];
 const chromium = siteAndChromium(puppeteer, env, problems);
-before(() => ({ site, browser } = chromium));
+before(async () => ({ site, browser } = await chromium.started()));
 
 const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 const kUpright = phone(390, 844);

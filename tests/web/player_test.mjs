@@ -1,8 +1,8 @@
 // The page as players meet it, in headless Chromium (and Firefox ESR for
-// the sound): keyboards that compose, sound that fails, the one sound
-// switch, the keyboard's way out of the game and back, what a screen
-// reader hears, phones, full screen, and the site offline under a path of
-// its own. Run by run-browser-case.sh, a case a test, beside the other files.
+// the sound and the single file): keyboards that compose, sound that
+// fails, the single file from the disk, the one sound switch, the
+// keyboard's way out of the game and back, what a screen reader hears,
+// phones, full screen, and the site offline under a path of its own. Run by run-browser-case.sh, a case a test, beside the other files.
 import { before } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -22,7 +22,7 @@ const nativeScreens = (input) => screensIn(spawnSync(env.VORNULA1, { input: Buff
 let site, browser;
 const problems = [];
 const chromium = siteAndChromium(puppeteer, env, problems);
-before(() => ({ site, browser } = chromium));
+before(async () => ({ site, browser } = await chromium.started()));
 
 const watch = (page, url) => {
   page.on('pageerror', (e) => problems.push(`page error on ${url}: ${e.message}`));
@@ -107,19 +107,42 @@ test('Sound that never starts and late timers: both titles to their end in Chrom
   for (const episode of [1, 2]) await titleToItsEnd(browser, episode, press);
 });
 
-test('Sound that never starts and late timers: both titles to their end in Firefox ESR', { timeout: kTestTimeout }, async (t) => {
+// `body` with Debian's Firefox ESR, started with a profile of its own;
+// the case skipped where it is not installed.
+async function inFirefox(t, body) {
   const firefox = env.VORNULA_FIREFOX;
   if (!firefox) return t.skip('Debian\'s firefox-esr is not installed');
   const own = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-firefox-'));
   const fox = await launchFirefox(puppeteer, firefox, own);
-  const pressOne = (page, k) => page.keyboard.press(k === '\n' ? 'Enter' : k);
   try {
-    for (const episode of [1, 2]) await titleToItsEnd(fox, episode, pressOne);
+    await body(fox);
   } finally {
     await fox.close();
     fs.rmSync(own, { recursive: true, force: true });
   }
-});
+}
+const foxPress = (page, k) => page.keyboard.press(k === '\n' ? 'Enter' : k);
+
+test('Sound that never starts and late timers: both titles to their end in Firefox ESR', { timeout: kTestTimeout }, (t) => inFirefox(t, async (fox) => {
+  for (const episode of [1, 2]) await titleToItsEnd(fox, episode, foxPress);
+}));
+
+// The single file unpacks its program itself and has the game's English
+// built in: opened from the disk in Firefox and switched to English by the
+// page's button, its screens are the native English ones.
+test('The single file plays from the disk in Firefox ESR, in its own English', { timeout: kTestTimeout }, (t) => inFirefox(t, async (fox) => {
+  const page = await open(`file://${env.VORNULA_SINGLE}/vornula1.html`, { into: fox });
+  await page.click('#kieli');
+  await page.evaluate(() => { vornula.screens = []; });
+  await foxPress(page, ' ');
+  await type(page, keysOf('1-whole').slice(0, 10), foxPress);
+  const shown = await page.evaluate(() => vornula.screens);
+  const english = screensOf('1-whole-en');
+  assert.ok(shown.length >= 4, 'the game goes on');
+  assert.deepEqual(shown, english.slice(0, shown.length), 'the native English screens');
+  assert.notDeepEqual(shown, screensOf('1-whole').slice(0, shown.length), 'not the Finnish ones');
+  await page.close();
+}));
 
 test('The sound button and the game\'s s are one switch', { timeout: kTestTimeout }, async () => {
   const page = await open(`${site}vornula1.html`);
