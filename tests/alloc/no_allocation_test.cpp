@@ -61,24 +61,22 @@ const std::string kWalk2 =
 // In either language: the English is looked up, never made.
 constexpr vornula::Language kLanguages[] = {vornula::Language::finnish, vornula::Language::english};
 
-TEST(NoAllocation, TheFirstGameAllocatesNothingPerTurn) {
+// A walk played 2 and 200 times allocates the same, in either language.
+void expect_nothing_allocated_per_turn(vornula::GameProgram play, const std::string& walk) {
   for (const vornula::Language language : kLanguages) {
-    const long short_walk =
-        allocations_playing(ep1::play, kIntro + repeat(kWalk1, 2) + "q", language);
-    const long long_walk =
-        allocations_playing(ep1::play, kIntro + repeat(kWalk1, 200) + "q", language);
+    SCOPED_TRACE(static_cast<int>(language));
+    const long short_walk = allocations_playing(play, kIntro + repeat(walk, 2) + "q", language);
+    const long long_walk = allocations_playing(play, kIntro + repeat(walk, 200) + "q", language);
     EXPECT_EQ(long_walk, short_walk);
   }
 }
 
+TEST(NoAllocation, TheFirstGameAllocatesNothingPerTurn) {
+  expect_nothing_allocated_per_turn(ep1::play, kWalk1);
+}
+
 TEST(NoAllocation, TheSecondGameAllocatesNothingPerTurn) {
-  for (const vornula::Language language : kLanguages) {
-    const long short_walk =
-        allocations_playing(ep2::play, kIntro + repeat(kWalk2, 2) + "q", language);
-    const long long_walk =
-        allocations_playing(ep2::play, kIntro + repeat(kWalk2, 200) + "q", language);
-    EXPECT_EQ(long_walk, short_walk);
-  }
+  expect_nothing_allocated_per_turn(ep2::play, kWalk2);
 }
 
 }  // namespace
