@@ -166,6 +166,20 @@ TEST_F(Window, PlaysInEnglishWhenToldAndRefusesALanguageItDoesNotSpeak) {
   EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
+// A display that stops answering in the middle of a game holds the game
+// inside the display's library: SIGTERM ends it all the same, by the
+// signal itself, once the close has had its while (5 s).
+TEST_F(Window, ADisplayThatStopsAnsweringStillLetsSigtermEndTheGame) {
+  const Played played(kSecond.play, "", scratch.path);
+  start(kSecond);
+  expect_shows(played.vc.snapshots().at(0).screen);
+  x->freeze_display(true);
+  x->signal_program(SIGTERM);
+  const int ended = x->wait_exit(20);
+  x->freeze_display(false);
+  EXPECT_EQ(ended, 128 + SIGTERM);
+}
+
 TEST_F(Window, CtrlCEndsTheProgramAsInTheTerminal) {
   const Played played(kSecond.play, "", scratch.path);
   start(kSecond);

@@ -371,6 +371,12 @@ void XSession::press(const std::string& key_names) {
   run_xdotool(display_name_, {"key", key_names});
 }
 
+void XSession::freeze_display(bool frozen) { ::kill(server_, frozen ? SIGSTOP : SIGCONT); }
+
+void XSession::signal_program(int sig) {
+  if (program_ > 0) ::kill(program_, sig);
+}
+
 void XSession::set_layout(const std::string& layout) {
   run_tool("setxkbmap", display_name_, {layout});
 }

@@ -61,6 +61,10 @@ class XSession {
   void press(const std::string& key_names);
   // The display's keyboard layout, as setxkbmap sets it.
   void set_layout(const std::string& layout);
+  // The display stops answering (its server stopped), or answers again.
+  void freeze_display(bool frozen);
+  // Sends `sig` to the program.
+  void signal_program(int sig);
 
   // Waits up to `seconds` until the window shows `screen` at a whole
   // scale, centred on black; the last capture is kept for messages.
