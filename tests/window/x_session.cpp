@@ -122,6 +122,9 @@ XSession::XSession(int width, int height) {
 }
 
 XSession::~XSession() {
+  // A display a test left frozen would hold its own close, and the server
+  // its end.
+  if (server_ > 0) ::kill(server_, SIGCONT);
   if (program_ > 0) {
     ::kill(program_, SIGKILL);
     ::waitpid(program_, nullptr, 0);
