@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <system_error>
+#include <exception>
 
 namespace vornula::window {
 
@@ -21,8 +21,9 @@ OpeningLimit::OpeningLimit(std::chrono::seconds limit, const char* name, int rep
   pthread_sigmask(SIG_BLOCK, &blocked, &before);
   try {
     watcher_ = std::thread([this] { watch(); });
-  } catch (const std::system_error&) {
-    // No thread to spare: the opening goes without a limit.
+  } catch (const std::exception&) {
+    // No thread or no memory to spare: the opening goes without a limit
+    // (and, short of memory, soon fails by itself), its signals as before.
   }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }

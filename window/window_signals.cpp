@@ -30,22 +30,20 @@ constexpr time_t kCloseGraceSeconds = 5;
 // `open` is the thread's own copy of the pointer, which std::thread keeps
 // until this returns.
 void wait_for_signals(sigset_t waited, const std::shared_ptr<std::atomic<bool>>& open) {
-  for (;;) {
-    int sig = 0;
-    if (sigwait(&waited, &sig) != 0) continue;
-    if (!open->load()) end_by(sig);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    // A game held inside the display's library (one that lost an
-    // allocation of its own may wait for a reply for ever) never takes
-    // the close: the signal ends it after a while all the same, and a
-    // second one at once.
-    const timespec grace{kCloseGraceSeconds, 0};
-    siginfo_t again{};
-    const int second = sigtimedwait(&waited, &again, &grace);
-    end_by(second > 0 ? second : sig);
+  int sig = 0;
+  while (sigwait(&waited, &sig) != 0) {
   }
+  if (!open->load()) end_by(sig);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  // A game held inside the display's library (one that lost an allocation
+  // of its own may wait for a reply for ever) never takes the close: the
+  // signal ends it after a while all the same, and a second one at once.
+  const timespec grace{kCloseGraceSeconds, 0};
+  siginfo_t again{};
+  const int second = sigtimedwait(&waited, &again, &grace);
+  end_by(second > 0 ? second : sig);
 }
 
 }  // namespace
