@@ -206,7 +206,14 @@ Module.page = (() => {
 
   page.readKey = async (why) => {
     page.why = why;
-    root.classList.toggle('rivi', why !== 0);
+    // The screen was given before its wait: the reading view, which keeps a
+    // typed line in sight and reads any other screen from its top, shows it
+    // again where the kind of wait has changed.
+    const line = why !== 0;
+    if (root.classList.contains('rivi') !== line) {
+      root.classList.toggle('rivi', line);
+      if (view) view.show(latest.text, latest.cells);
+    }
     if (playing && gameFocused()) focusGame();
     page.waits++;
     page.waiting = true;

@@ -173,6 +173,7 @@ test('The phone\'s keyboard only for the name, the name\'s line and Enter in sig
     await page.tap('#nappainrivi .enter');
     wait = await untilKeyWait(page, wait.waits);
     assert.notEqual(await focused(), 'nappaimisto', 'the keyboard is let go after the name');
+    assert.equal(await page.$eval('#luku', (v) => v.scrollTop), 0, 'the place after the name is read from its top');
     assert.match(wait.text, /NIMI +: Mä/, 'the name has the character that came without a key');
     await page.close();
   }
