@@ -1,4 +1,4 @@
-#include "pty_child.h"
+#include "bench/pty_child.h"
 
 #include <dirent.h>
 #include <fcntl.h>

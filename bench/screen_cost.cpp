@@ -1,10 +1,10 @@
-#include "screen_cost.h"
+#include "bench/screen_cost.h"
 
 #include <cstdio>
 
-#include "cp437.h"
-#include "palette.h"
-#include "virtual_console.h"
+#include "console/cp437.h"
+#include "terminal/palette.h"
+#include "virtual_console/virtual_console.h"
 
 namespace vornula::bench {
 
@@ -24,8 +24,8 @@ std::uint64_t row_start_bytes(int row) {
 std::uint64_t colour_bytes(const Cell& cell) {
   char text[32];
   return static_cast<std::uint64_t>(std::snprintf(text, sizeof text, "\x1b[38;5;%dm\x1b[48;5;%dm",
-                                                  front::nearest_xterm256(cell.fg),
-                                                  front::nearest_xterm256(cell.bg)));
+                                                  terminal::nearest_xterm256(cell.fg),
+                                                  terminal::nearest_xterm256(cell.bg)));
 }
 
 // Every cell of a screen with its cursor moves and colour changes.
@@ -47,27 +47,27 @@ std::uint64_t sent_repaint_bytes(const Screen& screen) {
 
 // The virtual console, noting each screen as the real back end would
 // show it.
-class Shown final : public VirtualConsole {
+class Shown final : public virtual_console::VirtualConsole {
  public:
-  explicit Shown(const std::string& keys) : VirtualConsole(keys) {
+  explicit Shown(const std::string& keys) : virtual_console::VirtualConsole(keys) {
     keep_snapshots = false;
     keep_tones = false;
   }
   std::uint8_t read_key(const Screen& screen, KeyWait why) override {
     show(screen);
-    return VirtualConsole::read_key(screen, why);
+    return virtual_console::VirtualConsole::read_key(screen, why);
   }
   void tone_on(const Screen& screen, int hz) override {
     show(screen);
-    VirtualConsole::tone_on(screen, hz);
+    virtual_console::VirtualConsole::tone_on(screen, hz);
   }
   void delay(const Screen& screen, int ms) override {
     show(screen);
-    VirtualConsole::delay(screen, ms);
+    virtual_console::VirtualConsole::delay(screen, ms);
   }
   void finish(const Screen& screen) override {
     show(screen);
-    VirtualConsole::finish(screen);
+    virtual_console::VirtualConsole::finish(screen);
   }
   ScreenCost cost;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "run.h"
+#include "console/run.h"
 
 namespace vornula::bench {
 

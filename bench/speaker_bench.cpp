@@ -17,10 +17,10 @@
 #include <thread>
 #include <vector>
 
-#include "pty_child.h"
-#include "recorded_tones.h"
-#include "square_wave.h"
-#include "table.h"
+#include "bench/pty_child.h"
+#include "bench/table.h"
+#include "services/square_wave.h"
+#include "tests/support/recorded_tones.h"
 
 namespace vornula::bench {
 
@@ -30,7 +30,8 @@ using test::tones_in;
 
 namespace {
 
-constexpr double kFadeMs = 1000.0 * front::SquareWave::kRampSamples / front::SquareWave::kRate;
+constexpr double kFadeMs =
+    1000.0 * services::SquareWave::kRampSamples / services::SquareWave::kRate;
 
 struct Tone {
   int hz, ms;

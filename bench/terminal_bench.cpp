@@ -19,12 +19,12 @@
 #include <thread>
 #include <vector>
 
-#include "../episode1/game.h"
-#include "../episode2/game.h"
-#include "pty_child.h"
-#include "screen_cost.h"
-#include "table.h"
-#include "whole_games.h"
+#include "bench/pty_child.h"
+#include "bench/screen_cost.h"
+#include "bench/table.h"
+#include "episode1/game.h"
+#include "episode2/game.h"
+#include "tests/support/whole_games.h"
 
 namespace vornula::bench {
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "../episode1/game.h"
-#include "../episode2/game.h"
-#include "count_allocations.h"
-#include "run.h"
-#include "virtual_console.h"
-#include "whole_games.h"
+#include "console/run.h"
+#include "episode1/game.h"
+#include "episode2/game.h"
+#include "tests/support/count_allocations.h"
+#include "tests/support/whole_games.h"
+#include "virtual_console/virtual_console.h"
 
 using vornula::test::allocations;
 using vornula::test::counting;
@@ -21,7 +21,7 @@ void whole_game(benchmark::State& state, vornula::GameProgram program, const std
   long allocated = 0;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop
     state.PauseTiming();
-    vornula::VirtualConsole vc(keys);
+    vornula::virtual_console::VirtualConsole vc(keys);
     vc.keep_snapshots = false;
     vc.keep_tones = false;
     allocations = 0;

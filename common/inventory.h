@@ -7,10 +7,10 @@
 #include <span>
 #include <string_view>
 
-#include "colours.h"
-#include "session.h"
+#include "common/session.h"
+#include "console/colours.h"
 
-namespace vornula {
+namespace vornula::common {
 
 template <class World, class Game>
 struct InventoryItem {
@@ -49,4 +49,4 @@ void inventory_command(Game& g, std::span<const InventoryItem<World, Game>> item
     if (listed(g.world, item)) item.menu(g);
 }
 
-}  // namespace vornula
+}  // namespace vornula::common

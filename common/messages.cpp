@@ -1,6 +1,6 @@
-#include "messages.h"
+#include "common/messages.h"
 
-namespace vornula {
+namespace vornula::common {
 
 void leave_empty_row(Session& s) {
   s.con.end_line();
@@ -28,4 +28,4 @@ bool one_of(std::uint8_t key, std::string_view letters) {
   return key != 0 && letters.find(static_cast<char>(key)) != std::string_view::npos;
 }
 
-}  // namespace vornula
+}  // namespace vornula::common

@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "session.h"
+#include "common/session.h"
 
-namespace vornula {
+namespace vornula::common {
 
 // Two line ends: the row in progress ends and one empty row is left under
 // it, as under a prompt and above a message.
@@ -38,4 +38,4 @@ void write_entries(Session& s, std::initializer_list<ListEntry> entries);
 // The key is one of these letters.
 bool one_of(std::uint8_t key, std::string_view letters);
 
-}  // namespace vornula
+}  // namespace vornula::common

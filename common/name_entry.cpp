@@ -1,8 +1,8 @@
-#include "name_entry.h"
+#include "common/name_entry.h"
 
-#include "colours.h"
+#include "console/colours.h"
 
-namespace vornula {
+namespace vornula::common {
 
 void enter_name(Session& s, PlayerName& name) {
   const NameEntry& entry = s.values.name_entry;
@@ -19,4 +19,4 @@ void enter_name(Session& s, PlayerName& name) {
   s.con.text_colour(entry.colour_after);
 }
 
-}  // namespace vornula
+}  // namespace vornula::common

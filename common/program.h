@@ -3,11 +3,11 @@
 // places. Each game gives its own parts in a table.
 #pragma once
 
-#include "console.h"
-#include "name_entry.h"
-#include "session.h"
+#include "common/name_entry.h"
+#include "common/session.h"
+#include "console/console.h"
 
-namespace vornula {
+namespace vornula::common {
 
 // The pages before the game, in their order.
 template <class Game>
@@ -50,7 +50,7 @@ void play_game(Game& g, const Program<Game>& program) {
 template <class Game>
 void play(Console& con, const Program<Game>& program) {
   Game g(con);
-  vornula::play_game(g, program);
+  vornula::common::play_game(g, program);
 }
 
-}  // namespace vornula
+}  // namespace vornula::common

@@ -1,8 +1,8 @@
-#include "session.h"
+#include "common/session.h"
 
-#include "colours.h"
+#include "console/colours.h"
 
-namespace vornula {
+namespace vornula::common {
 
 namespace {
 
@@ -85,4 +85,4 @@ void read_command(Session& s) {
   for (GlobalCommand command : s.values.global_commands) command(s);
 }
 
-}  // namespace vornula
+}  // namespace vornula::common

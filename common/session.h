@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <span>
 
-#include "console.h"
-#include "game_end.h"
+#include "console/console.h"
+#include "console/game_end.h"
 
-namespace vornula {
+namespace vornula::common {
 
 struct Session;
 
@@ -123,4 +123,4 @@ void main_loop(Game& game, const std::int16_t& location, const Places<Game>& pla
   while (run_turn(game, location, places)) game.sound(game.values.click.hz, game.values.click.ms);
 }
 
-}  // namespace vornula
+}  // namespace vornula::common

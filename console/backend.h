@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "catalog.h"
+#include "console/catalog.h"
 
-#include "screen.h"
+#include "console/screen.h"
 
 namespace vornula {
 

@@ -1,4 +1,4 @@
-#include "catalog.h"
+#include "console/catalog.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "console.h"
+#include "console/console.h"
 
-#include "keys.h"
+#include "console/keys.h"
 
 namespace vornula {
 

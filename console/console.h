@@ -7,11 +7,11 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "backend.h"
-#include "catalog.h"
-#include "message.h"
-#include "screen.h"
-#include "text.h"
+#include "console/backend.h"
+#include "console/catalog.h"
+#include "console/message.h"
+#include "console/screen.h"
+#include "console/text.h"
 
 namespace vornula {
 

@@ -1,6 +1,6 @@
-#include "keys.h"
+#include "console/keys.h"
 
-#include "cp437.h"
+#include "console/cp437.h"
 
 namespace vornula {
 

@@ -1,4 +1,4 @@
-#include "loaded_catalog.h"
+#include "console/loaded_catalog.h"
 
 #include <cstring>
 

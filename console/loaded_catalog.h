@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "catalog.h"
+#include "console/catalog.h"
 
 namespace vornula {
 

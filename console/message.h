@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "text.h"
+#include "console/text.h"
 
 namespace vornula {
 

@@ -1,6 +1,6 @@
-#include "run.h"
+#include "console/run.h"
 
-#include "game_end.h"
+#include "console/game_end.h"
 
 namespace vornula {
 

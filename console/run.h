@@ -2,8 +2,8 @@
 // it ends, so the back end can always restore what it changed.
 #pragma once
 
-#include "backend.h"
-#include "console.h"
+#include "console/backend.h"
+#include "console/console.h"
 
 namespace vornula {
 

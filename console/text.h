@@ -48,4 +48,4 @@ using PlayerName = Cp437Text<255>;
 
 }  // namespace vornula
 
-#include "text_impl.h"
+#include "console/text_impl.h"

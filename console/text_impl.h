@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cp437.h"
+#include "console/cp437.h"
 
 namespace vornula {
 

@@ -1,6 +1,6 @@
 // How the first game ends: the soda found behind the secret door, and the
 // deaths (the berries, the broth, Pauli's bodyguard).
-#include "game.h"
+#include "episode1/game.h"
 
 namespace ep1 {
 
@@ -39,7 +39,7 @@ void closing_house(Game& g) {
                      "A) katselet talon sisätiloja tarkemmin", "B) kävelet ulos",
                      "C) yrität murtaa varastohuoneen oven", "D) yrität käyttää tietokonetta      ",
                      "E) Mene varastohuoneeseen"});
-  vornula::draw_divider(g);
+  common::draw_divider(g);
 }
 
 void closing_picture(Game& g) {
@@ -55,7 +55,7 @@ void closing_picture(Game& g) {
 }  // namespace
 
 void winning_sequence(Game& g) {
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   g.con.write_lines({"Hyvä, nyt kun tiedät salasanan (SOPU), voit käyttää disketin ohjelmaa. Kun",
                      "ajat ohjelman, talon seinään aukeaa salainen ovi, ja kun katsot sinne..."});
   g.con.read_key();
@@ -78,19 +78,19 @@ void winning_sequence(Game& g) {
   g.world.item_key = g.con.read_key();
   // The background is still brown, so the farewell screen is brown too.
   g.command_key = 'q';
-  vornula::quit_command(g);
+  common::quit_command(g);
   throw vornula::GameEnd{0};  // quit_command always acts on "q"
 }
 
 void die(Game& g, std::string_view first, std::string_view second) {
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   g.con.text_colour(colour::cyan);
   g.con.write_line(first);
   g.con.read_key();
   g.con.text_colour(colour::cyan);
   g.con.write_line(second);
   g.con.read_key();
-  vornula::end_game(g);
+  common::end_game(g);
 }
 
 // No pause after the second line: with sounds off it vanishes at once.
@@ -101,24 +101,24 @@ void eat_berries_from_bushes(Game& g) {
   g.con.read_key();
   g.con.text_colour(colour::cyan);
   g.con.write_line(kBerryDeath[1]);
-  vornula::end_game(g);
+  common::end_game(g);
 }
 
 void ask_whether_to_hit_pauli(Game& g, std::string_view ending, bool keep_pause_keys) {
-  vornula::write_under_divider(
+  common::write_under_divider(
       g, {"Mieti hetki! Muistathan maan ainoan lain? - paulien pahoinpitelystä",
           "ankara tuomio! Lyötkö paulia kaikesta huolimatta? (Y/N)"});
   World& w = g.world;
   w.answer_key = g.con.read_key();
   if (w.answer_key == 'y') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Voi ei! Pauli kutsuu henkivartijansa paikalle joka ampuu sinut!", ending});
-    const std::uint8_t key = vornula::pause(g, vornula::LineEnd::without);
+    const std::uint8_t key = common::pause(g, common::LineEnd::without);
     if (keep_pause_keys) g.command_key = key;
-    vornula::end_game(g);
+    common::end_game(g);
   }
   // Only a small "y" is a yes: "Y" and every other key spare the player.
-  const std::uint8_t key = vornula::pause(g, vornula::LineEnd::without);
+  const std::uint8_t key = common::pause(g, common::LineEnd::without);
   if (keep_pause_keys) g.command_key = key;
 }
 

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "messages.h"
-#include "name_entry.h"
-#include "world.h"
+#include "common/messages.h"
+#include "common/name_entry.h"
+#include "episode1/world.h"
 
 namespace ep1 {
 
@@ -55,13 +55,13 @@ void talk_to_pauli(Game& g);
 
 // The places' turns by their numbers, and the panel under them: the main
 // loop's table, and the tests'.
-inline constexpr vornula::LocationHandler<Game> kPlaceHandlers[] = {
+inline constexpr common::LocationHandler<Game> kPlaceHandlers[] = {
     house_yard,      forest_fork,      foot_of_rock,  dark_forest, berry_clearing, abandoned_yard,
     abandoned_house, rock_cave,        storeroom,     rock_top,    beyond_bridge,  village,
     tackle_shop,     scrap_metal_shop, public_toilet, small_cave,  paulis_house,
 };
 static_assert(std::size(kPlaceHandlers) == place::kLast);
-inline constexpr vornula::Places<Game> kPlaces = {kPlaceHandlers, draw_status_panel};
+inline constexpr common::Places<Game> kPlaces = {kPlaceHandlers, draw_status_panel};
 
 // The item menus (items/), in the inventory's order; each acts only when
 // `inventory_key` is its letter.

@@ -1,7 +1,7 @@
 // The title with its two tones, the rules page, the story page and the
 // name. The tones here sound whatever the sound switch says.
-#include "game.h"
-#include "program.h"
+#include "common/program.h"
+#include "episode1/game.h"
 
 namespace ep1 {
 
@@ -85,6 +85,6 @@ void story_page(Game& g) {
 
 }  // namespace
 
-void introduction(Game& g) { vornula::introduce<Game>(g, {title, rules_page, story_page}); }
+void introduction(Game& g) { common::introduce<Game>(g, {title, rules_page, story_page}); }
 
 }  // namespace ep1

@@ -1,13 +1,13 @@
 // I: the carried items, in the order listed and called.
-#include "inventory.h"
+#include "common/inventory.h"
 
-#include "game.h"
+#include "episode1/game.h"
 
 namespace ep1 {
 
 namespace {
 
-using Item = vornula::InventoryItem<World, Game>;
+using Item = common::InventoryItem<World, Game>;
 using state::carried;
 
 // Each line is the word padded to 12, then the letter to use.
@@ -30,6 +30,6 @@ constexpr Item kItems[] = {
 
 }  // namespace
 
-void inventory_command(Game& g) { vornula::inventory_command<World, Game>(g, kItems); }
+void inventory_command(Game& g) { common::inventory_command<World, Game>(g, kItems); }
 
 }  // namespace ep1

@@ -1,4 +1,4 @@
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 
@@ -21,23 +21,23 @@ void read_choice(Game& g) {
 }
 
 // The first game's pause is light red.
-void wait(Game& g) { g.world.item_key = vornula::pause(g); }
+void wait(Game& g) { g.world.item_key = common::pause(g); }
 
 void item_message(Game& g, std::initializer_list<std::string_view> lines) {
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   g.con.write_lines(lines);
   wait(g);
 }
 
 void target_question(Game& g, std::string_view question) {
   g.con.text_colour(kHeadingColour);
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   g.con.write_line(question);
   g.con.end_line();
   g.con.text_colour(kListColour);
 }
 
-void write_things_at_hand(Game& g, vornula::ListEntry other_tool, std::string_view water_bottle) {
+void write_things_at_hand(Game& g, common::ListEntry other_tool, std::string_view water_bottle) {
   const World& w = g.world;
   write_entries(g, {{w.disk == state::carried, "a) Disketti"},
                     {w.empty_bottle == state::carried, "b) Tyhjä pullo"},

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "game.h"
+#include "episode1/game.h"
 
 namespace ep1 {
 
@@ -26,23 +26,23 @@ inline bool chose(const Game& g, char letter) {
 }
 
 // An option's message: an empty row under the options, its lines, then
-// the wait. (A message built in steps opens with `vornula::leave_empty_row`.)
+// the wait. (A message built in steps opens with `common::leave_empty_row`.)
 void item_message(Game& g, std::initializer_list<std::string_view> lines);
 // The pause, in light red; its key becomes the menu's key. The colour
 // stays light red for whatever the same call writes next.
 void wait(Game& g);
 
 // A target stage's question in light green: an empty row, the question
-// and one empty line; then white for the list (`vornula::write_entries`).
+// and one empty line; then white for the list (`common::write_entries`).
 void target_question(Game& g, std::string_view question);
 // The list's entries, as both games write them, and its letters.
-using vornula::one_of;
-using vornula::write_entries;
+using common::one_of;
+using common::write_entries;
 // The things of the player's that the flint is struck against and the
 // rod's hook takes, a) to j), the item itself left out: `other_tool`
 // stands at g) (the rod for the flint, the flint for the rod) and the
 // water bottle's line at j) is the caller's.
-void write_things_at_hand(Game& g, vornula::ListEntry other_tool, std::string_view water_bottle);
+void write_things_at_hand(Game& g, common::ListEntry other_tool, std::string_view water_bottle);
 // A stage's answer: its lines straight below, no wait shown; the key read
 // after it goes into the stage's own key and is seen by the later tests.
 void stage_reply(Game& g, std::uint8_t& stage_key, std::initializer_list<std::string_view> lines);

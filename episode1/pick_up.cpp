@@ -1,7 +1,7 @@
 // P: picks up an item noticed at this place. Each place with an item has
 // one row; at a place the case of an item already taken is tested first,
 // then whether it has been noticed, so one P shows one message.
-#include "game.h"
+#include "episode1/game.h"
 
 namespace ep1 {
 
@@ -47,7 +47,7 @@ const PickUp* pick_up_at(std::int16_t location) {
 
 // The message stands an empty row under the divider.
 void write_pick_up_text(Game& g, std::string_view text) {
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   g.con.write_line(text);
 }
 
@@ -70,7 +70,7 @@ void pick_up_command(Game& g) {
   }
   // The key of the pause becomes the turn's key: "i" opens the inventory
   // and an option's letter runs that option in the same turn.
-  vornula::pause_for_turn_key(g);
+  common::pause_for_turn_key(g);
 }
 
 }  // namespace ep1

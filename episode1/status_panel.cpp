@@ -1,7 +1,7 @@
 // The status panel in the lower rows, drawn as flowing text from row 14:
 // a name too long for its row pushes the rows under it down, while the
 // title line is placed on row 25 by itself.
-#include "game.h"
+#include "episode1/game.h"
 
 namespace ep1 {
 

@@ -1,22 +1,22 @@
-#include "game.h"
+#include "episode1/game.h"
 
 namespace ep1 {
 
 namespace {
 
-void pick_up(vornula::Session& s) { pick_up_command(game_of(s)); }
-void inventory(vornula::Session& s) { inventory_command(game_of(s)); }
+void pick_up(common::Session& s) { pick_up_command(game_of(s)); }
+void inventory(common::Session& s) { inventory_command(game_of(s)); }
 
-constexpr vornula::GlobalCommand kGlobalCommands[] = {
-    vornula::sound_command,
-    vornula::quit_command,
+constexpr common::GlobalCommand kGlobalCommands[] = {
+    common::sound_command,
+    common::quit_command,
     pick_up,
     inventory,
 };
 
 }  // namespace
 
-const vornula::EpisodeValues kValues = {
+const common::EpisodeValues kValues = {
     .base_colour = vornula::colour::cyan,
     .after_divider_colour = vornula::colour::cyan,
     .pause_colour = vornula::colour::light_red,

@@ -5,14 +5,15 @@
 
 #include <cstdint>
 
-#include "colours.h"
-#include "places.h"
-#include "session.h"
-#include "text.h"
+#include "common/session.h"
+#include "console/colours.h"
+#include "console/text.h"
+#include "episode1/places.h"
 
 namespace ep1 {
 
 namespace colour = vornula::colour;
+namespace common = vornula::common;
 
 // The states of the items. Each item starts not found, is carried once
 // taken, and some go on to a state of their own.
@@ -88,7 +89,7 @@ struct World {
 // The first game's values of the shared routines: cyan prompts, a light red
 // pause, a yellow sound message, the 100 Hz quit tone and the 50 Hz click;
 // the global commands s, q, p, i.
-extern const vornula::EpisodeValues kValues;
+extern const common::EpisodeValues kValues;
 
 // The status panel's colours, each a text colour on a background.
 struct PanelColours {
@@ -106,7 +107,7 @@ extern const PanelColours kPanelColours;
 // The game's own texts in English (made from its translators' file).
 vornula::Catalog english_texts();
 
-struct Game : vornula::Session {
+struct Game : common::Session {
   explicit Game(vornula::Console& console) : Session(console, kValues) {
     console.use_catalog(english_texts());
   }
@@ -115,6 +116,6 @@ struct Game : vornula::Session {
 
 // The game's own context from the shared one (every Session of the first
 // game's commands is a Game).
-inline Game& game_of(vornula::Session& s) { return static_cast<Game&>(s); }
+inline Game& game_of(common::Session& s) { return static_cast<Game&>(s); }
 
 }  // namespace ep1

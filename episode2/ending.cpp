@@ -1,6 +1,6 @@
 // How the second game ends: the bees let loose on the pauli who guards the
 // soda, and the deaths (the jump into the crack, the bees at the summit).
-#include "game.h"
+#include "episode2/game.h"
 
 namespace ep2 {
 
@@ -9,7 +9,7 @@ namespace ep2 {
 void winning_sequence(Game& g) {
   g.con.clear();
   g.con.text_colour(colour::light_red);
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   g.con.write_lines({"Avaat laatikon ja päästät mehiläiset irti paulin kimppuun. Pauli pakenee",
                      "paikalta huutaen ja huitoen mehiläisiä käsillään, ja sinä pääset ottamaan",
                      "limsapullon. Samalla kun otat sen, sinut teleportataan yhtäkkiä takaisin",
@@ -24,22 +24,22 @@ void winning_sequence(Game& g) {
   g.con.write_line("Olet päässyt pelin läpi!");
   g.con.text_colour(colour::white);
   g.con.end_line();
-  vornula::pause_in(g, colour::white);
+  common::pause_in(g, colour::white);
   g.command_key = 'q';
-  vornula::quit_command(g);
+  common::quit_command(g);
   throw vornula::GameEnd{0};  // quit_command always acts on "q"
 }
 
 void jump_into_crack(Game& g) {
-  vornula::tell(g, {"VOI EI! LIISKANNUIT SURKEASTI JA MAKAAT KUOLLEENA HALKEAMAN POHJALLA!"});
-  vornula::end_game(g);
+  common::tell(g, {"VOI EI! LIISKANNUIT SURKEASTI JA MAKAAT KUOLLEENA HALKEAMAN POHJALLA!"});
+  common::end_game(g);
 }
 
 void run_into_bees(Game& g) {
-  vornula::tell(g, {"Juokset suoraan mehiläisparven keskelle, ja kaikki mehiläiset hyökkäävät",
-                    "kimppuusi. Tämä mehiläislaji sattuu olemaan koko maan vaarallisin.",
-                    "Mitä sitten tapahtuu, ei liene tarpeen kertoa."});
-  vornula::end_game(g);
+  common::tell(g, {"Juokset suoraan mehiläisparven keskelle, ja kaikki mehiläiset hyökkäävät",
+                   "kimppuusi. Tämä mehiläislaji sattuu olemaan koko maan vaarallisin.",
+                   "Mitä sitten tapahtuu, ei liene tarpeen kertoa."});
+  common::end_game(g);
 }
 
 }  // namespace ep2

@@ -5,9 +5,9 @@
 
 #include <iterator>
 
-#include "messages.h"
-#include "name_entry.h"
-#include "world.h"
+#include "common/messages.h"
+#include "common/name_entry.h"
+#include "episode2/world.h"
 
 namespace ep2 {
 
@@ -56,13 +56,13 @@ void highest_summit(Game& g);
 
 // The places' turns by their numbers, and the panel under them: the main
 // loop's table, and the tests'.
-inline constexpr vornula::LocationHandler<Game> kPlaceHandlers[] = {
+inline constexpr common::LocationHandler<Game> kPlaceHandlers[] = {
     glacier_centre, foot_of_ice_mountains, great_crack, empty_glacier, ice_cave,   ice_cave_end,
     snowman,        crack_bottom,          rocky_area,  old_mine,      stony_road, pauli_in_crack,
     highest_summit,
 };
 static_assert(std::size(kPlaceHandlers) == place::kLast);
-inline constexpr vornula::Places<Game> kPlaces = {kPlaceHandlers, draw_status_panel};
+inline constexpr common::Places<Game> kPlaces = {kPlaceHandlers, draw_status_panel};
 
 // The item menus (items/), in the inventory's order; each acts only when
 // `inventory_key` is its letter.

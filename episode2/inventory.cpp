@@ -1,13 +1,13 @@
 // I: the carried items, in the order listed and called.
-#include "inventory.h"
+#include "common/inventory.h"
 
-#include "game.h"
+#include "episode2/game.h"
 
 namespace ep2 {
 
 namespace {
 
-using Item = vornula::InventoryItem<World, Game>;
+using Item = common::InventoryItem<World, Game>;
 using state::carried;
 
 constexpr Item kItems[] = {
@@ -32,11 +32,11 @@ constexpr Item kItems[] = {
 
 }  // namespace
 
-void inventory_command(Game& g) { vornula::inventory_command<World, Game>(g, kItems); }
+void inventory_command(Game& g) { common::inventory_command<World, Game>(g, kItems); }
 
 bool in_inventory(const World& w, std::int16_t World::*item) {
   for (const Item& row : kItems)
-    if (row.state == item) return vornula::listed(w, row);
+    if (row.state == item) return common::listed(w, row);
   return false;
 }
 

@@ -1,4 +1,4 @@
-#include "item_menu.h"
+#include "episode2/item_menu.h"
 
 namespace ep2 {
 
@@ -16,25 +16,25 @@ bool open_item_menu(Game& g, std::uint8_t letter, std::string_view heading, Line
 }
 
 void item_message(Game& g, Lines lines) {
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   g.con.write_lines(lines);
-  vornula::pause(g);
+  common::pause(g);
 }
 
 void list_answer(Game& g, std::string_view line) {
   g.con.text_colour(colour::light_green);
   g.con.end_line();
   g.con.write_line(line);
-  vornula::pause(g);
+  common::pause(g);
 }
 
 std::uint8_t choose_from_list(Game& g, Lines heading,
-                              std::initializer_list<vornula::ListEntry> entries) {
+                              std::initializer_list<common::ListEntry> entries) {
   g.con.text_colour(colour::light_cyan);
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   g.con.write_lines(heading);
   g.con.end_line();
-  vornula::write_entries(g, entries);
+  common::write_entries(g, entries);
   g.world.choice_key = g.con.read_key();
   return g.world.choice_key;
 }

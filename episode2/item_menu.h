@@ -8,11 +8,11 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "game.h"
+#include "episode2/game.h"
 
 namespace ep2 {
 
-using vornula::Lines;
+using common::Lines;
 
 // The options most menus share.
 inline constexpr std::string_view kExamine = "A) tutki";
@@ -38,6 +38,6 @@ void list_answer(Game& g, std::string_view line);
 // the heading's lines and an empty line, then the entries shown; the key
 // read goes into `choice_key` and is given back.
 std::uint8_t choose_from_list(Game& g, Lines heading,
-                              std::initializer_list<vornula::ListEntry> entries);
+                              std::initializer_list<common::ListEntry> entries);
 
 }  // namespace ep2

@@ -1,16 +1,16 @@
 // How a location of the second game writes its screen: the prompt with the
 // empty row after it and the option lines. The outcome texts under the
-// divider are the shared `vornula::tell` and its kin.
+// divider are the shared `common::tell` and its kin.
 #pragma once
 
 #include <initializer_list>
 #include <string_view>
 
-#include "game.h"
+#include "episode2/game.h"
 
 namespace ep2 {
 
-using vornula::Lines;
+using common::Lines;
 
 // The prompt lines and the empty row before the options.
 inline void prompt(Game& g, Lines lines) {

@@ -1,7 +1,7 @@
 // P: taking an item the player has noticed here. Each place with an item
 // has one row; only the end of the ice cave, the crack bottom and the stony
 // road have anything to take, and only once it has been seen.
-#include "game.h"
+#include "episode2/game.h"
 
 namespace ep2 {
 
@@ -52,11 +52,11 @@ const PickUp* pick_up_at(std::int16_t location) {
 // Every text of P stands an empty row under the divider, in the colour in
 // force, and the yellow pause follows; a find's tone comes before it.
 void pick_up_text(Game& g, const std::string_view (&lines)[2], bool found) {
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   for (std::string_view line : lines)
     if (!line.empty()) g.con.write_line(line);
   if (found) find_tone(g);
-  vornula::pause(g);
+  common::pause(g);
 }
 
 void nothing_here_message(Game& g) {

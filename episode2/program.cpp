@@ -1,7 +1,7 @@
 // The second game's program: the introduction, the initial state and the
 // main loop over the places.
-#include "program.h"
-#include "game.h"
+#include "common/program.h"
+#include "episode2/game.h"
 
 namespace ep2 {
 
@@ -16,12 +16,12 @@ void set_initial_state(Game& g) {
 
 // The loop would end at a location outside the places, after its panel;
 // none can arise, as a save holding one is refused as damaged.
-constexpr vornula::Program<Game> kProgram = {introduction, set_initial_state, kPlaces};
+constexpr common::Program<Game> kProgram = {introduction, set_initial_state, kPlaces};
 
 }  // namespace
 
-void play_game(Game& g) { vornula::play_game(g, kProgram); }
+void play_game(Game& g) { common::play_game(g, kProgram); }
 
-void play(vornula::Console& con) { vornula::play(con, kProgram); }
+void play(vornula::Console& con) { common::play(con, kProgram); }
 
 }  // namespace ep2

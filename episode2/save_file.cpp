@@ -1,7 +1,7 @@
 // T and L: saving and loading the game, each after a yes-or-no question.
 // A save or load that fails says so and the game goes on as it was.
-#include "game.h"
-#include "save_format.h"
+#include "episode2/game.h"
+#include "episode2/save_format.h"
 
 namespace ep2 {
 

@@ -1,4 +1,4 @@
-#include "save_format.h"
+#include "episode2/save_format.h"
 
 namespace ep2 {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world.h"
+#include "episode2/world.h"
 
 namespace ep2 {
 

@@ -1,6 +1,6 @@
 // The blue panel in the lower rows, written as flowing text: a long name
 // pushes the lines under it down.
-#include "game.h"
+#include "episode2/game.h"
 
 namespace ep2 {
 

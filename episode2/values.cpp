@@ -1,21 +1,21 @@
-#include "game.h"
+#include "episode2/game.h"
 
 namespace ep2 {
 
 namespace {
 
-void save(vornula::Session& s) { save_command(game_of(s)); }
-void load(vornula::Session& s) { load_command(game_of(s)); }
-void pick_up(vornula::Session& s) { pick_up_command(game_of(s)); }
-void inventory(vornula::Session& s) { inventory_command(game_of(s)); }
+void save(common::Session& s) { save_command(game_of(s)); }
+void load(common::Session& s) { load_command(game_of(s)); }
+void pick_up(common::Session& s) { pick_up_command(game_of(s)); }
+void inventory(common::Session& s) { inventory_command(game_of(s)); }
 
-constexpr vornula::GlobalCommand kGlobalCommands[] = {
-    vornula::sound_command, vornula::quit_command, save, load, pick_up, inventory,
+constexpr common::GlobalCommand kGlobalCommands[] = {
+    common::sound_command, common::quit_command, save, load, pick_up, inventory,
 };
 
 }  // namespace
 
-const vornula::EpisodeValues kValues = {
+const common::EpisodeValues kValues = {
     .base_colour = vornula::colour::light_cyan,
     .after_divider_colour = vornula::colour::cyan,
     .pause_colour = vornula::colour::yellow,

@@ -5,14 +5,15 @@
 
 #include <cstdint>
 
-#include "colours.h"
-#include "places.h"
-#include "session.h"
-#include "text.h"
+#include "common/session.h"
+#include "console/colours.h"
+#include "console/text.h"
+#include "episode2/places.h"
 
 namespace ep2 {
 
 namespace colour = vornula::colour;
+namespace common = vornula::common;
 
 // The states of the items. Each item starts not found, is carried once
 // taken, and some go on to states of their own.
@@ -102,7 +103,7 @@ inline constexpr StateVariable kSavedVariables[23] = {
 // The second game's values of the shared routines: light cyan prompts, a
 // yellow pause, a green sound message, the 450 Hz quit tone and the 250 Hz
 // click; the global commands s, q, t, l, p, i.
-extern const vornula::EpisodeValues kValues;
+extern const common::EpisodeValues kValues;
 
 // The status panel's colours, each a text colour on a background.
 struct PanelColours {
@@ -118,7 +119,7 @@ extern const PanelColours kPanelColours;
 // The game's own texts in English (made from its translators' file).
 vornula::Catalog english_texts();
 
-struct Game : vornula::Session {
+struct Game : common::Session {
   explicit Game(vornula::Console& console) : Session(console, kValues) {
     console.use_catalog(english_texts());
   }
@@ -129,6 +130,6 @@ struct Game : vornula::Session {
   const char* save_path = "vornula2.sav";  // never on screen: a file name
 };
 
-inline Game& game_of(vornula::Session& s) { return static_cast<Game&>(s); }
+inline Game& game_of(common::Session& s) { return static_cast<Game&>(s); }
 
 }  // namespace ep2

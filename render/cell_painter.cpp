@@ -1,8 +1,8 @@
-#include "cell_painter.h"
+#include "render/cell_painter.h"
 
-#include "vga_palette.h"
+#include "render/vga_palette.h"
 
-namespace vornula::vga {
+namespace vornula::render {
 
 namespace {
 
@@ -71,4 +71,4 @@ void CellPainter::paint_cell(int column, int row, const Cell& cell, bool underli
   }
 }
 
-}  // namespace vornula::vga
+}  // namespace vornula::render

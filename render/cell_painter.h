@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "glyphs.h"
-#include "screen.h"
+#include "console/screen.h"
+#include "render/glyphs.h"
 
-namespace vornula::vga {
+namespace vornula::render {
 
 // Columns first..last (0-based, inclusive) of a row; empty when last < first.
 struct ColumnSpan {
@@ -47,4 +47,4 @@ class CellPainter {
   ColumnSpan changed_[kRows];
 };
 
-}  // namespace vornula::vga
+}  // namespace vornula::render

@@ -1,10 +1,10 @@
-#include "glyphs.h"
+#include "render/glyphs.h"
 
-namespace vornula::vga {
+namespace vornula::render {
 
 // Written at build time by vornula-font-tool.
 const Glyphs kConsoleFont = {
 #include "console_font.inc"
 };
 
-}  // namespace vornula::vga
+}  // namespace vornula::render

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "psf_font.h"
+#include "render/psf_font.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const vornula::vga::Font font = vornula::vga::load_psf_font(argv[1]);
+    const vornula::render::Font font = vornula::render::load_psf_font(argv[1]);
     std::FILE* out = std::fopen(argv[2], "w");
     if (out == nullptr) throw std::runtime_error(std::string("cannot write ") + argv[2]);
     std::fprintf(out, "// Made by vornula-font-tool from %s.\n", argv[1]);

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "screen.h"
+#include "console/screen.h"
 
-namespace vornula::vga {
+namespace vornula::render {
 
 using Glyphs = std::uint8_t[256][16];
 
@@ -20,4 +20,4 @@ inline constexpr int kPictureHeight = kRows * kCellHeight;   // 400
 // time.
 extern const Glyphs kConsoleFont;
 
-}  // namespace vornula::vga
+}  // namespace vornula::render

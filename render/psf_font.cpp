@@ -1,4 +1,4 @@
-#include "psf_font.h"
+#include "render/psf_font.h"
 
 #include <zlib.h>
 
@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "cp437.h"
+#include "console/cp437.h"
 
-namespace vornula::vga {
+namespace vornula::render {
 
 namespace {
 
@@ -66,4 +66,4 @@ Font load_psf_font(const std::string& path) {
   return font;
 }
 
-}  // namespace vornula::vga
+}  // namespace vornula::render

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "glyphs.h"
+#include "render/glyphs.h"
 
-namespace vornula::vga {
+namespace vornula::render {
 
 struct Font {
   Glyphs glyphs = {};
@@ -17,4 +17,4 @@ struct Font {
 // the font's Unicode table. Throws std::runtime_error.
 Font load_psf_font(const std::string& path);
 
-}  // namespace vornula::vga
+}  // namespace vornula::render

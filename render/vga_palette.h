@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace vornula::vga {
+namespace vornula::render {
 
 struct Rgb {
   std::uint8_t r, g, b;
@@ -29,4 +29,4 @@ constexpr Rgb rgb_of(std::uint32_t pixel) {
           static_cast<std::uint8_t>(pixel >> 16)};
 }
 
-}  // namespace vornula::vga
+}  // namespace vornula::render

@@ -1,11 +1,11 @@
-#include "command_line.h"
+#include "services/command_line.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-namespace vornula::front {
+namespace vornula::services {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::optional<int> handle_command_line(int argc, char** argv, const ProgramText&
   return kMistake;
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::services

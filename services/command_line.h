@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "catalog.h"
+#include "console/catalog.h"
 
-namespace vornula::front {
+namespace vornula::services {
 
 struct ProgramText {
   const char* name;   // the command, as its messages name it: "vornula1"
@@ -27,4 +27,4 @@ const char* release_version();
 std::optional<int> handle_command_line(int argc, char** argv, const ProgramText& program,
                                        Language& language);
 
-}  // namespace vornula::front
+}  // namespace vornula::services

@@ -1,4 +1,4 @@
-#include "data_folder.h"
+#include "services/data_folder.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "file_store.h"
+#include "services/file_store.h"
 
-namespace vornula::front {
+namespace vornula::services {
 
 namespace {
 
@@ -106,4 +106,4 @@ FileResult DataFolder::fetch(const char* name, FileSink& sink) {
   return result;
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::services

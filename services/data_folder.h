@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "backend.h"
+#include "console/backend.h"
 
-namespace vornula::front {
+namespace vornula::services {
 
 class DataFolder {
  public:
@@ -35,4 +35,4 @@ class DataFolder {
   char folder_[kPathRoom] = {};
 };
 
-}  // namespace vornula::front
+}  // namespace vornula::services

@@ -1,4 +1,4 @@
-#include "deadly_signals.h"
+#include "services/deadly_signals.h"
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <iterator>
 
-namespace vornula::front {
+namespace vornula::services {
 
 namespace {
 
@@ -131,4 +131,4 @@ bool survives_memory_fault(void (*step)(void*), void* context) {
   return true;
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::services

@@ -18,7 +18,7 @@
 
 #include <cstddef>
 
-namespace vornula::front {
+namespace vornula::services {
 
 // Installs the handlers once; later calls do nothing.
 void install_deadly_signal_handlers();
@@ -37,4 +37,4 @@ void disarm_terminal_restore();
 // only ones that need no destruction.
 bool survives_memory_fault(void (*step)(void*), void* context);
 
-}  // namespace vornula::front
+}  // namespace vornula::services

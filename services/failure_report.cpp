@@ -1,8 +1,8 @@
-#include "failure_report.h"
+#include "services/failure_report.h"
 
 #include <cstdio>
 
-namespace vornula::front {
+namespace vornula::services {
 
 int report(const Outcome& outcome) {
   if (outcome.failure_place != nullptr)
@@ -10,4 +10,4 @@ int report(const Outcome& outcome) {
   return outcome.exit_code;
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::services

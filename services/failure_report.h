@@ -3,11 +3,11 @@
 // at <place>." on standard error, and the code as the program's exit code.
 #pragma once
 
-#include "run.h"
+#include "console/run.h"
 
-namespace vornula::front {
+namespace vornula::services {
 
 // Reports the failure, if one ended the game; returns the exit code.
 int report(const Outcome& outcome);
 
-}  // namespace vornula::front
+}  // namespace vornula::services

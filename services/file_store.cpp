@@ -1,4 +1,4 @@
-#include "file_store.h"
+#include "services/file_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <ctime>
 
-namespace vornula::front {
+namespace vornula::services {
 
 namespace {
 
@@ -334,4 +334,4 @@ FileResult fetch_file_in(int directory, const char* path, FileSink& sink) {
   return too_long ? FileResult::invalid : FileResult::ok;
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::services

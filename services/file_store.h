@@ -17,9 +17,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "backend.h"
+#include "console/backend.h"
 
-namespace vornula::front {
+namespace vornula::services {
 
 // Replaces the file at `path` with `bytes`; on failure the file is as it was
 // and no temporary file is left behind. A file this user may not write, or
@@ -52,4 +52,4 @@ class FileSystemBackend : public Backend {
   }
 };
 
-}  // namespace vornula::front
+}  // namespace vornula::services

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace vornula::front {
+namespace vornula::services {
 
 class GameClock {
  public:
@@ -47,4 +47,4 @@ class GameClock {
   bool running_ = false;
 };
 
-}  // namespace vornula::front
+}  // namespace vornula::services

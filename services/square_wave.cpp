@@ -1,6 +1,6 @@
-#include "square_wave.h"
+#include "services/square_wave.h"
 
-namespace vornula::front {
+namespace vornula::services {
 
 void SquareWave::set(int hz) {
   if (hz <= 0) {
@@ -31,4 +31,4 @@ void SquareWave::render(std::int16_t* out, std::size_t count) {
   }
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::services

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace vornula::front {
+namespace vornula::services {
 
 class SquareWave {
  public:
@@ -28,4 +28,4 @@ class SquareWave {
   double target_ = 0.0;
 };
 
-}  // namespace vornula::front
+}  // namespace vornula::services

@@ -1,13 +1,13 @@
-#include "key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <cwchar>
 
-#include "cp437.h"
+#include "console/cp437.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 namespace {
 
@@ -153,4 +153,4 @@ TerminalKey TerminalKeyDecoder::character(char32_t c, KeyQueue& out) {
   return decode_terminal_key(false, static_cast<unsigned>(c), out);
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

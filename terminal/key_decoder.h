@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "keys.h"
+#include "console/keys.h"
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 enum class TerminalKey {
   keys,       // whatever codes it gives are in the queue (maybe none)
@@ -52,4 +52,4 @@ class TerminalKeyDecoder {
   bool escape_held_ = false;
 };
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

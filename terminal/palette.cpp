@@ -1,6 +1,6 @@
-#include "palette.h"
+#include "terminal/palette.h"
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 namespace {
 
@@ -41,4 +41,4 @@ int ansi_of(int pc) {
   return (pc & 8) | kSwap[pc & 7];
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

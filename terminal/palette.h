@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 // 0xRRGGBB of PC colours 0–15.
 inline constexpr std::uint32_t kPcPalette[16] = {
@@ -24,4 +24,4 @@ int nearest_xterm256(int pc);
 // The ANSI colour 0–15 that bears PC colour `pc`'s name.
 int ansi_of(int pc);
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

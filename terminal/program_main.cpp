@@ -1,4 +1,4 @@
-#include "program_main.h"
+#include "terminal/program_main.h"
 
 #include <unistd.h>
 #include <cerrno>
@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "terminal.h"
-#include "transcript.h"
+#include "terminal/terminal.h"
+#include "terminal/transcript.h"
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 namespace {
 
@@ -62,18 +62,18 @@ int run_chosen(GameProgram program, KeyWaitObserver observe, Language language) 
         throw;
       }
       terminal.restore(nullptr);
-      return report(outcome);
+      return services::report(outcome);
     }
   }
   TranscriptBackend transcript(STDIN_FILENO, STDOUT_FILENO);
-  return report(run_on(transcript, program, observe, language));
+  return services::report(run_on(transcript, program, observe, language));
 }
 
 }  // namespace
 
-int program_main(int argc, char** argv, const ProgramText& text, GameProgram program) {
+int program_main(int argc, char** argv, const services::ProgramText& text, GameProgram program) {
   Language language = Language::finnish;
-  if (const std::optional<int> ended = handle_command_line(argc, argv, text, language))
+  if (const std::optional<int> ended = services::handle_command_line(argc, argv, text, language))
     return *ended;
   return program_main_observed(program, nullptr, language);
 }
@@ -89,4 +89,4 @@ int program_main_observed(GameProgram program, KeyWaitObserver observe, Language
   }
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

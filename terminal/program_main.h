@@ -4,16 +4,16 @@
 // terminal is restored.
 #pragma once
 
-#include "backend.h"
-#include "command_line.h"
-#include "failure_report.h"
-#include "run.h"
+#include "console/backend.h"
+#include "console/run.h"
+#include "services/command_line.h"
+#include "services/failure_report.h"
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 // The options first (--help, --version, a mistake), before the terminal is
 // touched; then the game.
-int program_main(int argc, char** argv, const ProgramText& text, GameProgram program);
+int program_main(int argc, char** argv, const services::ProgramText& text, GameProgram program);
 
 // The same, with `observe` shown the screen at every wait for a key before
 // the back end is: for test programs that record what the player sees.
@@ -21,4 +21,4 @@ using KeyWaitObserver = void (*)(const Screen& screen, KeyWait why);
 int program_main_observed(GameProgram program, KeyWaitObserver observe,
                           Language language = Language::finnish);
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

@@ -1,4 +1,4 @@
-#include "signals.h"
+#include "terminal/signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <csignal>
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 namespace {
 
@@ -86,4 +86,4 @@ void stop_self() {
   set_action(SIGTSTP, on_signal);
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

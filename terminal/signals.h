@@ -4,7 +4,7 @@
 // the terminal. The state is process-wide by nature and lives only here.
 #pragma once
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 enum SignalBit : unsigned {
   kInterrupt = 1u << 0,  // SIGINT
@@ -36,4 +36,4 @@ int exit_code_for(unsigned bits);
 // continued.
 void stop_self();
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

@@ -1,4 +1,4 @@
-#include "speaker.h"
+#include "terminal/speaker.h"
 
 #include <alsa/asoundlib.h>
 #include <pthread.h>
@@ -13,10 +13,10 @@
 #include <mutex>
 #include <new>
 
-#include "square_wave.h"
-#include "trial_apart.h"
+#include "services/square_wave.h"
+#include "terminal/trial_apart.h"
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr int64_t kJoinNs = 2'000'000;
 // After this much silence the stream stops, so a wait for a key costs
 // nothing; the next tone starts it again. Every turn of the first game ends
 // in a click and then waits, so the silence before the stop is short.
-constexpr int64_t kIdleSamples = SquareWave::kRate * 3 / 20;
+constexpr int64_t kIdleSamples = services::SquareWave::kRate * 3 / 20;
 // What is played after the last switching when the speaker closes.
 constexpr int64_t kTailNs = 20'000'000;
 constexpr auto kTick = std::chrono::milliseconds(10);
@@ -96,7 +96,7 @@ struct Speaker::Shared {
   int64_t stream_start_ns = 0;  // the time of sample 0
   int64_t written = 0;          // samples since then
   int64_t silent_since = 0;     // the sample where the wave last fell silent
-  SquareWave wave;
+  services::SquareWave wave;
 };
 
 namespace {
@@ -112,7 +112,7 @@ snd_pcm_t* open_device() {
   if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
   if (snd_pcm_nonblock(pcm, 0) < 0 ||
       snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
-                         SquareWave::kRate, 1, kLatencyUs) < 0) {
+                         services::SquareWave::kRate, 1, kLatencyUs) < 0) {
     snd_pcm_close(pcm);
     return nullptr;
   }
@@ -149,7 +149,8 @@ void play_to_sample(Shared& s, int64_t sample) {
 // touches the device while holding it.
 void play_until(Shared& s, int64_t until_ns, std::unique_lock<std::mutex>& lock) {
   const auto sample_at = [&s](int64_t ns) {
-    return std::max(s.written, (ns - s.stream_start_ns) * SquareWave::kRate / 1'000'000'000);
+    return std::max(s.written,
+                    (ns - s.stream_start_ns) * services::SquareWave::kRate / 1'000'000'000);
   };
   while (s.count > 0 && s.queue[s.head].at_ns < until_ns) {
     const Switch due = s.queue[s.head];
@@ -161,7 +162,8 @@ void play_until(Shared& s, int64_t until_ns, std::unique_lock<std::mutex>& lock)
     lock.unlock();
     play_to_sample(s, sample_at(due.at_ns));
     if (!joins) s.wave.set(due.hz);
-    if (due.hz == 0 && !joins) s.silent_since = sample_at(due.at_ns) + SquareWave::kRampSamples;
+    if (due.hz == 0 && !joins)
+      s.silent_since = sample_at(due.at_ns) + services::SquareWave::kRampSamples;
     lock.lock();
   }
   lock.unlock();
@@ -339,4 +341,4 @@ void Speaker::on(int hz, int64_t at_ns) {
   s.wake.notify_one();
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

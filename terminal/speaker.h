@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 class Speaker {
  public:
@@ -52,4 +52,4 @@ class Speaker {
   pthread_t thread_{};
 };
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

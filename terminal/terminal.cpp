@@ -1,4 +1,4 @@
-#include "terminal.h"
+#include "terminal/terminal.h"
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -17,12 +17,12 @@
 #include <exception>
 #include <system_error>
 
-#include "cp437.h"
-#include "deadly_signals.h"
-#include "game_end.h"
-#include "key_decoder.h"
-#include "palette.h"
-#include "signals.h"
+#include "console/cp437.h"
+#include "console/game_end.h"
+#include "services/deadly_signals.h"
+#include "terminal/key_decoder.h"
+#include "terminal/palette.h"
+#include "terminal/signals.h"
 
 // Last: the terminal library's macros (clear, move, …) must not meet the
 // console's names.
@@ -30,7 +30,7 @@
 #include <curses.h>
 #include <term.h>
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 namespace {
 
@@ -149,7 +149,8 @@ bool bytes_waiting() {
 template <typename Step>
 bool has_memory_for(Step& step) {
   errno = 0;
-  const bool survived = survives_memory_fault([](void* s) { (*static_cast<Step*>(s))(); }, &step);
+  const bool survived =
+      services::survives_memory_fault([](void* s) { (*static_cast<Step*>(s))(); }, &step);
   return survived && errno != ENOMEM;
 }
 
@@ -204,7 +205,7 @@ void write_all(int fd, const char* data, std::size_t size) {
 bool TerminalBackend::start() {
   if (tcgetattr(STDIN_FILENO, &saved_) != 0 || tcgetattr(STDOUT_FILENO, &saved_screen_) != 0)
     return false;
-  install_deadly_signal_handlers();
+  services::install_deadly_signal_handlers();
   // An exit() within a library, from here on, gives the terminal back.
   [[maybe_unused]] static const bool at_exit = [] {
     std::atexit(restore_at_exit);
@@ -251,7 +252,7 @@ bool TerminalBackend::start() {
   active_ = true;
   if (!had_memory) fail(ENOMEM);
   set_modes();
-  arm_terminal_restore(output_.fd(), saved_, saved_screen_, nullptr, 0);
+  services::arm_terminal_restore(output_.fd(), saved_, saved_screen_, nullptr, 0);
   bool fits = true;
   auto set_up = [this, &fits] {
     raw();
@@ -269,7 +270,7 @@ bool TerminalBackend::start() {
   };
   if (!has_memory_for(set_up) || !fits) fail(ENOMEM);
   // From the first drawing on, a deadly signal leaves the screen too.
-  arm_terminal_restore(output_.fd(), saved_, saved_screen_, leave_.data, leave_.size);
+  services::arm_terminal_restore(output_.fd(), saved_, saved_screen_, leave_.data, leave_.size);
   speaker_.open();
   return true;
 }
@@ -671,7 +672,7 @@ void TerminalBackend::give_back_modes() {
 
 void TerminalBackend::restore(const Screen* last) {
   if (backend_at_exit == this) backend_at_exit = nullptr;
-  disarm_terminal_restore();
+  services::disarm_terminal_restore();
   // From here no wait for the terminal is longer than a moment, and none
   // is cut short by a signal: the terminal is being given back.
   leaving_ = true;
@@ -701,13 +702,14 @@ void TerminalBackend::leave_library(const Screen* last) {
   if (last != nullptr && !too_small_) present(*last);
   auto end = [] { endwin(); };
   const bool ended =
-      survives_memory_fault([](void* e) { (*static_cast<decltype(end)*>(e))(); }, &end);
+      services::survives_memory_fault([](void* e) { (*static_cast<decltype(end)*>(e))(); }, &end);
   if (!ended) output_.send(leave_.data, leave_.size, Patience::bounded);
   flush_output();
   give_back_modes();
   if (ended && last != nullptr && !terminal_gone_) print_after_exit(*last);
   auto free_screen = [this] { delscreen(as_screen(term_)); };
-  survives_memory_fault([](void* f) { (*static_cast<decltype(free_screen)*>(f))(); }, &free_screen);
+  services::survives_memory_fault([](void* f) { (*static_cast<decltype(free_screen)*>(f))(); },
+                                  &free_screen);
 }
 
 void TerminalBackend::restore_for_exit() {
@@ -786,4 +788,4 @@ void TerminalBackend::print_after_exit(const Screen& screen) {
   output_.send(farewell_out.data, farewell_out.size, Patience::bounded);
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

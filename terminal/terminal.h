@@ -11,18 +11,18 @@
 
 #include <cstdint>
 
-#include "backend.h"
-#include "file_store.h"
-#include "game_clock.h"
-#include "key_decoder.h"
-#include "keys.h"
-#include "screen.h"
-#include "speaker.h"
-#include "terminal_output.h"
+#include "console/backend.h"
+#include "console/keys.h"
+#include "console/screen.h"
+#include "services/file_store.h"
+#include "services/game_clock.h"
+#include "terminal/key_decoder.h"
+#include "terminal/speaker.h"
+#include "terminal/terminal_output.h"
 
-namespace vornula::front {
+namespace vornula::terminal {
 
-class TerminalBackend final : public FileSystemBackend {
+class TerminalBackend final : public services::FileSystemBackend {
  public:
   // The notice of a window too small is written in `language`.
   explicit TerminalBackend(Language language = Language::finnish) : language_(language) {}
@@ -109,9 +109,9 @@ class TerminalBackend final : public FileSystemBackend {
   Screen shown_;
   bool shown_valid_ = false;
   int tone_hz_ = 0;
-  GameClock clock_{Speaker::kSlackNs};
+  services::GameClock clock_{Speaker::kSlackNs};
   Speaker speaker_;
   TerminalOutput output_;
 };
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

@@ -1,4 +1,4 @@
-#include "terminal_output.h"
+#include "terminal/terminal_output.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,9 +10,9 @@
 #include <climits>
 #include <ctime>
 
-#include "signals.h"
+#include "terminal/signals.h"
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 namespace {
 
@@ -149,4 +149,4 @@ bool TerminalOutput::wait_for_room(Patience patience, Sent& why) {
   }
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdio>
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 // How long a send may wait for the terminal to read.
 enum class Patience {
@@ -56,4 +56,4 @@ class TerminalOutput {
   bool stalled_ = false;
 };
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

@@ -1,10 +1,10 @@
-#include "transcript.h"
+#include "terminal/transcript.h"
 
 #include <poll.h>
 #include <unistd.h>
 #include <cerrno>
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::uint8_t TranscriptBackend::read_key(const Screen& screen, KeyWait why) {
   return keys_.pop();
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

@@ -5,13 +5,13 @@
 // is written the same way. Keys are the bytes of standard input.
 #pragma once
 
-#include "backend.h"
-#include "file_store.h"
-#include "keys.h"
+#include "console/backend.h"
+#include "console/keys.h"
+#include "services/file_store.h"
 
-namespace vornula::front {
+namespace vornula::terminal {
 
-class TranscriptBackend : public FileSystemBackend {
+class TranscriptBackend : public services::FileSystemBackend {
  public:
   TranscriptBackend(int input_fd, int output_fd) : in_(input_fd), out_(output_fd) {}
 
@@ -38,4 +38,4 @@ class TranscriptBackend : public FileSystemBackend {
   ByteKeyDecoder decoder_;
 };
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

@@ -1,4 +1,4 @@
-#include "trial_apart.h"
+#include "terminal/trial_apart.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 namespace {
 
@@ -93,4 +93,4 @@ bool succeeds_apart(bool (*trial)(void*), void* argument, int bound_ms) {
   return passed;
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

@@ -4,7 +4,7 @@
 // memory, so only a call that came through there is made in the game.
 #pragma once
 
-namespace vornula::front {
+namespace vornula::terminal {
 
 // Runs `trial(argument)` in a child process; true only when it returned
 // true there within `bound_ms`. A child that crashes, runs late or exceeds
@@ -12,4 +12,4 @@ namespace vornula::front {
 // every signal (the game's are the game's) and dies with the game.
 bool succeeds_apart(bool (*trial)(void*), void* argument, int bound_ms);
 
-}  // namespace vornula::front
+}  // namespace vornula::terminal

@@ -1,9 +1,9 @@
-#include "game.h"
-#include "program_main.h"
+#include "episode1/game.h"
+#include "terminal/program_main.h"
 
 namespace {
 
-constexpr vornula::front::ProgramText kText{
+constexpr vornula::services::ProgramText kText{
     // never on screen: the command's name and the game's, for --help and --version
     "vornula1", "Vornula",
     // never on screen: what --help says, before any game starts
@@ -14,5 +14,5 @@ constexpr vornula::front::ProgramText kText{
 }  // namespace
 
 int main(int argc, char** argv) {
-  return vornula::front::program_main(argc, argv, kText, ep1::play);
+  return vornula::terminal::program_main(argc, argv, kText, ep1::play);
 }

@@ -142,7 +142,7 @@ def main():
         texts, plurals = [], []
     lines = [
         f"// Made from {os.path.basename(po_file)} by catalog_source.py at build time.",
-        '#include "catalog.h"',
+        '#include "console/catalog.h"',
         "",
         "namespace {",
         "",

@@ -1,6 +1,6 @@
-#include "virtual_console.h"
+#include "virtual_console/virtual_console.h"
 
-namespace vornula {
+namespace vornula::virtual_console {
 
 void VirtualConsole::type(std::string_view script) { script_.append(script); }
 
@@ -36,4 +36,4 @@ void VirtualConsole::finish(const Screen& screen) {
   finished_ = true;
 }
 
-}  // namespace vornula
+}  // namespace vornula::virtual_console

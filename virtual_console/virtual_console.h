@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "backend.h"
-#include "file_store.h"
-#include "keys.h"
-#include "screen.h"
+#include "console/backend.h"
+#include "console/keys.h"
+#include "console/screen.h"
+#include "services/file_store.h"
 
-namespace vornula {
+namespace vornula::virtual_console {
 
 struct ToneRecord {
   int hz;
@@ -31,7 +31,7 @@ struct Snapshot {
 
 // Its files are real files, named by their paths (a bare name is in the
 // current directory), as the real programs keep them.
-class VirtualConsole : public front::FileSystemBackend {
+class VirtualConsole : public services::FileSystemBackend {
  public:
   explicit VirtualConsole(std::string_view script = {}) { type(script); }
 
@@ -80,4 +80,4 @@ class VirtualConsole : public front::FileSystemBackend {
   bool finished_ = false;
 };
 
-}  // namespace vornula
+}  // namespace vornula::virtual_console

@@ -1,11 +1,11 @@
-#include "browser_backend.h"
+#include "web/browser_backend.h"
 
 #include <emscripten.h>
 
 #include <memory>
 #include <string_view>
 
-#include "cp437.h"
+#include "console/cp437.h"
 
 // The page's side of each call is in page.js, as Module.page.
 // clang-format off
@@ -61,7 +61,7 @@ EM_JS(int, page_copy_file, (const char* name, int at, void* into, int room), {
 });
 // clang-format on
 
-namespace vornula::front {
+namespace vornula::web {
 
 namespace {
 
@@ -201,7 +201,7 @@ int run_in_browser(GameProgram program, const char* title, bool keeps_saves,
   }
 }
 
-}  // namespace vornula::front
+}  // namespace vornula::web
 
 // The page's keyboard gives characters; the game reads CP437 codes. The
 // code of a typed character, or -1 where the PC's keyboard had none.

@@ -5,12 +5,12 @@
 // the program until the page resolves the wait: nothing runs meanwhile.
 #pragma once
 
-#include "backend.h"
-#include "cell_painter.h"
-#include "loaded_catalog.h"
-#include "run.h"
+#include "console/backend.h"
+#include "console/loaded_catalog.h"
+#include "console/run.h"
+#include "render/cell_painter.h"
 
-namespace vornula::front {
+namespace vornula::web {
 
 class BrowserBackend final : public Backend {
  public:
@@ -52,7 +52,7 @@ class BrowserBackend final : public Backend {
 
   const char* english_file_;
   LoadedCatalog english_;
-  vga::CellPainter painter_;
+  render::CellPainter painter_;
   // The screen's text: 25 rows of up to 80 characters of up to 3 bytes.
   char text_[Screen::kTextBytes] = {};
 };
@@ -61,4 +61,4 @@ class BrowserBackend final : public Backend {
 int run_in_browser(GameProgram program, const char* title, bool keeps_saves,
                    const char* english_file);
 
-}  // namespace vornula::front
+}  // namespace vornula::web

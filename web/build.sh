@@ -24,7 +24,7 @@ font_tool="$host/vornula-font-tool"
 render="$top/render"
 tool_sources=("$render/font_tool.cpp" "$render/psf_font.cpp" "$top/console/cp437.cpp")
 if [ ! -x "$font_tool" ] || [ -n "$(find "${tool_sources[@]}" "$render"/*.h -newer "$font_tool")" ]; then
-  c++ -std=c++20 -O1 -Wall -Wextra -Werror -I"$top/console" -I"$render" "${tool_sources[@]}" -lz -o "$font_tool"
+  c++ -std=c++20 -O1 -Wall -Wextra -Werror -I"$top" "${tool_sources[@]}" -lz -o "$font_tool"
 fi
 glyphs="$host/console_font.inc"
 if [ ! -f "$glyphs" ] || [ "$font_tool" -nt "$glyphs" ] || [ "$font" -nt "$glyphs" ]; then

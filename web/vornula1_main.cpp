@@ -1,7 +1,7 @@
 // Vornula in the web page.
-#include "browser_backend.h"
-#include "game.h"
+#include "episode1/game.h"
+#include "web/browser_backend.h"
 
 int main() {
-  return vornula::front::run_in_browser(ep1::play, "VORNULA", false, "vornula1.en.catalog");
+  return vornula::web::run_in_browser(ep1::play, "VORNULA", false, "vornula1.en.catalog");
 }

@@ -1,9 +1,9 @@
 // Vornula 2 in the web page, its save kept in the browser's storage.
 #include <emscripten.h>
 
-#include "browser_backend.h"
-#include "game.h"
-#include "save_format.h"
+#include "episode2/game.h"
+#include "episode2/save_format.h"
+#include "web/browser_backend.h"
 
 // The page checks a save file the player brings before it replaces the
 // stored one, as the game's load does: read whole, and a place to go on at.
@@ -15,5 +15,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_save_is_valid(const std::uint8_t* bytes,
 }
 
 int main() {
-  return vornula::front::run_in_browser(ep2::play, "VORNULA 2", true, "vornula2.en.catalog");
+  return vornula::web::run_in_browser(ep2::play, "VORNULA 2", true, "vornula2.en.catalog");
 }

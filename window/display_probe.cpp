@@ -1,4 +1,4 @@
-#include "display_probe.h"
+#include "window/display_probe.h"
 
 #include <fcntl.h>
 #include <netdb.h>

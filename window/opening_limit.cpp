@@ -1,4 +1,4 @@
-#include "opening_limit.h"
+#include "window/opening_limit.h"
 
 #include <pthread.h>
 #include <signal.h>

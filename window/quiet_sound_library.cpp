@@ -1,4 +1,4 @@
-#include "quiet_sound_library.h"
+#include "window/quiet_sound_library.h"
 
 #include <dlfcn.h>
 

@@ -1,11 +1,11 @@
 // Vornula in a window of its own.
-#include "game.h"
-#include "window_program.h"
+#include "episode1/game.h"
+#include "window/window_program.h"
 
 namespace {
 #include "vornula1_icon.inc"
 
-constexpr vornula::front::ProgramText kText{
+constexpr vornula::services::ProgramText kText{
     "vornula1-window", "Vornula",
     "Vornula, a text-mode adventure in Finnish from the DOS era, in a window of\n"
     "its own: find a bottle of soda to get home from another dimension. A letter\n"

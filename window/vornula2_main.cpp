@@ -1,11 +1,11 @@
 // Vornula 2 in a window of its own.
-#include "game.h"
-#include "window_program.h"
+#include "episode2/game.h"
+#include "window/window_program.h"
 
 namespace {
 #include "vornula2_icon.inc"
 
-constexpr vornula::front::ProgramText kText{
+constexpr vornula::services::ProgramText kText{
     "vornula2-window", "Vornula 2",
     "Vornula 2, a text-mode adventure in Finnish from the DOS era, in a window\n"
     "of its own: win back a forgotten cap by fetching soda again. A letter key\n"

@@ -1,4 +1,4 @@
-#include "window_backend.h"
+#include "window/window_backend.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,19 +15,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "display_probe.h"
-#include "game_end.h"
-#include "glyphs.h"
-#include "window_keys.h"
-#include "window_manager.h"
-#include "window_signals.h"
+#include "console/game_end.h"
+#include "render/glyphs.h"
+#include "window/display_probe.h"
+#include "window/window_keys.h"
+#include "window/window_manager.h"
+#include "window/window_signals.h"
 
 namespace vornula::window {
 
 namespace {
 
-using vga::kPictureHeight;
-using vga::kPictureWidth;
+using render::kPictureHeight;
+using render::kPictureWidth;
 
 // The window ends the program as Ctrl-C ends the terminal's.
 constexpr int kInterruptExit = 128 + SIGINT;

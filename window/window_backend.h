@@ -11,15 +11,15 @@
 
 #include <cstdint>
 
-#include "backend.h"
-#include "catalog.h"
-#include "cell_painter.h"
-#include "data_folder.h"
-#include "game_clock.h"
-#include "keys.h"
-#include "window_frame.h"
-#include "window_signals.h"
-#include "window_speaker.h"
+#include "console/backend.h"
+#include "console/catalog.h"
+#include "console/keys.h"
+#include "render/cell_painter.h"
+#include "services/data_folder.h"
+#include "services/game_clock.h"
+#include "window/window_frame.h"
+#include "window/window_signals.h"
+#include "window/window_speaker.h"
 
 namespace vornula::window {
 
@@ -78,10 +78,10 @@ class WindowBackend final : public Backend {
   WindowIcon icon_{0, 0, nullptr};
   bool dressed_ = false;  // the icon and the least size, given after the first frame
   SDL_Window* window_ = nullptr;
-  vga::CellPainter painter_;
+  render::CellPainter painter_;
   WindowFrame frame_;
   bool stale_ = true;  // the window needs drawing again
-  front::GameClock clock_{WindowSpeaker::kSlackNs};
+  services::GameClock clock_{WindowSpeaker::kSlackNs};
   KeyQueue keys_;
   bool skip_text_ = false;  // the next text belongs to a press taken already
   // A right Alt with a letter or digit, kept until it is known whether the
@@ -96,7 +96,7 @@ class WindowBackend final : public Backend {
   WindowSpeaker speaker_;
   bool audio_hung_ = false;
   bool silence_told_ = false;
-  front::DataFolder data_;
+  services::DataFolder data_;
   bool has_data_folder_ = false;
   // Where the moment of each frame shown is written, one a line, for the
   // benchmarks (VORNULA_PRESENT_LOG names the file).

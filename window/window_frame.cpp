@@ -1,4 +1,4 @@
-#include "window_frame.h"
+#include "window/window_frame.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,17 +7,17 @@ namespace vornula::window {
 
 namespace {
 
-using vga::kCellHeight;
-using vga::kCellWidth;
-using vga::kPictureHeight;
-using vga::kPictureWidth;
+using render::kCellHeight;
+using render::kCellWidth;
+using render::kPictureHeight;
+using render::kPictureWidth;
 
 // The part of the picture the painter's last paint changed: the rows'
 // spans together, in the picture's pixels. Empty when nothing changed.
-SDL_Rect changed_part(const vga::CellPainter& painter) {
+SDL_Rect changed_part(const render::CellPainter& painter) {
   int first_row = kRows, last_row = -1, first_column = kColumns, last_column = -1;
   for (int row = 0; row < kRows; ++row) {
-    const vga::ColumnSpan& span = painter.changed(row);
+    const render::ColumnSpan& span = painter.changed(row);
     if (span.empty()) continue;
     first_row = std::min(first_row, row);
     last_row = row;
@@ -108,7 +108,7 @@ void WindowFrame::draw(SDL_Surface& surface, const std::uint32_t* pixels, const 
   }
 }
 
-bool WindowFrame::show(SDL_Window* window, const vga::CellPainter& painter) {
+bool WindowFrame::show(SDL_Window* window, const render::CellPainter& painter) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return false;
   if (surface != surface_ || surface->w != width_ || surface->h != height_) {

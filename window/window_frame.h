@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-#include "cell_painter.h"
+#include "render/cell_painter.h"
 
 namespace vornula::window {
 
@@ -18,7 +18,7 @@ class WindowFrame {
   void redraw_all() { whole_ = true; }
   // Shows what the painter's last paint changed (everything after
   // redraw_all()); false when nothing was sent to the display.
-  bool show(SDL_Window* window, const vga::CellPainter& painter);
+  bool show(SDL_Window* window, const render::CellPainter& painter);
   // The scale the picture was last drawn at.
   int scale() const { return scale_; }
 

@@ -1,8 +1,8 @@
-#include "window_keys.h"
+#include "window/window_keys.h"
 
 #include <string_view>
 
-#include "cp437.h"
+#include "console/cp437.h"
 
 namespace vornula::window {
 

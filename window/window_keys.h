@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "keys.h"
+#include "console/keys.h"
 
 namespace vornula::window {
 

@@ -1,4 +1,4 @@
-#include "window_manager.h"
+#include "window/window_manager.h"
 
 // The X library's declarations are needed only for its types: its
 // functions are taken from the copy that SDL has loaded, so the window

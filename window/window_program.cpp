@@ -1,4 +1,4 @@
-#include "window_program.h"
+#include "window/window_program.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -15,8 +15,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "deadly_signals.h"
-#include "opening_limit.h"
+#include "services/deadly_signals.h"
+#include "window/opening_limit.h"
 
 namespace vornula::window {
 
@@ -92,7 +92,7 @@ struct OpenStep {
 // Opens the window; false when a library faulted on an allocation that
 // failed (the backend is then half made, and left as it is).
 bool open_window(WindowBackend& backend, const WindowGame& game) {
-  front::install_deadly_signal_handlers();
+  services::install_deadly_signal_handlers();
   begin_opening(game.text.name);
   OpenStep step{&backend, &game};
   bool opened = false;
@@ -100,7 +100,7 @@ bool open_window(WindowBackend& backend, const WindowGame& game) {
     const OpeningLimit limit(kOpeningLimit, game.text.name,
                              opening.saved_stderr >= 0 ? opening.saved_stderr : STDERR_FILENO,
                              kWindowFailure);
-    opened = front::survives_memory_fault(
+    opened = services::survives_memory_fault(
         [](void* s) {
           const auto& open = *static_cast<OpenStep*>(s);
           open.backend->open(open.game->text.name, open.game->text.title, open.game->icon);
@@ -120,7 +120,8 @@ bool open_window(WindowBackend& backend, const WindowGame& game) {
 
 int window_main(int argc, char** argv, const WindowGame& game) {
   Language language = Language::finnish;
-  if (const std::optional<int> ended = front::handle_command_line(argc, argv, game.text, language))
+  if (const std::optional<int> ended =
+          services::handle_command_line(argc, argv, game.text, language))
     return *ended;
   try {
     // Made once, before the game: playing allocates nothing.
@@ -134,7 +135,7 @@ int window_main(int argc, char** argv, const WindowGame& game) {
     if (outcome.failure_place == nullptr && outcome.exit_code == 0)
       backend->wait_after_end(language);
     backend->close();
-    return front::report(outcome);
+    return services::report(outcome);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s: %s\n", game.text.name, failure.what());
     return kWindowFailure;

@@ -4,15 +4,15 @@
 // standard error and exit code 1.
 #pragma once
 
-#include "command_line.h"
-#include "failure_report.h"
-#include "run.h"
-#include "window_backend.h"
+#include "console/run.h"
+#include "services/command_line.h"
+#include "services/failure_report.h"
+#include "window/window_backend.h"
 
 namespace vornula::window {
 
 struct WindowGame {
-  front::ProgramText text;  // the command's name, the window's title, what --help says
+  services::ProgramText text;  // the command's name, the window's title, what --help says
   GameProgram play;
   WindowIcon icon;
 };

@@ -1,4 +1,4 @@
-#include "window_signals.h"
+#include "window/window_signals.h"
 
 #include <SDL.h>
 #include <pthread.h>

@@ -1,4 +1,4 @@
-#include "window_speaker.h"
+#include "window/window_speaker.h"
 
 #include <SDL.h>
 
@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <mutex>
 
-#include "quiet_sound_library.h"
-#include "square_wave.h"
+#include "services/square_wave.h"
+#include "window/quiet_sound_library.h"
 
 namespace vornula::window {
 
 namespace {
 
-using front::SquareWave;
+using services::SquareWave;
 using std::int64_t;
 using Clock = std::chrono::steady_clock;
 

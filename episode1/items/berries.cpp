@@ -1,5 +1,5 @@
 // The berries: deadly to eat, and one of them hides the microchip.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 
@@ -12,7 +12,7 @@ void chew_berries(Game& g) {
     item_message(g, {"Jäljellä olevien marjojen sisällä ei näytä olevan mitään. Päätät säästää",
                      "loput marjat pureskelematta, koska saatat vielä tarvita niitä johonkin."});
   if (w.microchip == state::not_found) {
-    vornula::leave_empty_row(g);
+    common::leave_empty_row(g);
     g.con.write_line("Pureskelet marjoja...");
     g.con.delay(2000);
     g.con.write_line("...JA YHDESTÄ MARJASTA LÖYDÄT HYVIN PIENEN MIKROPIIRIN!...");

@@ -1,5 +1,5 @@
 // The branch: dried with the hand dryer, it makes a torch.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 
@@ -9,7 +9,7 @@ void branch_menu(Game& g) {
   read_choice(g);
   World& w = g.world;
   if (chose(g, 'a')) {
-    vornula::leave_empty_row(g);
+    common::leave_empty_row(g);
     g.con.write_lines({"Oksanpätkä on noin metrin mittainen.", "Puu on luultavasti mäntyä."});
     if (w.flint == state::torch_lit)
       g.con.write_line("Oksa palaa parhaillaan soihtuna, koska sytytit sen.");

@@ -1,6 +1,6 @@
 // The bottle of broth: deadly as it is found, a strength potion once the
 // berries are in it.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 

@@ -1,6 +1,6 @@
 // The diskette: its program opens the secret door once the computer's
 // password is known.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 

@@ -1,5 +1,5 @@
 // The empty bottle: tied to the rod's hook, it fetches water.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 

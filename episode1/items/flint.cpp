@@ -1,7 +1,7 @@
 // The flint: struck against the scrap metal, its sparks light the dried
 // branch. It asks in two stages what it is struck against and where the
 // sparks go.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 

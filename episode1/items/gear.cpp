@@ -1,5 +1,5 @@
 // The climbing gear: worn, it gets the player up the rock.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 
@@ -11,7 +11,7 @@ void gear_menu(Game& g) {
   if (w.gear == state::carried) g.con.write_line("C) pue ne päälle");
   read_choice(g);
   if (chose(g, 'a')) {
-    vornula::leave_empty_row(g);
+    common::leave_empty_row(g);
     g.con.write_lines({"Vuorikiipeilijän varusteet ovat juuri sinun kokoasi. Niihin kuuluu köysi,",
                        "jäähakku ja valjaat, joihin köysi on kiinnitetty."});
     if (w.gear == state::gear_worn) g.con.write_line("Varusteet ovat päälläsi.");

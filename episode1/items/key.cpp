@@ -1,5 +1,5 @@
 // The key: it opens the door of Pauli's house.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 

@@ -1,5 +1,5 @@
 // The microchip: the part the teleporter lacks.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 

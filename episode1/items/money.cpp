@@ -1,5 +1,5 @@
 // The money: it buys the rod and the scrap metal.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 

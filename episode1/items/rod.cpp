@@ -1,6 +1,6 @@
 // The fishing rod: it asks in a second stage what is tied to its hook, and
 // fishes the ravine with the bottle.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 

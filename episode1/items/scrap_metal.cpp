@@ -1,5 +1,5 @@
 // The scrap metal: good for nothing but striking the flint against.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 

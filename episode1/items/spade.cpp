@@ -1,5 +1,5 @@
 // The spade: it digs up the money and the flint.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 

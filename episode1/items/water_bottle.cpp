@@ -1,5 +1,5 @@
 // The bottle of water: what Pauli trades the password for.
-#include "item_menu.h"
+#include "episode1/item_menu.h"
 
 namespace ep1 {
 
@@ -27,7 +27,7 @@ void hand_over_water(Game& g) {
   g.con.read_key();
   w.knows_password = 1;
   w.water_bottle = state::water_given;
-  w.item_key = vornula::pause_in(g, colour::brown);
+  w.item_key = common::pause_in(g, colour::brown);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The abandoned house: its yard, the room with the old computer and the
 // storeroom behind the rotten door.
-#include "location_frame.h"
+#include "episode1/location_frame.h"
 
 namespace ep1 {
 
 namespace {
 
-constexpr auto kWithoutLineEnd = vornula::LineEnd::without;
+constexpr auto kWithoutLineEnd = common::LineEnd::without;
 
 }  // namespace
 
@@ -16,11 +16,11 @@ void abandoned_yard(Game& g) {
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) menet sisään");
   option(g, "C) kävelet takaisin aukiolle");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a')
-    vornula::tell(g, {"Tämä talo näyttää vielä pienemmältä kuin se toinen talo.",
-                      "Talossa on selvästi yhä sähköt, vaikka se onkin hylätty.",
-                      "Mitään kerättävää et näe."});
+    common::tell(g, {"Tämä talo näyttää vielä pienemmältä kuin se toinen talo.",
+                     "Talossa on selvästi yhä sähköt, vaikka se onkin hylätty.",
+                     "Mitään kerättävää et näe."});
   if (g.command_key == 'b') w.location = place::abandoned_house;
   if (g.command_key == 'c') w.location = place::berry_clearing;
 }
@@ -30,48 +30,48 @@ namespace {
 void look_around_house(Game& g) {
   World& w = g.world;
   if (w.storeroom_open == 0)
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Talossa on vain kaksi huonetta: tämä ja varastohuone. Varastohuoneen ovi on",
             "lukossa, mutta se on niin laho, että voimakas ihminen saattaisi saada sen",
             "auki. Tämä huone on melkein tyhjä, nurkassa on vain vanha tietokone.",
             "Mitään kerättävää ei ole."});
   if (w.storeroom_open == 1)
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Talossa on vain kaksi huonetta: tämä ja varastohuone. Varastohuoneen ovi on",
             "nyt auki, koska mursit sen itse.",
             "Tämä huone on melkein tyhjä, nurkassa on vain vanha tietokone.",
             "Mitään kerättävää ei ole."});
   w.seen_computer = 1;
-  vornula::pause(g);
+  common::pause(g);
 }
 
 void force_storeroom_door(Game& g) {
   World& w = g.world;
   if ((w.broth_bottle == state::not_found || w.broth_bottle == state::carried) &&
       w.storeroom_open == 0)
-    vornula::tell(g, {"Valitan: Et ole tarpeeksi voimakas murtamaan ovea."});
+    common::tell(g, {"Valitan: Et ole tarpeeksi voimakas murtamaan ovea."});
   if (w.broth_bottle == state::broth_drunk && w.storeroom_open == 1)
-    vornula::tell(g, {"Äh, etkö sinä mitään tajua? Ovihan on jo auki!"});
+    common::tell(g, {"Äh, etkö sinä mitään tajua? Ovihan on jo auki!"});
   if (w.broth_bottle == state::broth_drunk && w.storeroom_open == 0) {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"No nyt se ovi avautuu! Hyvä, sillä voimajuoman vaikutus loppuu.."});
     w.storeroom_open = 1;
-    vornula::pause(g);
+    common::pause(g);
   }
 }
 
 void try_computer(Game& g) {
   World& w = g.world;
   if (w.knows_password == 0) {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Yrität käyttää tietokonetta, mutta käynnistyessään se kysyy salasanaa,",
             "jota et tiedä."});
     w.heard_of_password = 1;
-    vornula::pause(g);
+    common::pause(g);
   }
   if (w.knows_password == 1)
-    vornula::tell(g, {"Nyt tietokonetta voi käyttää, mutta siinä ei vielä ole yhtään ohjelmaa,",
-                      "josta olisi sinulle apua."});
+    common::tell(g, {"Nyt tietokonetta voi käyttää, mutta siinä ei vielä ole yhtään ohjelmaa,",
+                     "josta olisi sinulle apua."});
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void abandoned_house(Game& g) {
     option(g, "D) yrität käyttää tietokonetta      ");
   }
   if (w.storeroom_open == 1) option(g, "E) Mene varastohuoneeseen");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') look_around_house(g);
   if (g.command_key == 'b') w.location = place::abandoned_yard;
   if (g.command_key == 'c' && w.seen_computer == 1) force_storeroom_door(g);
@@ -102,9 +102,9 @@ void storeroom(Game& g) {
   prompt(g, "Olet varastohuoneessa näet paljon kaikenlaista romua.");
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) menet ulos");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
-    vornula::write_under_divider(g, {"Varastohuone on aika pieni ja täynnä kaikenlaista romua."});
+    common::write_under_divider(g, {"Varastohuone on aika pieni ja täynnä kaikenlaista romua."});
     if (w.gear == state::not_found)
       g.con.write("Ainoa käyttökelpoinen esine on vuorikiipeilijän varusteet.");
     if (w.gear == state::carried || w.gear == state::gear_worn)
@@ -112,7 +112,7 @@ void storeroom(Game& g) {
     w.seen_gear = 1;
     g.con.text_colour(colour::light_red);
     g.con.end_line();
-    vornula::pause(g, kWithoutLineEnd);
+    common::pause(g, kWithoutLineEnd);
   }
   if (g.command_key == 'b') w.location = place::abandoned_house;
 }

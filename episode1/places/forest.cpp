@@ -1,6 +1,6 @@
 // The forest around the house where the game starts: the house yard, the
 // fork, the dark forest with the teleporter and the berry clearing.
-#include "location_frame.h"
+#include "episode1/location_frame.h"
 
 namespace ep1 {
 
@@ -10,14 +10,14 @@ void house_yard(Game& g) {
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) yrität mennä taloon sisälle");
   option(g, "C) lähdet pois");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a')
-    vornula::tell(g, {"Talo seisoo keskellä metsää. Se ei ole kovin suuri, ehkä 15 metriä",
-                      "pitkä. Ikkunassa palaa valo, mutta verhot estävät näkemästä sisään.",
-                      "Mitään kerättävää et huomaa."});
+    common::tell(g, {"Talo seisoo keskellä metsää. Se ei ole kovin suuri, ehkä 15 metriä",
+                     "pitkä. Ikkunassa palaa valo, mutta verhot estävät näkemästä sisään.",
+                     "Mitään kerättävää et huomaa."});
   if (g.command_key == 'b' && w.key != state::door_unlocked)
-    vornula::tell(g, {"Ovi on lukossa, eikä ilman avainta pääse sisälle. Vaikka kuinka koputat,",
-                      "kukaan ei tule avaamaan."});
+    common::tell(g, {"Ovi on lukossa, eikä ilman avainta pääse sisälle. Vaikka kuinka koputat,",
+                     "kukaan ei tule avaamaan."});
   if (g.command_key == 'b' && w.key == state::door_unlocked) w.location = place::paulis_house;
   if (g.command_key == 'c') w.location = place::forest_fork;
 }
@@ -29,13 +29,13 @@ void forest_fork(Game& g) {
   option(g, "B) kävelet vasemmanpuoleista tietä");
   option(g, "C) kävelet oikeanpuoleista tietä");
   option(g, "D) kävelet talon luokse (sinne mistä peli alkoi)");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Tiet vievät eri suuntiin: vasen näyttää vievän kallion juurelle ja oikea",
             "syvemmälle metsään. Yhdessä puussa on valtavan pitkä oksa."});
     w.seen_long_branch = 1;
-    vornula::pause(g);
+    common::pause(g);
   }
   if (g.command_key == 'b') w.location = place::foot_of_rock;
   if (g.command_key == 'c') w.location = place::dark_forest;
@@ -48,41 +48,40 @@ void dark_forest(Game& g) {
     g.con.write("Metsä muuttuu yhä pimeämmäksi. Kuulet tien vasemmalta puolelta outoa ääntä.");
   else
     g.con.write("Metsä muuttuu yhä pimeämmäksi.");
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   option(g, "A) katselet ympäristöä");
   option(g, "B) jatkat matkaa eteenpäin");
   option(g, "C) kävelet takaisin tienhaaraan");
   if (w.seen_teleporter == 0) option(g, "D) katsot äänen suuntaan tarkasti");
   if (w.seen_teleporter == 1) option(g, "D) tutkit (yrität käyttää) teleporttia");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a')
-    vornula::tell(g,
-                  {"Metsä on jo melkein pimeä, ja salaperäinen ääni on lähinnä outoa piipitystä.",
-                   "Edessä näkyy aukio. Mitään kerättävää ei ole."});
+    common::tell(g, {"Metsä on jo melkein pimeä, ja salaperäinen ääni on lähinnä outoa piipitystä.",
+                     "Edessä näkyy aukio. Mitään kerättävää ei ole."});
   if (g.command_key == 'b') w.location = place::berry_clearing;
   if (g.command_key == 'c') w.location = place::forest_fork;
   // The first look at the sound finds the teleporter and says only that:
   // the cases that use it are tested before it is found.
   if (g.command_key == 'd' && w.seen_teleporter == 1 &&
       (w.microchip == state::not_found || w.microchip == state::carried))
-    vornula::tell(g, {"Teleportti on laite, joka koostuu noin tietokoneen kokoisesta laatikosta",
-                      "ja kahdesta johdosta. Sen pitäisi toimia, kun tarttuu kumpaankin johtoon",
-                      "yhtä aikaa ja painaa nappia. Mutta nyt jo varmasti uskot, että se",
-                      "tarvitsee sen mikropiirin."});
+    common::tell(g, {"Teleportti on laite, joka koostuu noin tietokoneen kokoisesta laatikosta",
+                     "ja kahdesta johdosta. Sen pitäisi toimia, kun tarttuu kumpaankin johtoon",
+                     "yhtä aikaa ja painaa nappia. Mutta nyt jo varmasti uskot, että se",
+                     "tarvitsee sen mikropiirin."});
   if (g.command_key == 'd' && w.seen_teleporter == 1 && w.microchip == state::microchip_fitted) {
-    vornula::leave_empty_row(g);
+    common::leave_empty_row(g);
     g.con.write_line("Käynnistät teleportin ja sitten...");
     g.con.read_key();
     w.location = place::rock_cave;
   }
   if (g.command_key == 'd' && w.seen_teleporter == 0) {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Siellä metsässä, mistä ääni kuuluu, näkyy pieniä monivärisiä vilkkuvia valoja.",
             "Kun katsot tarkemmin, huomaat, että ääni tulee metsässä lojuvasta",
             "niin sanotusta \"teleporttikoneesta\", joka ei vielä toimi, koska",
             "siitä puuttuu eräs mikropiiri."});
     w.seen_teleporter = 1;
-    vornula::pause(g);
+    common::pause(g);
   }
 }
 
@@ -93,14 +92,14 @@ void berry_clearing(Game& g) {
   option(g, "B) syöt marjoja");
   option(g, "C) kävelet takaisin");
   option(g, "D) kävelet vielä eteenpäin");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"On niin pimeää, että kuu ja tähdet näkyvät, ja aukio näyttää oudolta.",
             "Pensaiden marjat ovat keltaisia, etkä tunnista niiden lajia."});
     if (w.money != state::not_found)
       g.con.write_line("Näet kuopan siinä mistä kaivoit ja löysit rahat.");
-    vornula::pause(g);
+    common::pause(g);
   }
   if (g.command_key == 'b') eat_berries_from_bushes(g);
   if (g.command_key == 'c') w.location = place::dark_forest;

@@ -5,13 +5,13 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "location_frame.h"
+#include "episode1/location_frame.h"
 
 namespace ep1 {
 
 namespace {
 
-constexpr auto kWithoutLineEnd = vornula::LineEnd::without;
+constexpr auto kWithoutLineEnd = common::LineEnd::without;
 
 }  // namespace
 
@@ -24,15 +24,15 @@ void paulis_house(Game& g) {
   option(g, "B) puhut sille");
   option(g, "C) katselet ympäristöä tarkemmin");
   option(g, "D) lähdet pois");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') ask_whether_to_hit_pauli(g, "Seikkailusi loppui lyhyeen.", true);
   if (g.command_key == 'b') talk_to_pauli(g);
   if (g.command_key == 'c')
-    vornula::tell(g,
-                  {"Talossa asutaan: ainoa asukas on eräs pauli. Tavaroita on paljon,",
-                   "mutta paulilta varastaminen on maan lain mukaan kiellettyä, joten et",
-                   "koske mihinkään."},
-                  kWithoutLineEnd);
+    common::tell(g,
+                 {"Talossa asutaan: ainoa asukas on eräs pauli. Tavaroita on paljon,",
+                  "mutta paulilta varastaminen on maan lain mukaan kiellettyä, joten et",
+                  "koske mihinkään."},
+                 kWithoutLineEnd);
   if (g.command_key == 'd') w.location = place::house_yard;
 }
 

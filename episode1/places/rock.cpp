@@ -1,12 +1,12 @@
 // The rock: its foot, the closed cave the teleporter leads to, its top with
 // the bridge, the far side of the bridge and the small cave there.
-#include "location_frame.h"
+#include "episode1/location_frame.h"
 
 namespace ep1 {
 
 namespace {
 
-constexpr auto kWithoutLineEnd = vornula::LineEnd::without;
+constexpr auto kWithoutLineEnd = common::LineEnd::without;
 
 }  // namespace
 
@@ -16,9 +16,9 @@ void foot_of_rock(Game& g) {
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) yrität kiivetä");
   option(g, "C) kävelet takaisin tienhaaraan");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Kallio on korkea ja jyrkkä, ja kiipeäminen näyttää täysin toivottomalta."});
     // Each sentence whole, so that a translation is free to word it.
     if (w.disk == state::not_found) {
@@ -30,13 +30,13 @@ void foot_of_rock(Game& g) {
     g.con.text_colour(colour::light_red);
     g.con.end_line();
     // "b" typed at the look's pause climbs and "c" walks back at once.
-    vornula::pause_for_turn_key(g, vornula::LineEnd::without);
+    common::pause_for_turn_key(g, common::LineEnd::without);
   }
   if (g.command_key == 'b' && w.gear != state::gear_worn)
-    vornula::tell(g, {"Kuten aikaisemmin jo mainitsin, kiipeäminen on TÄYSIN toivotonta."});
+    common::tell(g, {"Kuten aikaisemmin jo mainitsin, kiipeäminen on TÄYSIN toivotonta."});
   if (g.command_key == 'b' && w.gear == state::gear_worn) {
-    vornula::write_under_divider(g,
-                                 {"No niin! Alat hitaasti kiivetä... ja tulet lopulta huipulle!"});
+    common::write_under_divider(g,
+                                {"No niin! Alat hitaasti kiivetä... ja tulet lopulta huipulle!"});
     g.con.read_key();
     w.location = place::rock_top;
   }
@@ -50,9 +50,9 @@ void rock_cave(Game& g) {
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) yrität ulos kaikesta huolimatta");
   option(g, "C) menet teleportilla takaisin");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Luola on melko pieni, ja valoa tulee sisään katossa olevasta raosta."});
     if (w.broth_bottle == state::not_found) {
       g.con.write("Maassa on pullo jossa outoa lientä.");
@@ -62,13 +62,13 @@ void rock_cave(Game& g) {
       g.con.write("Tarpeellista kerättävää ei ole.");
     g.con.text_colour(colour::light_red);
     g.con.end_line();
-    vornula::pause(g, vornula::LineEnd::without);
+    common::pause(g, common::LineEnd::without);
   }
   if (g.command_key == 'b') {
-    vornula::write_under_divider(g, {"Kuinka voisit jaksaa siirtää 5000 kg painavan kiven?"});
+    common::write_under_divider(g, {"Kuinka voisit jaksaa siirtää 5000 kg painavan kiven?"});
     if (w.broth_bottle == state::broth_drunk && w.storeroom_open == 0)
       g.con.write_line("( Voimajuomasta huolimatta. )");
-    vornula::pause(g);
+    common::pause(g);
   }
   if (g.command_key == 'c') w.location = place::dark_forest;
 }
@@ -79,13 +79,13 @@ void rock_top(Game& g) {
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) menet sillan yli");
   option(g, "C) kiipeät alas (takaisin)");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a')
-    vornula::tell(g,
-                  {"Olet todella korkealla kalliolla. Edessäsi on rotko, jonka yli menee",
-                   "puinen silta, ja pohjalla, ainakin 60 metriä alempana, virtaa joki.",
-                   "Mitään kerättävää et näe, mutta tie jatkuu sillan toisella puolella."},
-                  kWithoutLineEnd);
+    common::tell(g,
+                 {"Olet todella korkealla kalliolla. Edessäsi on rotko, jonka yli menee",
+                  "puinen silta, ja pohjalla, ainakin 60 metriä alempana, virtaa joki.",
+                  "Mitään kerättävää et näe, mutta tie jatkuu sillan toisella puolella."},
+                 kWithoutLineEnd);
   if (g.command_key == 'b') w.location = place::beyond_bridge;
   if (g.command_key == 'c') w.location = place::foot_of_rock;
 }
@@ -98,22 +98,22 @@ void beyond_bridge(Game& g) {
   option(g, "B) menet luolaan");
   option(g, "C) jatkat eteenpäin");
   option(g, "D) menet takaisin sillan yli");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
-    vornula::write_under_divider(g, {"Luola näyttää pimeältä, ja tie jatkuu myös sen ohi."});
+    common::write_under_divider(g, {"Luola näyttää pimeältä, ja tie jatkuu myös sen ohi."});
     if (w.spade == state::not_found) g.con.write_line("Ainoa kerättävä on vanha lapio.");
     if (w.spade == state::carried || w.spade == state::used)
       g.con.write_line("Ja kerättäväähän ei ole.");
     w.seen_spade = 1;
-    vornula::pause(g, kWithoutLineEnd);
+    common::pause(g, kWithoutLineEnd);
   }
   if (g.command_key == 'b' && (w.flint == state::not_found || w.flint == state::carried))
-    vornula::tell(g, {"Luolassa on valitettavasti liian pimeä että siellä voisi mitään tehdä."},
-                  vornula::LineEnd::with);
+    common::tell(g, {"Luolassa on valitettavasti liian pimeä että siellä voisi mitään tehdä."},
+                 common::LineEnd::with);
   if (g.command_key == 'b' && w.flint == state::torch_lit) {
-    vornula::tell(
-        g, {"Onneksi sinulla on soihtu joka antaa valoa. Muuten olisi luolassa liian pimeä."},
-        vornula::LineEnd::with);
+    common::tell(g,
+                 {"Onneksi sinulla on soihtu joka antaa valoa. Muuten olisi luolassa liian pimeä."},
+                 common::LineEnd::with);
     w.location = place::small_cave;
   }
   if (g.command_key == 'c') w.location = place::village;
@@ -125,15 +125,15 @@ void small_cave(Game& g) {
   prompt(g, "Olet kallioluolassa.");
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) lähdet pois");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Tämä kallioluola on aika pieni. Katto on noin 2 metrin korkeudella, ja",
             "luola on ehkä 5 metriä pitkä."});
     if (w.key == state::not_found) g.con.write_line("Näet maassa avaimen.");
     if (w.key != state::not_found) g.con.write_line("Et näe tarpeellista kerättävää.");
     w.seen_key = 1;
-    vornula::pause(g, kWithoutLineEnd);
+    common::pause(g, kWithoutLineEnd);
   }
   if (g.command_key == 'b') w.location = place::beyond_bridge;
 }

@@ -1,28 +1,28 @@
 // The village with its two shops, each kept by a pauli, and its public
 // toilet. Their pauses stand on the message's last row.
-#include "location_frame.h"
+#include "episode1/location_frame.h"
 
 namespace ep1 {
 
 namespace {
 
-constexpr auto kWithoutLineEnd = vornula::LineEnd::without;
+constexpr auto kWithoutLineEnd = common::LineEnd::without;
 
 constexpr std::string_view kSadEnd = "Seikkailusi loppui surullisesti.";
 
 // A shop of the village, kept by a pauli: what it sells is bought with the
 // money's menu, so here the player only looks, asks the price, hits the
 // seller or leaves.
-void shop(Game& g, std::string_view where, vornula::Lines look, std::string_view price) {
+void shop(Game& g, std::string_view where, common::Lines look, std::string_view price) {
   World& w = g.world;
   prompt(g, where);
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) kysyt hintoja");
   option(g, "C) lyöt myyjää");
   option(g, "D) lähdet pois");
-  vornula::read_command(g);
-  if (g.command_key == 'a') vornula::tell(g, look, kWithoutLineEnd);
-  if (g.command_key == 'b') vornula::tell(g, {price}, kWithoutLineEnd);
+  common::read_command(g);
+  if (g.command_key == 'a') common::tell(g, look, kWithoutLineEnd);
+  if (g.command_key == 'b') common::tell(g, {price}, kWithoutLineEnd);
   if (g.command_key == 'c') ask_whether_to_hit_pauli(g, kSadEnd, false);
   if (g.command_key == 'd') w.location = place::village;
 }
@@ -40,13 +40,13 @@ void village(Game& g) {
   option(g, "C) menet metalliromukauppaan");
   option(g, "D) menet yleiseen vessaan");
   option(g, "E) lähdet kylästä pois");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a')
-    vornula::tell(g,
-                  {"Kylä ei todellakaan ole suuri, eikä kaduilla näy yhtään asukasta.",
-                   "Kaupoissa tuskin on kovin suuria valikoimia, ja yleinen vessa näyttää",
-                   "ihan tavalliselta. Mitään kerättävää ei ole."},
-                  kWithoutLineEnd);
+    common::tell(g,
+                 {"Kylä ei todellakaan ole suuri, eikä kaduilla näy yhtään asukasta.",
+                  "Kaupoissa tuskin on kovin suuria valikoimia, ja yleinen vessa näyttää",
+                  "ihan tavalliselta. Mitään kerättävää ei ole."},
+                 kWithoutLineEnd);
   if (g.command_key == 'b') w.location = place::tackle_shop;
   if (g.command_key == 'c') w.location = place::scrap_metal_shop;
   if (g.command_key == 'd') w.location = place::public_toilet;
@@ -73,15 +73,15 @@ void public_toilet(Game& g) {
   prompt(g, "Olet yleisessä vessassa.");
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) lähdet pois");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Rakennusta ei ole käytetty eikä korjattu ehkä viiteen vuoteen, joten sekä",
             "vessanpönttö että pesuallas ovat rikki.",
             "Ainoa ehjä esine on kuumalla ilmalla toimiva käsienkuivauslaite.",
             "Mitään kerättävää ei ole."});
     w.seen_hand_dryer = 1;
-    vornula::pause(g, kWithoutLineEnd);
+    common::pause(g, kWithoutLineEnd);
   }
   if (g.command_key == 'b') w.location = place::village;
 }

@@ -1,6 +1,6 @@
 // The binoculars: they make out the frozen pauli on the ice-mountain
 // summit, and focus the sunlight that lights the dynamite's fuse.
-#include "item_menu.h"
+#include "episode2/item_menu.h"
 
 namespace ep2 {
 

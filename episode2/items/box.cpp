@@ -1,6 +1,6 @@
 // The box: the bees are caught in it at the summit, and let loose on Pauli
 // in the crack it wins the game. The honey is the only thing that goes in.
-#include "item_menu.h"
+#include "episode2/item_menu.h"
 
 namespace ep2 {
 
@@ -8,13 +8,13 @@ namespace {
 
 void box_examine(Game& g) {
   const World& w = g.world;
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   g.con.write_lines({"Puinen laatikko on noin 30 senttiä pitkä, 20 senttiä leveä ja 10 senttiä",
                      "korkea. Sen kansi aukeaa ja sulkeutuu helposti,", "sillä siinä on saranat."});
   if (w.honey == state::honey_in_box && w.box == state::carried)
     g.con.write_line("Laatikossa on hunajaa koska sitä sinne laitoit.");
   if (w.box == state::bees_caught) g.con.write_line("Laatikossa on hunajan lisäksi mehiläisiä.");
-  vornula::pause(g);
+  common::pause(g);
 }
 
 void box_use(Game& g) {
@@ -50,7 +50,7 @@ void box_use(Game& g) {
   if (w.location == place::highest_summit && w.seen_bee_nest == 1 &&
       w.honey == state::honey_in_box && w.stinking_liquid == state::liquid_poured &&
       w.box == state::carried) {
-    vornula::leave_empty_row(g);
+    common::leave_empty_row(g);
     g.con.write_lines({"Hienoa! Laatikossa on hunajaa syöttinä, ja haiset niin pahalta, etteivät",
                        "mehiläiset hyökkää kimppuusi, vaikka tulet aivan lähelle. Asetat avoimen",
                        "laatikon pesän viereen. Mehiläiset suuntaavat laatikkoon, koska laitoit",
@@ -58,7 +58,7 @@ void box_use(Game& g) {
                        "suljet kannen nopeasti."});
     find_tone(g);
     w.box = state::bees_caught;
-    vornula::pause(g);
+    common::pause(g);
   }
   if (w.location == place::pauli_in_crack && w.met_pauli == 0) item_message(g, {kNotYet});
   if (w.location == place::pauli_in_crack && w.met_pauli == 1 && w.box != state::bees_caught) {
@@ -87,7 +87,7 @@ void choose_box_item(Game& g) {
                         {in_inventory(w, &World::stinking_liquid), "h) LÖYHKÄÄVÄÄ NESTETTÄ"}});
   if (k == 'g' && w.honey != state::carried) box_refusal(g);
   // never on screen: the letters of the things that do not go into the box
-  if (vornula::one_of(k, "abcdefh")) box_refusal(g);
+  if (common::one_of(k, "abcdefh")) box_refusal(g);
 }
 
 void box_put_in(Game& g) {
@@ -101,7 +101,7 @@ void box_put_in(Game& g) {
     else
       g.con.write("laatikossasi on jo jotain, nimittäin hunajaa ");
     g.con.end_line();
-    vornula::pause(g);
+    common::pause(g);
     return;
   }
   choose_box_item(g);
@@ -109,7 +109,7 @@ void box_put_in(Game& g) {
     g.con.end_line();
     g.con.write_line("Hyvä on, laitat hunajan laatikkoon.");  // light cyan, as the list left it
     w.honey = state::honey_in_box;
-    vornula::pause(g);
+    common::pause(g);
   }
 }
 

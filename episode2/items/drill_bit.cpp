@@ -1,5 +1,5 @@
 // The drill bit: a hole drilled in the cave roof lets the sun in.
-#include "item_menu.h"
+#include "episode2/item_menu.h"
 
 namespace ep2 {
 

@@ -1,14 +1,14 @@
 // The dynamite: three sticks for three places (the pit in the ice cave,
 // the snowman and the narrow point of the crack bottom), each fuse lit by
 // sunlight focused through the binoculars.
-#include "item_menu.h"
+#include "episode2/item_menu.h"
 
 namespace ep2 {
 
 namespace {
 
 void dynamite_examine(Game& g) {
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   const int sticks = g.world.dynamite_sticks;
   // The same words for any count in Finnish; a translation has its plural.
   g.con.write_count("Sinulla on tällähetkellä %d dynamiittipötköä.",
@@ -16,7 +16,7 @@ void dynamite_examine(Game& g) {
   g.con.end_line();
   g.con.write_lines({"Muista, että räjäyttäminen ei onnistu ilman tulta, eli sytytyslanka on",
                      "saatava palamaan."});
-  vornula::pause(g);
+  common::pause(g);
 }
 
 void no_more_blasting(Game& g) { list_answer(g, "Täällä ei enää tarvitse räjäytellä."); }
@@ -39,7 +39,7 @@ void choose_fuse_lighter(Game& g) {
                         {in_inventory(w, &World::stinking_liquid), "g) LÖYHKÄÄVÄÄ NESTETTÄ"},
                         {true, "x) MAHDOLLISUUKSIEN MUKAAN JOKU ASIA RUUDUSSA"}});
   // never on screen: the letters of the things that light no fuse
-  if (vornula::one_of(k, "abcefgx"))
+  if (common::one_of(k, "abcefgx"))
     list_answer(g, "Tuollatavalla et ainakaan saa dynamiittia räjähtämään.");
 }
 
@@ -56,7 +56,7 @@ void blast_rumble(Game& g) {
 // The blast's ending, at every place: the ticks, what it did, the tone of
 // a find and the find carried (where there is one), the place blasted, a
 // stick spent, the pause.
-void blast(Game& g, vornula::Lines what_happened, std::int16_t World::*blasted,
+void blast(Game& g, common::Lines what_happened, std::int16_t World::*blasted,
            std::int16_t World::*found) {
   World& w = g.world;
   blast_rumble(g);
@@ -67,7 +67,7 @@ void blast(Game& g, vornula::Lines what_happened, std::int16_t World::*blasted,
   }
   w.*blasted = 1;
   w.dynamite_sticks = static_cast<std::int16_t>(w.dynamite_sticks - 1);
-  vornula::pause(g);
+  common::pause(g);
 }
 
 // The pit needs sunlight, which only the drilled hole in the roof lets in;
@@ -80,7 +80,7 @@ void blast_pit(Game& g) {
                        "aurinko ei paista luolan perälle asti, joten et voi kohdistaa sen valoa",
                        "kiikareilla yhteen pisteeseen saadaksesi sytytyslangan palamaan, ja",
                        "taikakivesi valo on liian himmeä."});
-    vornula::pause(g);
+    common::pause(g);
   }
   if (w.drill_bit == state::hole_drilled) {
     blast(g,

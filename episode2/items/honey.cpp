@@ -1,5 +1,5 @@
 // The honey: the bait that goes into the box.
-#include "item_menu.h"
+#include "episode2/item_menu.h"
 
 namespace ep2 {
 

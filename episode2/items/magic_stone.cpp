@@ -1,6 +1,6 @@
 // The glowing magic stone: its light finds the binoculars in the ice cave
 // and the dynamite in the old mine.
-#include "item_menu.h"
+#include "episode2/item_menu.h"
 
 namespace ep2 {
 
@@ -22,28 +22,28 @@ void magic_stone_menu(Game& g) {
       item_message(g, {"Huoneessa ei enää näy mitään erikoista vaikka kuinka sitä valaiset."});
     }
     if (w.location == place::ice_cave_end && w.magic_stone == state::carried) {
-      vornula::leave_empty_row(g);
+      common::leave_empty_row(g);
       g.con.write_lines({"Kun valaiset pimeää luolaa taikakivellä paremmin, näet jotain, mitä et",
                          "ole aiemmin huomannut: maassa lojuvat kiikarit. Aivan luonnollisesti",
                          "poimit ne heti mukaasi."});
       find_tone(g);
       w.magic_stone = state::cave_lit;
       w.binoculars = state::carried;
-      vornula::pause(g);
+      common::pause(g);
     }
     if (w.location == place::old_mine && w.magic_stone == state::mine_lit) {
       item_message(g, {"Kaivoksessa ei enää näy mitään erikoista vaikka kuinka sitä valaiset."});
     }
     // In state 1 the mine stays dark: no case answers.
     if (w.location == place::old_mine && w.magic_stone == state::cave_lit) {
-      vornula::leave_empty_row(g);
+      common::leave_empty_row(g);
       g.con.write_lines({"Kun valaiset pimeää kaivosta taikakivellä paremmin, näet jotain, mitä et",
                          "ole aiemmin huomannut: 3 dynamiittipötköä.",
                          "Poimit räjähteet heti mukaasi."});
       find_tone(g);
       w.magic_stone = state::mine_lit;
       w.dynamite = state::carried;
-      vornula::pause(g);
+      common::pause(g);
     }
   }
 }

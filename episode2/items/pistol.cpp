@@ -1,6 +1,6 @@
 // The pistol: its one bullet brings the frozen pauli and his snowmobile
 // down from the ice-mountain summit.
-#include "item_menu.h"
+#include "episode2/item_menu.h"
 
 namespace ep2 {
 
@@ -14,10 +14,10 @@ constexpr std::string_view kNobodyToShoot2 =
 
 // A refusal to shoot, with the reminder once the bullet is spent.
 void shot_refused(Game& g, Lines lines) {
-  vornula::leave_empty_row(g);
+  common::leave_empty_row(g);
   g.con.write_lines(lines);
   if (g.world.pistol == state::pistol_fired) g.con.write_line(kOutOfBullets);
-  vornula::pause(g);
+  common::pause(g);
 }
 
 void pistol_shoot(Game& g) {
@@ -60,13 +60,13 @@ void pistol_menu(Game& g) {
   }
   World& w = g.world;
   if (w.item_key == 'a') {
-    vornula::leave_empty_row(g);
+    common::leave_empty_row(g);
     g.con.write_lines({"Piilokätköstä löytämäsi ase on tavallisen kokoinen metallinen revolveri.",
                        "Sen luoti kantaa kilometrien päähän."});
     if (w.pistol == state::carried) g.con.write_line("Sinulla on toistaiseksi vain yksi ammus.");
     if (w.pistol == state::pistol_fired)
       g.con.write_line("Sinulla ei ole toistaiseksi yhtään ammusta.");
-    vornula::pause(g);
+    common::pause(g);
   }
   if (w.item_key == 'b')
     item_message(g, {"Tässä ruudussa et näe mitään mihin pyssyä käyttää voisi."});

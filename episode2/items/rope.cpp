@@ -1,5 +1,5 @@
 // The rope: tied to the stone bridge, the way down into the crack.
-#include "item_menu.h"
+#include "episode2/item_menu.h"
 
 namespace ep2 {
 

@@ -1,5 +1,5 @@
 // The salt: it melts the ice over the hidden pistol.
-#include "item_menu.h"
+#include "episode2/item_menu.h"
 
 namespace ep2 {
 
@@ -17,14 +17,14 @@ void salt_menu(Game& g) {
     if (w.location != place::ice_cave) item_message(g, {kNothing});
     if (w.location == place::ice_cave && w.seen_marks == 0) item_message(g, {kNothing});
     if (w.location == place::ice_cave && w.seen_marks == 1) {
-      vornula::leave_empty_row(g);
+      common::leave_empty_row(g);
       g.con.write_lines(
           {"Kaadat suolaa merkkien osoittamaan kohtaan. Kuten jo tiedät, suola sulattaa",
            "jäätä. Lattian alta paljastuu salainen kätkö, josta löydät pistoolin."});
       find_tone(g);
       w.salt = state::salt_poured;
       w.pistol = state::carried;
-      vornula::pause(g);
+      common::pause(g);
     }
   }
 }

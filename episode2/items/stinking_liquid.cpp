@@ -1,6 +1,6 @@
 // The bottle of stinking liquid: poured over the player, the smell keeps
 // the bees away.
-#include "item_menu.h"
+#include "episode2/item_menu.h"
 
 namespace ep2 {
 

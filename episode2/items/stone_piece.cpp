@@ -1,5 +1,5 @@
 // The stone piece: the bridge over the great crack.
-#include "item_menu.h"
+#include "episode2/item_menu.h"
 
 namespace ep2 {
 

@@ -1,6 +1,6 @@
 // The bottom of the great crack, and the pauli further along it who guards
 // the soda bottle.
-#include "location_frame.h"
+#include "episode2/location_frame.h"
 
 namespace ep2 {
 
@@ -11,9 +11,9 @@ void crack_bottom(Game& g) {
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) kiipeät ylös");
   if (w.crack_blasted == 1) option(g, "C) lähdet kävelemään pohjaa pitkin");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Halkeama on hyvin kapea, ja siinä on juuri ja juuri tilaa seistä."});
     if (w.crack_blasted == 0)
       g.con.write_lines(
@@ -28,7 +28,7 @@ void crack_bottom(Game& g) {
       w.seen_box = 1;
     }
     if (w.box != state::not_found) g.con.write_lines({"Kerättävää et enää näe."});
-    vornula::pause(g);
+    common::pause(g);
   }
   if (g.command_key == 'b') w.location = place::great_crack;
   if (g.command_key == 'c' && w.crack_blasted == 1) w.location = place::pauli_in_crack;
@@ -41,24 +41,24 @@ void pauli_in_crack(Game& g) {
   option(g, "A) puhut sille");
   option(g, "B) katselet ympäristöä tarkemmin");
   option(g, "C) lähdet pois");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Tämä pauli ei ole lainkaan puhetuulella. Hän on vihainen eikä päästä",
             "sinua ohitseen ottamaan takanaan olevaa limsapulloa."});
     if (w.stinking_liquid == state::liquid_poured)
       g.con.write_lines({"Häntä ei myöskään yhtään haittaa, että haiset aivan kamalalta."});
     g.con.write_lines({"Sinun on keksittävä jotain muuta."});
     w.met_pauli = 1;
-    vornula::pause(g);
+    common::pause(g);
   }
   if (g.command_key == 'b') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Halkeaman pohjalla oleva pauli on aivan tavallinen pauli.",
             "Hänen takanaan seisoo limsapullo, mutta hän ei päästä sinua ohitseen",
             "ottamaan sitä.", "Tarpeellista kerättävää ei ole."});
     w.met_pauli = 1;
-    vornula::pause(g);
+    common::pause(g);
   }
   if (g.command_key == 'c') w.location = place::crack_bottom;
 }

@@ -1,7 +1,7 @@
 // The glacier, the ice mountains with their cave, and the great crack with
 // the snowman beyond it. Each handler runs one turn: prompt, options, the
 // turn's key, then the options tested one by one in letter order.
-#include "location_frame.h"
+#include "episode2/location_frame.h"
 
 namespace ep2 {
 
@@ -12,12 +12,12 @@ void glacier_centre(Game& g) {
   option(g, "B) lähdet eteenpäin jäävuoria kohti");
   option(g, "C) lähdet vasemmalle halkeaman luokse");
   option(g, "D) lähdet muualle");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a')
-    vornula::tell(g, {"Lunta sataa ja on todella kylmä, yli 15 astetta pakkasta.",
-                      "Jäävuorille on matkaa noin 2 kilometriä ja halkeamalle noin 100 metriä.",
-                      "Kävely syvässä lumessa on raskasta.",
-                      "Yksityiskohtia näkyy vähän, eikä kerättävää ole missään."});
+    common::tell(g, {"Lunta sataa ja on todella kylmä, yli 15 astetta pakkasta.",
+                     "Jäävuorille on matkaa noin 2 kilometriä ja halkeamalle noin 100 metriä.",
+                     "Kävely syvässä lumessa on raskasta.",
+                     "Yksityiskohtia näkyy vähän, eikä kerättävää ole missään."});
   if (g.command_key == 'b') g.world.location = place::foot_of_ice_mountains;
   if (g.command_key == 'c') g.world.location = place::great_crack;
   if (g.command_key == 'd') g.world.location = place::empty_glacier;
@@ -31,7 +31,7 @@ void foot_of_ice_mountains(Game& g) {
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) menet luolaan");
   option(g, "C) lähdet pois");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
     g.con.end_line();  // ends the divider's row
     if (w.binoculars == state::not_found || w.binoculars == state::carried)
@@ -47,7 +47,7 @@ void foot_of_ice_mountains(Game& g) {
     g.con.write_lines({"Jäinen luola on niin suuri, että sen sisällä voi kävellä, ja se näyttää",
                        "ulottuvan syvälle vuoren sisään. Kerättäviä tavaroita et näe."});
     w.seen_summit_object = 1;
-    vornula::pause(g);
+    common::pause(g);
   }
   if (g.command_key == 'b') w.location = place::ice_cave;
   if (g.command_key == 'c') w.location = place::glacier_centre;
@@ -63,9 +63,9 @@ void great_crack(Game& g) {
   if (w.stone_piece == state::bridge_laid)
     option(g, "D) kävelet asettamaasi kivenkappaletta pitkin halkeaman yli");
   if (w.rope == state::rope_tied) option(g, "E) laskeudut halkeamaan köyttä pitkin");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Halkeama jäässä on hyvin pitkä, syvä ja noin metrin levyinen. Se on niin",
             "syvä, ettei pohjaa näy, ja niin pitkä, ettei sen kiertäminen kannata."});
     if (w.snowman_blasted == 0)
@@ -74,7 +74,7 @@ void great_crack(Game& g) {
     if (w.snowman_blasted == 1)
       g.con.write_lines({"Halkeaman toisella puolella on enää vain suuri kuoppa siinä,",
                          "missä räjäytit lumiukon."});
-    vornula::pause(g);
+    common::pause(g);
   }
   if (g.command_key == 'b') jump_into_crack(g);
   if (g.command_key == 'c') w.location = place::glacier_centre;
@@ -90,15 +90,15 @@ void empty_glacier(Game& g) {
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) lähdet pois");
   if (w.pistol == state::pistol_fired) option(g, "C) lähdet moottorikelkkamatkalle jään yli");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a')
-    vornula::tell(
+    common::tell(
         g, {"Tällaisesta paikasta ei ole paljon kerrottavaa.",
             "Silmänkantamattomiin näkyy vain jäätä ja leijailevaa lunta.", "Kerättävää ei ole."});
   if (g.command_key == 'b') w.location = place::glacier_centre;
   if (g.command_key == 'c' && w.pistol > state::carried) {
-    vornula::tell(
-        g, {"Lähdet ajamaan moottorikelkalla jään yli. Saavut viimein lämpimille alueille."});
+    common::tell(g,
+                 {"Lähdet ajamaan moottorikelkalla jään yli. Saavut viimein lämpimille alueille."});
     w.location = place::rocky_area;
   }
 }
@@ -111,14 +111,14 @@ void ice_cave(Game& g) {
   option(g, "B) tutkit merkkejä");
   option(g, "C) jatkat syvemmälle luolaan");
   option(g, "D) lähdet ulos");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a')
-    vornula::tell(g, {"Luola on noin 2 metriä korkea, joten siinä on helppo kävellä.",
-                      "Maan alle jatkuva osa näyttää pimeältä, kylmältä ja uhkaavalta.",
-                      "Sinusta tuntuu, että joku on käynyt täällä vähän aikaa sitten.",
-                      "Kerättävää et näe."});
+    common::tell(g, {"Luola on noin 2 metriä korkea, joten siinä on helppo kävellä.",
+                     "Maan alle jatkuva osa näyttää pimeältä, kylmältä ja uhkaavalta.",
+                     "Sinusta tuntuu, että joku on käynyt täällä vähän aikaa sitten.",
+                     "Kerättävää et näe."});
   if (g.command_key == 'b') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Merkit ovat melko uusia, ehkä vain muutaman tunnin vanhoja. Niiden",
             "joukossa on nuolia, jotka kaikki osoittavat samaan kohtaan lattiassa,",
             "siihen, missä seinä ja lattia kohtaavat. Lisäksi merkeissä on kyljelleen",
@@ -127,7 +127,7 @@ void ice_cave(Game& g) {
       g.con.write_lines(
           {"Merkkien osoittamassa kohdassa on kätkö, jonka löysit sulattamalla jään."});
     w.seen_marks = 1;
-    vornula::pause(g);
+    common::pause(g);
   }
   if (g.command_key == 'c') w.location = place::ice_cave_end;
   if (g.command_key == 'd') w.location = place::foot_of_ice_mountains;
@@ -139,9 +139,9 @@ void ice_cave_end(Game& g) {
   prompt(g, {"Olet jääluolan loppupäässä maan alla."});
   option(g, "A) katselet ympäristöä tarkemmin");
   option(g, "B) lähdet ulos");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
-    vornula::write_under_divider(
+    common::write_under_divider(
         g, {"Jääluolan loppupäässä on hyvin hämärää, etkä näe kunnolla. Huomaat",
             "kuitenkin, että tämän osan katto on sortunut ja lattia on täynnä",
             "jään- ja kivenkappaleita."});
@@ -156,7 +156,7 @@ void ice_cave_end(Game& g) {
     }
     if (w.stone_piece != state::not_found)
       g.con.write_lines({"Tarpeellista kerättävää et enää näe."});
-    vornula::pause(g);
+    common::pause(g);
   }
   if (g.command_key == 'b') w.location = place::ice_cave;
 }
@@ -175,7 +175,7 @@ void snowman(Game& g) {
   option(g, "A) katselet ympäristöä tarkemmin");
   if (w.snowman_blasted == 0) option(g, "B) tongit lumiukkoa");
   option(g, "C) lähdet pois");
-  vornula::read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
     g.con.end_line();  // ends the divider's row
     if (w.snowman_blasted == 0)
@@ -187,7 +187,7 @@ void snowman(Game& g) {
     if (w.snowman_blasted == 1)
       g.con.write_lines({"Siinä, missä lumiukko seisoi, on nyt vain jäänpaloja ja suuri kuoppa.",
                          "Kerättävää ei ole missään."});
-    vornula::pause(g);
+    common::pause(g);
   }
   if (g.command_key == 'b' && w.snowman_blasted == 0) {
     g.con.end_line();  // ends the divider's row
@@ -198,7 +198,7 @@ void snowman(Game& g) {
       find_tone(g);
       w.rope = state::carried;
     }
-    vornula::pause(g);
+    common::pause(g);
   }
   if (g.command_key == 'c') w.location = place::great_crack;
 }

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "../../episode1/game.h"
-#include "../../episode2/game.h"
-#include "count_allocations.h"
-#include "run.h"
-#include "virtual_console.h"
+#include "console/run.h"
+#include "episode1/game.h"
+#include "episode2/game.h"
+#include "tests/support/count_allocations.h"
+#include "virtual_console/virtual_console.h"
 
 using vornula::test::allocations;
 using vornula::test::counting;
@@ -19,7 +19,7 @@ namespace {
 // Allocations made while the game plays the keys of `script`.
 long allocations_playing(vornula::GameProgram program, const std::string& script,
                          vornula::Language language) {
-  vornula::VirtualConsole vc(script);
+  vornula::virtual_console::VirtualConsole vc(script);
   vc.keep_snapshots = false;
   vc.keep_tones = false;
   allocations = 0;

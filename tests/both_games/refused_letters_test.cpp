@@ -14,10 +14,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "../../episode1/game.h"
-#include "../../episode2/game.h"
-#include "harness.h"
-#include "turns.h"
+#include "episode1/game.h"
+#include "episode2/game.h"
+#include "tests/support/harness.h"
+#include "tests/support/turns.h"
 
 namespace vornula::test {
 namespace {
@@ -114,17 +114,18 @@ void expect_refusals(const Choice<Game>& choice) {
     choice.setup(t.game);
     const auto before = t.game.world;
     EXPECT_EQ(play(choice, t), "returned");
-    const Snapshot& at_choice = t.vc.snapshots().at(choice.path.size());
+    const virtual_console::Snapshot& at_choice = t.vc.snapshots().at(choice.path.size());
     for (int row = 1; row <= kRows; ++row)
       EXPECT_EQ(t.screen().row_text(row), at_choice.screen.row_text(row)) << "row " << row;
-    for (const ToneRecord& tone : t.vc.tones()) EXPECT_LT(tone.start_ms, at_choice.time_ms);
+    for (const virtual_console::ToneRecord& tone : t.vc.tones())
+      EXPECT_LT(tone.start_ms, at_choice.time_ms);
     EXPECT_TRUE(same_world(before, t.game.world));
   }
 }
 
 // Each place's turn, in the world as a game begins, with `global_letters`
 // (the commands every turn takes) as its letters beside its options.
-template <class Game, const Places<Game>& places>
+template <class Game, const common::Places<Game>& places>
 void expect_every_place_refuses(int last, const char* global_letters) {
   for (int place = 1; place <= last; ++place) {
     SCOPED_TRACE("place " + std::to_string(place));

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "../../episode1/game.h"
-#include "../../episode2/game.h"
-#include "screen_search.h"
-#include "turns.h"
+#include "episode1/game.h"
+#include "episode2/game.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/turns.h"
 
 namespace vornula::test {
 namespace {
 
-template <class Game, const Places<Game>& places>
+template <class Game, const common::Places<Game>& places>
 void expect_switch_turns_each_time() {
   Turns<Game, places> t("s\ns\ns\ns\n");
   for (int press = 1; press <= 4; ++press) {

@@ -1,16 +1,16 @@
-#include "console.h"
+#include "console/console.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "virtual_console.h"
+#include "virtual_console/virtual_console.h"
 
 namespace vornula {
 namespace {
 
 TEST(ReadLine, EchoesInTheColoursInForceAndEndsTheRow) {
-  VirtualConsole vc("Matti\n");
+  virtual_console::VirtualConsole vc("Matti\n");
   Console con(vc);
   con.text_colour(13);
   con.write("> ");
@@ -28,7 +28,7 @@ TEST(ReadLine, EchoesInTheColoursInForceAndEndsTheRow) {
 }
 
 TEST(ReadLine, BackspaceErasesTheLastCharacter) {
-  VirtualConsole vc("abc\b\bX\b\b\b\byö\n");
+  virtual_console::VirtualConsole vc("abc\b\bX\b\b\b\byö\n");
   Console con(vc);
   PlayerName name;
   con.read_line(name);
@@ -37,7 +37,7 @@ TEST(ReadLine, BackspaceErasesTheLastCharacter) {
 }
 
 TEST(ReadLine, TakesAtMost126CharactersAndIgnoresExtendedAndControlKeys) {
-  VirtualConsole vc(std::string(130, 'n') + std::string("\0H\x1b\t", 4) + "\n");
+  virtual_console::VirtualConsole vc(std::string(130, 'n') + std::string("\0H\x1b\t", 4) + "\n");
   Console con(vc);
   PlayerName name;
   con.read_line(name);
@@ -48,7 +48,7 @@ TEST(ReadLine, TakesAtMost126CharactersAndIgnoresExtendedAndControlKeys) {
 }
 
 TEST(ReadLine, AnEmptyLineIsEmpty) {
-  VirtualConsole vc("\n");
+  virtual_console::VirtualConsole vc("\n");
   Console con(vc);
   PlayerName name;
   name.assign_utf8("old");
@@ -57,7 +57,7 @@ TEST(ReadLine, AnEmptyLineIsEmpty) {
 }
 
 TEST(VirtualConsole, DelaysAdvanceTheClockAndTonesAreLogged) {
-  VirtualConsole vc("k");
+  virtual_console::VirtualConsole vc("k");
   Console con(vc);
   con.tone_on(530);
   con.delay(3500);
@@ -66,13 +66,13 @@ TEST(VirtualConsole, DelaysAdvanceTheClockAndTonesAreLogged) {
   con.tone_off();
   con.tone(698, 2000);
   EXPECT_EQ(vc.now_ms(), 9000);
-  EXPECT_EQ(vc.tones(),
-            (std::vector<ToneRecord>{{530, 0, 3500}, {500, 3500, 3500}, {698, 7000, 2000}}));
+  EXPECT_EQ(vc.tones(), (std::vector<virtual_console::ToneRecord>{
+                            {530, 0, 3500}, {500, 3500, 3500}, {698, 7000, 2000}}));
   EXPECT_EQ(con.read_key(), 'k');
 }
 
 TEST(VirtualConsole, AnExhaustedScriptFailsTheRead) {
-  VirtualConsole vc;
+  virtual_console::VirtualConsole vc;
   Console con(vc);
   try {
     con.read_key();

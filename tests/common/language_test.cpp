@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "console.h"
-#include "harness.h"
-#include "loaded_catalog.h"
+#include "console/console.h"
+#include "console/loaded_catalog.h"
+#include "tests/support/harness.h"
 
 namespace vornula {
 namespace {
@@ -28,7 +28,7 @@ constexpr Catalog kCatalog{kTexts, kPlurals};
 std::string row(const Console& con, int r) { return con.screen().row_text(r); }
 
 TEST(Language, FinnishWritesTheSourceAndEnglishItsTranslation) {
-  VirtualConsole vc;
+  virtual_console::VirtualConsole vc;
   for (Language language : {Language::finnish, Language::english}) {
     Console con(vc, language);
     con.use_catalog(kCatalog);
@@ -47,7 +47,7 @@ TEST(Language, FinnishWritesTheSourceAndEnglishItsTranslation) {
 }
 
 TEST(Language, MessagesPutTheirValuesWhereTheLanguageWants) {
-  VirtualConsole vc;
+  virtual_console::VirtualConsole vc;
   PlayerName name;
   name.assign_utf8("Pää%d");  // a name is written as it is, placeholders and all
   struct Case {
@@ -73,7 +73,7 @@ TEST(Language, MessagesPutTheirValuesWhereTheLanguageWants) {
 }
 
 TEST(Language, PluralsInEitherLanguage) {
-  VirtualConsole vc;
+  virtual_console::VirtualConsole vc;
   struct Case {
     Language language;
     long count;
@@ -98,11 +98,11 @@ TEST(Language, PluralsInEitherLanguage) {
 
 // A back end whose player switches to English at the second key, and
 // whose game has its English only from the back end.
-class SwitchingConsole : public VirtualConsole {
+class SwitchingConsole : public virtual_console::VirtualConsole {
  public:
-  using VirtualConsole::VirtualConsole;
+  using virtual_console::VirtualConsole::VirtualConsole;
   std::uint8_t read_key(const Screen& screen, KeyWait why) override {
-    const std::uint8_t key = VirtualConsole::read_key(screen, why);
+    const std::uint8_t key = virtual_console::VirtualConsole::read_key(screen, why);
     language_choice_ = {true, key_reads() >= 2 ? Language::english : Language::finnish, kCatalog};
     return key;
   }
@@ -126,7 +126,7 @@ TEST(Language, TheChoiceMadeDuringAWaitHoldsFromTheNextText) {
 // English chosen where the game has no English: the game stays in Finnish
 // rather than mix the shared texts' English with its own Finnish.
 TEST(Language, EnglishWithoutTheGamesEnglishStaysFinnish) {
-  struct Empty : VirtualConsole {
+  struct Empty : virtual_console::VirtualConsole {
     Empty() { language_choice_ = {true, Language::english, {}}; }
   } vc;
   Console con(vc, Language::english);

@@ -1,16 +1,16 @@
 // The shared routines and the turn frame, played on a small game of one
 // location: "a" shows a message, "d" dies.
-#include "session.h"
+#include "common/session.h"
 
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "tests/support/harness.h"
 
 namespace vornula {
 namespace {
 
-constexpr GlobalCommand kCommands[] = {sound_command, quit_command};
-const EpisodeValues kTiny = {
+constexpr common::GlobalCommand kCommands[] = {common::sound_command, common::quit_command};
+const common::EpisodeValues kTiny = {
     .base_colour = 3,
     .after_divider_colour = 3,
     .pause_colour = 12,
@@ -24,7 +24,7 @@ const EpisodeValues kTiny = {
     .global_commands = kCommands,
 };
 
-struct TinyGame : Session {
+struct TinyGame : common::Session {
   explicit TinyGame(Console& c) : Session(c, kTiny) {}
   std::int16_t location = 1;
   int turns = 0;
@@ -43,7 +43,7 @@ void the_place(TinyGame& g) {
   g.con.write_line("Olet paikassa.");
   g.con.end_line();
   g.con.write_line("A) katselet");
-  read_command(g);
+  common::read_command(g);
   if (g.command_key == 'a') {
     ++g.a_runs;
     g.con.end_line();
@@ -53,25 +53,25 @@ void the_place(TinyGame& g) {
   if (g.command_key == 'd') {
     g.con.end_line();
     g.con.write_line("Kuolit.");
-    end_game(g);
+    common::end_game(g);
   }
   if (g.command_key == 'x') g.location = 2;  // out of range: the loop ends
 }
 
-constexpr LocationHandler<TinyGame> kPlaces[] = {the_place};
+constexpr common::LocationHandler<TinyGame> kPlaces[] = {the_place};
 
 struct TinyRun {
   explicit TinyRun(std::string_view keys) : vc(keys) {
     outcome = run_game(vc, [](Console& con) {
       TinyGame g(con);
-      main_loop(g, g.location, Places<TinyGame>{kPlaces, panel});
+      common::main_loop(g, g.location, common::Places<TinyGame>{kPlaces, panel});
     });
   }
-  VirtualConsole vc;
+  virtual_console::VirtualConsole vc;
   Outcome outcome;
 };
 
-int count_tones(const VirtualConsole& vc, int hz) {
+int count_tones(const virtual_console::VirtualConsole& vc, int hz) {
   int n = 0;
   for (const auto& t : vc.tones()) n += t.hz == hz;
   return n;
@@ -100,9 +100,9 @@ TEST(SoundSwitch, SThenSShowsBothMessagesAndClicksOnlyAfterTheSecond) {
 // A back end with a sound switch of its own (the web page's button), which
 // the player has turned off before the game first asks; afterwards it
 // takes whatever the game tells it.
-class SwitchedOff : public VirtualConsole {
+class SwitchedOff : public virtual_console::VirtualConsole {
  public:
-  using VirtualConsole::VirtualConsole;
+  using virtual_console::VirtualConsole::VirtualConsole;
   bool sound_switch(bool game_on) override {
     told.push_back(game_on);
     return told.size() == 1 ? false : game_on;
@@ -113,7 +113,7 @@ class SwitchedOff : public VirtualConsole {
 void play_tiny(SwitchedOff& backend) {
   run_game(backend, [](Console& con) {
     TinyGame g(con);
-    main_loop(g, g.location, Places<TinyGame>{kPlaces, panel});
+    common::main_loop(g, g.location, common::Places<TinyGame>{kPlaces, panel});
   });
 }
 
@@ -146,7 +146,7 @@ TEST(Quit, WithSoundsOffClearsAndSaysGoodbyeInWhiteOnRow3) {
 TEST(Quit, WithSoundsOnPlaysTheQuitTone) {
   TinyRun run("q");
   ASSERT_EQ(run.vc.tones().size(), 1u);
-  EXPECT_EQ(run.vc.tones()[0], (ToneRecord{100, 0, 500}));
+  EXPECT_EQ(run.vc.tones()[0], (virtual_console::ToneRecord{100, 0, 500}));
 }
 
 TEST(EndGame, WithSoundsOffTheScreenIsClearedAtOnce) {
@@ -161,8 +161,8 @@ TEST(EndGame, WithSoundsOffTheScreenIsClearedAtOnce) {
 TEST(EndGame, WithSoundsOnTheDeathTextStandsDuringTheLowTone) {
   TinyRun run("d");
   ASSERT_EQ(run.vc.tones().size(), 2u);
-  EXPECT_EQ(run.vc.tones()[0], (ToneRecord{40, 0, 500}));
-  EXPECT_EQ(run.vc.tones()[1], (ToneRecord{100, 500, 500}));
+  EXPECT_EQ(run.vc.tones()[0], (virtual_console::ToneRecord{40, 0, 500}));
+  EXPECT_EQ(run.vc.tones()[1], (virtual_console::ToneRecord{100, 500, 500}));
 }
 
 TEST(TurnFrame, UpperCaseAndUnknownKeysOnlyEndTheTurn) {

@@ -2,9 +2,9 @@
 // colours and the computer topic's rules.
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "screen_search.h"
-#include "turns.h"
+#include "episode1/game.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/turns.h"
 
 namespace ep1::test {
 namespace {

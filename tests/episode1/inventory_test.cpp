@@ -1,9 +1,9 @@
 // I: the carried items with their letters, in their fixed order.
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "screen_search.h"
-#include "turns.h"
+#include "episode1/game.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/turns.h"
 
 namespace ep1::test {
 namespace {

@@ -3,9 +3,9 @@
 // berries' death and the question whether to hit Pauli.
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "screen_search.h"
-#include "turns.h"
+#include "episode1/game.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/turns.h"
 
 namespace ep1::test {
 namespace {

@@ -2,9 +2,9 @@
 // pause in light red, and the item taken only where it was noticed.
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "screen_search.h"
-#include "turns.h"
+#include "episode1/game.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/turns.h"
 
 namespace ep1::test {
 namespace {
@@ -86,7 +86,7 @@ TEST(PickUp, EveryCaseShowsOneMessageAndTakesOnlyWhatWasNoticed) {
     EXPECT_EQ(t.w().*c.item, c.after);
     EXPECT_EQ(t.w().location, c.location);
     ASSERT_EQ(t.vc.tones().size(), 1u);
-    EXPECT_EQ(t.vc.tones()[0], (vornula::ToneRecord{500, 0, 40}));
+    EXPECT_EQ(t.vc.tones()[0], (vornula::virtual_console::ToneRecord{500, 0, 40}));
   }
 }
 

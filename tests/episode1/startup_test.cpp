@@ -2,11 +2,11 @@
 // the status panel of the first pass.
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "run.h"
-#include "screen_search.h"
-#include "turns.h"
-#include "virtual_console.h"
+#include "console/run.h"
+#include "episode1/game.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/turns.h"
+#include "virtual_console/virtual_console.h"
 
 namespace ep1::test {
 namespace {
@@ -17,8 +17,8 @@ using vornula::test::colour_name;
 using vornula::test::colours_at;
 using vornula::test::row_of;
 
-using vornula::ToneRecord;
-using vornula::VirtualConsole;
+using vornula::virtual_console::ToneRecord;
+using vornula::virtual_console::VirtualConsole;
 
 // Rules key, story key, the name line, then "q" at location 1.
 struct Start {

@@ -2,18 +2,18 @@
 // tones, waits and closing picture, and the two deadly choices.
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "harness.h"
-#include "screen_search.h"
+#include "episode1/game.h"
+#include "tests/support/harness.h"
+#include "tests/support/screen_search.h"
 
 namespace ep1 {
 namespace {
 
-using vornula::ToneRecord;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
 using vornula::test::row_of;
 using vornula::test::Table;
+using vornula::virtual_console::ToneRecord;
 
 // The diskette at the computer with the password known; seven key reads:
 // the menu's, five steps and the closing picture.

@@ -3,9 +3,9 @@
 // and no option running twice or after a later one.
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "harness.h"
-#include "screen_search.h"
+#include "episode1/game.h"
+#include "tests/support/harness.h"
+#include "tests/support/screen_search.h"
 
 namespace ep1 {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "game.h"
-#include "harness.h"
-#include "screen_search.h"
+#include "episode1/game.h"
+#include "tests/support/harness.h"
+#include "tests/support/screen_search.h"
 
 namespace ep1 {
 namespace {

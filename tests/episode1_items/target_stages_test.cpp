@@ -4,9 +4,9 @@
 // money's heading as the purchases lower it.
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "harness.h"
-#include "screen_search.h"
+#include "episode1/game.h"
+#include "tests/support/harness.h"
+#include "tests/support/screen_search.h"
 
 namespace ep1 {
 namespace {

@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "game.h"
-#include "harness.h"
-#include "screen_search.h"
-#include "whole_games.h"
+#include "episode1/game.h"
+#include "tests/support/harness.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/whole_games.h"
 
 namespace ep1 {
 namespace {
 
-using vornula::VirtualConsole;
 using vornula::test::dump;
 using vornula::test::row_of;
+using vornula::virtual_console::VirtualConsole;
 
 using vornula::test::whole_game::episode1::chain;
 using vornula::test::whole_game::episode1::kIntro;

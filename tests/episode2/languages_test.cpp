@@ -5,11 +5,11 @@
 #include <ostream>
 #include <string>
 
-#include "game.h"
-#include "harness.h"
-#include "scratch_dir.h"
-#include "screen_search.h"
-#include "turns.h"
+#include "episode2/game.h"
+#include "tests/support/harness.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/turns.h"
 
 namespace ep2 {
 namespace {
@@ -24,7 +24,7 @@ using FullRun = vornula::test::FullRun<Game>;
 // A game context on its own virtual console, in `language` from the start.
 struct Spoken {
   Spoken(std::string_view keys, Language language) : vc(keys), con(vc, language), game(con) {}
-  vornula::VirtualConsole vc;
+  vornula::virtual_console::VirtualConsole vc;
   vornula::Console con;
   Game game;
 };

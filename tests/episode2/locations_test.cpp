@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "scratch_dir.h"
-#include "screen_search.h"
-#include "turns.h"
+#include "episode2/game.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/turns.h"
 
 namespace ep2 {
 namespace {
@@ -110,7 +110,7 @@ TEST(Location3, JumpingIntoTheCrackKillsWithSoundsOnAndOff) {
     EXPECT_EQ(o.at(1, 7).fg, 3);
     EXPECT_EQ(o.row_text(8), "PAINA ENTER");
     EXPECT_EQ(t.screen().row_text(3), "Pelaa pian taas!");
-    std::vector<vornula::ToneRecord> tones;
+    std::vector<vornula::virtual_console::ToneRecord> tones;
     if (sound_off == 0) tones = {{40, 0, 500}, {450, 500, 500}};
     EXPECT_EQ(t.vc.tones(), tones) << sound_off;
   }
@@ -136,7 +136,7 @@ TEST(Location7, DiggingTheSnowmanGivesTheRopeOnce) {
   EXPECT_EQ(o.row_text(4), "B) tongit lumiukkoa");
   EXPECT_EQ(o.row_text(7), "Tongittuasi lumiukkoa jonkunaikaa, löydät köyden jonka otat.");
   EXPECT_EQ(t.game.world.rope, 1);
-  EXPECT_EQ(t.vc.tones(), (std::vector<vornula::ToneRecord>{{1000, 0, 40}}));
+  EXPECT_EQ(t.vc.tones(), (std::vector<vornula::virtual_console::ToneRecord>{{1000, 0, 40}}));
   // The find tone sounds before the pause is shown.
   EXPECT_EQ(t.vc.snapshots()[1].time_ms, 40);
   EXPECT_EQ(t.turn_at(7), -1);

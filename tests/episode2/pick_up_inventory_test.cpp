@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "scratch_dir.h"
-#include "screen_search.h"
-#include "turns.h"
+#include "episode2/game.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/turns.h"
 
 namespace ep2 {
 namespace {
 
 using Turns = vornula::test::Turns<Game, kPlaces>;
 using vornula::Screen;
-using vornula::ToneRecord;
 using vornula::test::divider_row;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
+using vornula::virtual_console::ToneRecord;
 
 // The pick-up's text stands after one empty row under the divider.
 void expect_pick_up_text(const Screen& s, const std::vector<std::string>& lines) {

@@ -1,6 +1,6 @@
 // The save format on its own: the writer's bytes, and the reader fed in
 // pieces and left untouched by a bad input.
-#include "save_format.h"
+#include "episode2/save_format.h"
 
 #include <gtest/gtest.h>
 

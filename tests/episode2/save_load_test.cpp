@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "save_format.h"
-#include "scratch_dir.h"
-#include "screen_search.h"
-#include "turns.h"
-#include "whole_games.h"
+#include "episode2/game.h"
+#include "episode2/save_format.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/turns.h"
+#include "tests/support/whole_games.h"
 
 namespace ep2 {
 namespace {

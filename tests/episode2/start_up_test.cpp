@@ -4,21 +4,21 @@
 
 #include <string>
 
-#include "game.h"
-#include "scratch_dir.h"
-#include "screen_search.h"
-#include "turns.h"
+#include "episode2/game.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/turns.h"
 
 namespace ep2 {
 namespace {
 
 using FullRun = vornula::test::FullRun<Game>;
 using vornula::Screen;
-using vornula::ToneRecord;
 using vornula::test::colour_name;
 using vornula::test::colours_at;
 using vornula::test::dump;
 using vornula::test::ScratchDir;
+using vornula::virtual_console::ToneRecord;
 
 TEST(StartUp, PlaysTheTitleTonesThenTheRulesStoryAndNameTones) {
   ScratchDir dir;

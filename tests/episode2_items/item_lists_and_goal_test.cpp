@@ -4,17 +4,17 @@
 
 #include <vector>
 
-#include "game.h"
-#include "harness.h"
-#include "screen_search.h"
+#include "episode2/game.h"
+#include "tests/support/harness.h"
+#include "tests/support/screen_search.h"
 
 namespace ep2 {
 namespace {
 
-using vornula::ToneRecord;
 using vornula::test::colour_of;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
+using vornula::virtual_console::ToneRecord;
 using Table = vornula::test::Table<Game>;
 
 TEST(FuseList, FixedLettersWithGapsThenTheRumbleAndTheBlastInLightCyan) {

@@ -2,9 +2,9 @@
 // and its pause; and the menus that stay shut for another letter.
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "harness.h"
-#include "screen_search.h"
+#include "episode2/game.h"
+#include "tests/support/harness.h"
+#include "tests/support/screen_search.h"
 
 namespace ep2 {
 namespace {

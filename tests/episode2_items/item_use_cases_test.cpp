@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "harness.h"
-#include "screen_search.h"
+#include "episode2/game.h"
+#include "tests/support/harness.h"
+#include "tests/support/screen_search.h"
 
 namespace ep2 {
 namespace {

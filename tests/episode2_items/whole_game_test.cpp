@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "game.h"
-#include "harness.h"
-#include "scratch_dir.h"
-#include "screen_search.h"
-#include "turns.h"
-#include "whole_games.h"
+#include "episode2/game.h"
+#include "tests/support/harness.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/turns.h"
+#include "tests/support/whole_games.h"
 
 namespace ep2 {
 namespace {
@@ -111,7 +111,7 @@ TEST(WholeGame, PlayedThroughSavedMidwayLoadedInANewGameAndWon) {
   EXPECT_EQ(second.tones_of(50), 9);
   EXPECT_EQ(second.tones_of(40), 0);
   EXPECT_EQ(second.vc.tones().back(),
-            (vornula::ToneRecord{450, second.vc.tones().back().start_ms, 500}));
+            (vornula::virtual_console::ToneRecord{450, second.vc.tones().back().start_ms, 500}));
 }
 
 TEST(WholeGame, JumpingIntoTheCrackKills) {

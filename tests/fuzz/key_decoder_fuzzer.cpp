@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 4096) return 0;
   if (size > 0 && ::write(terminal.fds[1], data, size) != static_cast<ssize_t>(size)) std::abort();
   vornula::KeyQueue keys;
-  vornula::front::TerminalKeyDecoder decoder;
+  vornula::terminal::TerminalKeyDecoder decoder;
   int control_bytes = 0;  // 3, 26 and 28 as characters
   int events = 0;
   for (;;) {
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c == 3 || c == 26 || c == 28) ++control_bytes;
     const auto event = c >= KEY_MIN ? decoder.feed_key(static_cast<unsigned>(c), keys)
                                     : decoder.feed_byte(static_cast<std::uint8_t>(c), keys);
-    if (event != vornula::front::TerminalKey::keys) ++events;
+    if (event != vornula::terminal::TerminalKey::keys) ++events;
   }
   decoder.end_of_burst(keys);
   if (events != control_bytes) std::abort();

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "../../episode1/game.h"
-#include "../../episode2/game.h"
-#include "run.h"
-#include "virtual_console.h"
+#include "console/run.h"
+#include "episode1/game.h"
+#include "episode2/game.h"
+#include "virtual_console/virtual_console.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ const bool in_own_directory = [] {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || !in_own_directory) return 0;
-  vornula::VirtualConsole vc(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  vornula::virtual_console::VirtualConsole vc(
+      std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   vc.keep_snapshots = false;
   vc.keep_tones = false;
   const vornula::GameProgram program = (data[0] & 1) ? ep2::play : ep1::play;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../../episode2/save_format.h"
+#include "episode2/save_format.h"
 
 namespace {
 

@@ -25,15 +25,9 @@ declare -A may_use=(
 # The programs' entry points also name their game.
 declare -A programs_use=([terminal]="episode1 episode2" [window]="episode1 episode2" [web]="episode1 episode2")
 
-# Which folders hold a header, by its bare name (the include directories'
-# way of finding it): both games have a game.h, say.
-declare -A home
-for folder in "${!may_use[@]}"; do
-  while IFS= read -r header; do
-    home[$(basename "$header")]+="$folder "
-  done < <(find "$src/$folder" -name '*.h')
-done
-
+# Every include names its folder from the tree's top ("console/keys.h"), so
+# the folder an include reaches is the first part of its path. A bare name
+# is only for what the build writes (the font's glyphs, the icons).
 for folder in "${!may_use[@]}"; do
   while IFS= read -r file; do
     allowed=" $folder ${may_use[$folder]} "
@@ -41,14 +35,16 @@ for folder in "${!may_use[@]}"; do
       *_main.cpp) allowed+="${programs_use[$folder]:-} " ;;
     esac
     while IFS= read -r header; do
-      owners=${home[$header]:-}
-      [ -n "$owners" ] || continue  # a system header or a generated one
-      found=""
-      for owner in $owners; do
-        [[ $allowed == *" $owner "* ]] && found=$owner
-      done
-      if [ -z "$found" ]; then
-        echo "${file#"$src"/} includes $header from ${owners% }/, which $folder/ may not use"
+      if [[ $header != */* ]]; then
+        if [ -n "$(find "$src" -path "$src/build" -prune -o -name "$header" -print -quit)" ]; then
+          echo "${file#"$src"/} includes $header without its folder"
+          failures=$((failures + 1))
+        fi
+        continue
+      fi
+      owner=${header%%/*}
+      if [[ $allowed != *" $owner "* ]]; then
+        echo "${file#"$src"/} includes $header from $owner/, which $folder/ may not use"
         failures=$((failures + 1))
       fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")

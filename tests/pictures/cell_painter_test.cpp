@@ -2,13 +2,13 @@
 // two scan lines above its last, all nine columns, in the cell's text
 // colour; nothing else of the screen changes, and it goes when the cursor
 // does.
-#include "cell_painter.h"
+#include "render/cell_painter.h"
 
 #include <gtest/gtest.h>
 
-#include "vga_palette.h"
+#include "render/vga_palette.h"
 
-namespace vornula::vga {
+namespace vornula::render {
 namespace {
 
 // A font of blank glyphs: every pixel a cell's background but the cursor's.
@@ -65,4 +65,4 @@ TEST(CellPainter, TheCursorIsTheCellsScanLines13And14InItsTextColour) {
 }
 
 }  // namespace
-}  // namespace vornula::vga
+}  // namespace vornula::render

@@ -1,4 +1,4 @@
-#include "icon.h"
+#include "tests/pictures/icon.h"
 
 #include <algorithm>
 #include <cstdio>

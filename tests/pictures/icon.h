@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "screen.h"
-#include "screen_picture.h"
+#include "console/screen.h"
+#include "tests/pictures/screen_picture.h"
 
 namespace vornula::pictures {
 

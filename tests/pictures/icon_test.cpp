@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "icon.h"
+#include "tests/pictures/icon.h"
 
 namespace vornula::pictures {
 namespace {

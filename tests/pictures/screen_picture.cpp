@@ -1,24 +1,24 @@
-#include "screen_picture.h"
+#include "tests/pictures/screen_picture.h"
 
 #include <zlib.h>
 
 #include <cstdio>
 #include <stdexcept>
 
-#include "cell_painter.h"
+#include "render/cell_painter.h"
 
 namespace vornula::pictures {
 
 Image render(const Screen& screen, const Font& font) {
-  vga::CellPainter painter(font.glyphs);
+  render::CellPainter painter(font.glyphs);
   painter.paint(screen, false);
   Image image;
-  image.width = vga::kPictureWidth;
-  image.height = vga::kPictureHeight;
+  image.width = render::kPictureWidth;
+  image.height = render::kPictureHeight;
   image.pixels.reserve(static_cast<std::size_t>(image.width * image.height));
   const std::uint32_t* pixel = painter.pixels();
   for (int i = 0; i < image.width * image.height; ++i)
-    image.pixels.push_back(vga::rgb_of(pixel[i]));
+    image.pixels.push_back(render::rgb_of(pixel[i]));
   return image;
 }
 

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "glyphs.h"
-#include "psf_font.h"
-#include "screen.h"
-#include "vga_palette.h"
+#include "console/screen.h"
+#include "render/glyphs.h"
+#include "render/psf_font.h"
+#include "render/vga_palette.h"
 
 namespace vornula::pictures {
 
-using vga::Font;
-using vga::kCellHeight;
-using vga::kCellWidth;
-using vga::kPalette;
-using vga::load_psf_font;
-using vga::Rgb;
+using render::Font;
+using render::kCellHeight;
+using render::kCellWidth;
+using render::kPalette;
+using render::load_psf_font;
+using render::Rgb;
 
 struct Image {
   int width = 0, height = 0;

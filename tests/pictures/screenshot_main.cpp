@@ -26,18 +26,18 @@
 #include <string>
 #include <vector>
 
-#include "../../episode1/game.h"
-#include "../../episode2/game.h"
-#include "icon.h"
-#include "run.h"
-#include "screen_picture.h"
-#include "virtual_console.h"
-#include "whole_games.h"
+#include "console/run.h"
+#include "episode1/game.h"
+#include "episode2/game.h"
+#include "tests/pictures/icon.h"
+#include "tests/pictures/screen_picture.h"
+#include "tests/support/whole_games.h"
+#include "virtual_console/virtual_console.h"
 
 namespace {
 
 // The virtual console, also keeping the screens shown during delays.
-class Recorder : public vornula::VirtualConsole {
+class Recorder : public vornula::virtual_console::VirtualConsole {
  public:
   using VirtualConsole::VirtualConsole;
   std::uint8_t read_key(const vornula::Screen& screen, vornula::KeyWait why) override {

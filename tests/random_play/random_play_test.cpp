@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "../../episode1/game.h"
-#include "../../episode2/game.h"
-#include "harness.h"
+#include "episode1/game.h"
+#include "episode2/game.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ long total_keys() {
 
 template <class Game, class World, std::size_t M>
 struct Episode {
-  const vornula::Places<Game>& places;
+  const vornula::common::Places<Game>& places;
   std::int16_t World::*const (&rising)[M];  // flags and item states
 };
 
@@ -84,7 +84,7 @@ Totals random_play(const Episode<Game, World, M>& episode, std::uint32_t seed, l
     SCOPED_TRACE(testing::Message() << "seed " << seed << ", game " << totals.games);
     try {
       for (;;) {
-        vornula::run_turn(g, g.world.location, episode.places);
+        vornula::common::run_turn(g, g.world.location, episode.places);
         const auto places = static_cast<int>(episode.places.handlers.size());
         if (!turn_kept_the_rules(g.world, before, places, episode.rising, g.command_key == 'l'))
           return totals;

@@ -9,15 +9,15 @@
 #include <csignal>
 #include <string>
 
-#include "game.h"
-#include "program_main.h"
-#include "run.h"
-#include "screen_colours.h"
-#include "transcript.h"
+#include "console/run.h"
+#include RECORDED_GAME_HEADER  // the game this program records
+#include "terminal/program_main.h"
+#include "terminal/transcript.h"
+#include "tests/replays/screen_colours.h"
 
 namespace {
 
-class ColouredTranscript final : public vornula::front::TranscriptBackend {
+class ColouredTranscript final : public vornula::terminal::TranscriptBackend {
  public:
   using TranscriptBackend::TranscriptBackend;
 
@@ -50,5 +50,5 @@ int main(int argc, char** argv) {
                                          ? vornula::Language::english
                                          : vornula::Language::finnish;
   ColouredTranscript transcript(STDIN_FILENO, STDOUT_FILENO);
-  return vornula::front::report(vornula::run_game(transcript, RECORDED_GAME, language));
+  return vornula::services::report(vornula::run_game(transcript, RECORDED_GAME, language));
 }

@@ -1,4 +1,4 @@
-#include "replay.h"
+#include "tests/replays/replay.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 #include <iterator>
 #include <utility>
 
-#include "screen_colours.h"
+#include "tests/replays/screen_colours.h"
 
 namespace vornula::test::replay {
 

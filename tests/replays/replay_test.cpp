@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "colours.h"
-#include "replay.h"
-#include "screen.h"
-#include "screen_colours.h"
+#include "console/colours.h"
+#include "console/screen.h"
+#include "tests/replays/replay.h"
+#include "tests/replays/screen_colours.h"
 
 namespace vornula::test::replay {
 namespace {

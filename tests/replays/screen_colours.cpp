@@ -1,10 +1,10 @@
-#include "screen_colours.h"
+#include "tests/replays/screen_colours.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 
-#include "colours.h"
+#include "console/colours.h"
 
 namespace vornula::test::replay {
 

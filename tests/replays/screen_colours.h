@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen.h"
+#include "console/screen.h"
 
 namespace vornula::test::replay {
 

@@ -1,9 +1,9 @@
-#include "shown_texts.h"
+#include "tests/replays/shown_texts.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "cp437.h"
+#include "console/cp437.h"
 
 namespace vornula::test::replay {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "catalog.h"
-#include "replay.h"
-#include "shown_texts.h"
+#include "console/catalog.h"
+#include "tests/replays/replay.h"
+#include "tests/replays/shown_texts.h"
 
 namespace ep1 {
 vornula::Catalog english_texts();

@@ -1,4 +1,4 @@
-#include "call_log.h"
+#include "tests/save_calls/call_log.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "call_log.h"
-#include "file_store.h"
-#include "scratch_dir.h"
+#include "services/file_store.h"
+#include "tests/save_calls/call_log.h"
+#include "tests/support/scratch_dir.h"
 
 namespace vornula::test {
 namespace {
@@ -48,7 +48,7 @@ TEST(StoreOrder, WriteFlushCloseRenameThenFlushTheFolder) {
   for (const char* what : {"a first save", "a save over the last"}) {
     SCOPED_TRACE(what);
     CallLog log;
-    ASSERT_EQ(front::store_file_at(path.c_str(), bytes, sizeof bytes), FileResult::ok);
+    ASSERT_EQ(services::store_file_at(path.c_str(), bytes, sizeof bytes), FileResult::ok);
     EXPECT_EQ(steps_of(log.calls()), kSafeOrder);
   }
   EXPECT_EQ(read_file(path), "1\r\nM");

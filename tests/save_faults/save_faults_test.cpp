@@ -24,9 +24,9 @@
 #include <random>
 #include <string>
 
-#include "data_folder.h"
-#include "file_store.h"
-#include "save_format.h"
+#include "episode2/save_format.h"
+#include "services/data_folder.h"
+#include "services/file_store.h"
 
 namespace ep2 {
 namespace {
@@ -49,7 +49,7 @@ const std::string kNew = save_bytes(12, std::string(200, 'U').c_str());
 using vornula::FileResult;
 
 FileResult save(const std::string& path, const std::string& bytes) {
-  return vornula::front::store_file_at(
+  return vornula::services::store_file_at(
       path.c_str(), reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
@@ -64,7 +64,7 @@ struct Loaded final : vornula::FileSink {
 };
 
 FileResult load(const std::string& path, Loaded& loaded) {
-  const FileResult fetched = vornula::front::fetch_file_at(path.c_str(), loaded);
+  const FileResult fetched = vornula::services::fetch_file_at(path.c_str(), loaded);
   if (fetched != FileResult::ok) return fetched;
   return loaded.reader.finish(loaded.saved) ? FileResult::ok : FileResult::invalid;
 }
@@ -453,13 +453,13 @@ TEST(SaveFaults, TheDataFolderIsUsedOnlyWhenItIsThePlayersOwnAndPrivate) {
   ::setenv("XDG_DATA_HOME", open.c_str(), 1);
   const std::string folder = open + "/vornula";
   const auto store = [](const std::string& bytes) {
-    vornula::front::DataFolder data;
+    vornula::services::DataFolder data;
     if (!data.locate()) return FileResult::invalid;
     return data.store("vornula2.sav", reinterpret_cast<const std::uint8_t*>(bytes.data()),
                       bytes.size());
   };
   const auto fetch = [] {
-    vornula::front::DataFolder data;
+    vornula::services::DataFolder data;
     Loaded loaded;
     return data.locate() ? data.fetch("vornula2.sav", loaded) : FileResult::invalid;
   };

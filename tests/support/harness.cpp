@@ -1,6 +1,6 @@
-#include "harness.h"
+#include "tests/support/harness.h"
 
-#include "turns.h"
+#include "tests/support/turns.h"
 
 namespace vornula::test {
 
@@ -37,9 +37,9 @@ int divider_row(const Screen& screen) {
   return -1;
 }
 
-int tones_of(const VirtualConsole& vc, int hz) {
+int tones_of(const virtual_console::VirtualConsole& vc, int hz) {
   int n = 0;
-  for (const ToneRecord& t : vc.tones()) n += t.hz == hz;
+  for (const virtual_console::ToneRecord& t : vc.tones()) n += t.hz == hz;
   return n;
 }
 

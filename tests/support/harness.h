@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "colours.h"
-#include "console.h"
-#include "run.h"
-#include "screen.h"
-#include "session.h"
-#include "virtual_console.h"
+#include "common/session.h"
+#include "console/colours.h"
+#include "console/console.h"
+#include "console/run.h"
+#include "console/screen.h"
+#include "virtual_console/virtual_console.h"
 
 namespace vornula::test {
 
@@ -42,7 +42,7 @@ std::string colours_at(const Screen& screen, int column, int row);
 template <class Game>
 struct Table {
   explicit Table(std::string_view keys = {}) : vc(keys), con(vc), game(con) {}
-  VirtualConsole vc;
+  virtual_console::VirtualConsole vc;
   Console con;
   Game game;
   const Screen& screen() const { return con.screen(); }

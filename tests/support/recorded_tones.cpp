@@ -1,18 +1,18 @@
-#include "recorded_tones.h"
+#include "tests/support/recorded_tones.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
-#include "square_wave.h"
+#include "services/square_wave.h"
 
 namespace vornula::test {
 
 namespace {
 
-constexpr double kRate = front::SquareWave::kRate;
-constexpr std::size_t kQuiet = front::SquareWave::kRate / 1000;  // 1 ms of zeros ends a tone
+constexpr double kRate = services::SquareWave::kRate;
+constexpr std::size_t kQuiet = services::SquareWave::kRate / 1000;  // 1 ms of zeros ends a tone
 
 }  // namespace
 

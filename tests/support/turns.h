@@ -7,16 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "harness.h"
-#include "run.h"
-#include "session.h"
-#include "virtual_console.h"
+#include "common/session.h"
+#include "console/run.h"
+#include "tests/support/harness.h"
+#include "virtual_console/virtual_console.h"
 
 namespace vornula::test {
 
 // A game context on its own console, run one pass of the main loop at a
 // time through the game's table of places.
-template <class Game, const Places<Game>& places>
+template <class Game, const common::Places<Game>& places>
 struct Turns : Table<Game> {
   explicit Turns(std::string_view keys = {}) : Table<Game>(keys) {}
   auto& w() { return this->game.world; }
@@ -53,7 +53,7 @@ struct FullRun {
         },
         language);
   }
-  VirtualConsole vc;
+  virtual_console::VirtualConsole vc;
   Outcome outcome;
 
  private:
@@ -71,6 +71,6 @@ inline std::string intro_keys(std::string_view name) { return "\n\n" + std::stri
 int divider_row(const Screen& screen);
 
 // How many tones of `hz` the console played.
-int tones_of(const VirtualConsole& vc, int hz);
+int tones_of(const virtual_console::VirtualConsole& vc, int hz);
 
 }  // namespace vornula::test

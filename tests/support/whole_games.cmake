@@ -5,8 +5,6 @@ if(NOT TARGET vornula_whole_games)
                                          ${PROJECT_SOURCE_DIR}/tests/replays/replay.cpp
                                          ${PROJECT_SOURCE_DIR}/tests/replays/screen_colours.cpp)
   target_link_libraries(vornula_whole_games PRIVATE vornula_common)
-  target_include_directories(vornula_whole_games PUBLIC ${PROJECT_SOURCE_DIR}/tests/support
-                             PRIVATE ${PROJECT_SOURCE_DIR}/tests/replays)
   # GCC 12 at -O3 (the benchmarks' Release build) takes std::string's
   # operator+ in the replay's diff for an overlapping copy: a known false
   # alarm of its -Wrestrict.

@@ -1,11 +1,11 @@
-#include "whole_games.h"
+#include "tests/support/whole_games.h"
 
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
 
-#include "replay.h"
+#include "tests/replays/replay.h"
 
 namespace vornula::test::whole_game {
 

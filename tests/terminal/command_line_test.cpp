@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "pty_session.h"
+#include "tests/terminal/pty_session.h"
 
 namespace vornula::test {
 namespace {

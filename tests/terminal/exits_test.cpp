@@ -12,8 +12,8 @@
 #include <ostream>
 #include <string>
 
-#include "pty_session.h"
-#include "whole_games.h"
+#include "tests/support/whole_games.h"
+#include "tests/terminal/pty_session.h"
 
 namespace vornula::test {
 namespace {

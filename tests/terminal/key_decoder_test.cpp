@@ -1,4 +1,4 @@
-#include "key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
-namespace vornula::front {
+namespace vornula::terminal {
 namespace {
 
 TEST(TerminalKeys, TableOfKeys) {
@@ -124,4 +124,4 @@ TEST(TerminalKeys, ALibraryKeyEndsAHeldEscapeAndControlKeysStillAct) {
 }
 
 }  // namespace
-}  // namespace vornula::front
+}  // namespace vornula::terminal

@@ -1,8 +1,8 @@
-#include "palette.h"
+#include "terminal/palette.h"
 
 #include <gtest/gtest.h>
 
-namespace vornula::front {
+namespace vornula::terminal {
 namespace {
 
 TEST(Palette, NearestOf256AndAnsiOrder) {
@@ -20,4 +20,4 @@ TEST(Palette, NearestOf256AndAnsiOrder) {
 }
 
 }  // namespace
-}  // namespace vornula::front
+}  // namespace vornula::terminal

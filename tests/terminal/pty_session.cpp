@@ -1,4 +1,4 @@
-#include "pty_session.h"
+#include "tests/terminal/pty_session.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,8 +16,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "cp437.h"
-#include "palette.h"
+#include "console/cp437.h"
+#include "terminal/palette.h"
 
 namespace vornula::test {
 
@@ -31,13 +31,13 @@ long now_ms() {
 }
 
 int expected_fg(int pc, Depth depth) {
-  if (depth == Depth::many) return front::nearest_xterm256(pc);
-  if (depth == Depth::sixteen) return front::ansi_of(pc);
-  return front::ansi_of(pc & 7);
+  if (depth == Depth::many) return terminal::nearest_xterm256(pc);
+  if (depth == Depth::sixteen) return terminal::ansi_of(pc);
+  return terminal::ansi_of(pc & 7);
 }
 
 int expected_bg(int pc, Depth depth) {
-  return depth == Depth::many ? front::nearest_xterm256(pc) : front::ansi_of(pc);
+  return depth == Depth::many ? terminal::nearest_xterm256(pc) : terminal::ansi_of(pc);
 }
 
 std::string describe(const VTermColor& c) {

@@ -11,7 +11,7 @@
 
 #include <vterm.h>
 
-#include "screen.h"
+#include "console/screen.h"
 
 namespace vornula::test {
 

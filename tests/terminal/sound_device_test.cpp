@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "pty_session.h"
+#include "tests/terminal/pty_session.h"
 
 namespace vornula::test {
 namespace {

@@ -1,10 +1,10 @@
 // The speaker recorded: the default device is ALSA's file plugin over the
 // null device, set up in a HOME of our own, so the samples the speaker
 // sends can be measured.
-#include "speaker.h"
-#include "game_clock.h"
+#include "terminal/speaker.h"
+#include "services/game_clock.h"
 
-#include "recorded_tones.h"
+#include "tests/support/recorded_tones.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace vornula::front {
+namespace vornula::terminal {
 namespace {
 
 constexpr double kRate = 48000.0;
@@ -109,7 +109,7 @@ TEST(Speaker, PlaysEachToneAtItsPitchForItsLengthAndTheSilenceBetween) {
 // a key wait, or later than the speaker can place, it goes on from then.
 TEST(GameClock, DelaysRunToDeadlinesSoLatenessDoesNotAddUp) {
   constexpr std::int64_t kMs = 1'000'000;
-  GameClock clock(25 * kMs);
+  services::GameClock clock(25 * kMs);
   EXPECT_EQ(clock.moment(1000 * kMs), 1000 * kMs);
   EXPECT_EQ(clock.delay_end(1003 * kMs, 200), 1200 * kMs);  // drawn for 3 ms
   EXPECT_EQ(clock.moment(1210 * kMs), 1200 * kMs);          // woke 10 ms late
@@ -154,4 +154,4 @@ TEST(Speaker, WithoutRoomForItsThreadIsSilent) {
 }
 
 }  // namespace
-}  // namespace vornula::front
+}  // namespace vornula::terminal

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "cases_side_by_side.h"
-#include "pty_session.h"
-#include "scratch_dir.h"
+#include "tests/support/cases_side_by_side.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/terminal/pty_session.h"
 
 namespace vornula::test {
 namespace {

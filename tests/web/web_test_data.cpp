@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <string>
 
-#include "../../episode1/game.h"
-#include "../../episode2/game.h"
-#include "run.h"
-#include "virtual_console.h"
-#include "whole_games.h"
+#include "console/run.h"
+#include "episode1/game.h"
+#include "episode2/game.h"
+#include "tests/support/whole_games.h"
+#include "virtual_console/virtual_console.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ bool keys_of(const std::string& episode, const std::string& part, std::string& o
 }
 
 void print_title_tones(const std::string& episode) {
-  vornula::VirtualConsole vc("\n");
+  vornula::virtual_console::VirtualConsole vc("\n");
   vornula::run_game(vc, episode == "2" ? ep2::play : ep1::play);
   const long first_read = vc.snapshots().empty() ? vc.now_ms() : vc.snapshots().front().time_ms;
   long origin = -1;
-  for (const vornula::ToneRecord& tone : vc.tones()) {
+  for (const vornula::virtual_console::ToneRecord& tone : vc.tones()) {
     if (tone.start_ms >= first_read) break;
     if (origin < 0) origin = tone.start_ms;
     std::printf("%d %ld %ld\n", tone.hz, tone.start_ms - origin, tone.length_ms);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "window_keys.h"
+#include "window/window_keys.h"
 
 namespace vornula::window {
 namespace {

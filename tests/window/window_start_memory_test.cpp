@@ -24,9 +24,9 @@
 #include <thread>
 #include <vector>
 
-#include "cases_side_by_side.h"
-#include "scratch_dir.h"
-#include "x_session.h"
+#include "tests/support/cases_side_by_side.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/window/x_session.h"
 
 namespace vornula::test {
 namespace {

@@ -23,15 +23,15 @@
 #include <regex>
 #include <string>
 
-#include "../../episode1/game.h"
-#include "../../episode2/game.h"
-#include "harness.h"
-#include "recorded_tones.h"
-#include "replay.h"
-#include "run.h"
-#include "screen_search.h"
-#include "virtual_console.h"
-#include "x_session.h"
+#include "console/run.h"
+#include "episode1/game.h"
+#include "episode2/game.h"
+#include "tests/replays/replay.h"
+#include "tests/support/harness.h"
+#include "tests/support/recorded_tones.h"
+#include "tests/support/screen_search.h"
+#include "tests/window/x_session.h"
+#include "virtual_console/virtual_console.h"
 
 namespace vornula::test {
 namespace {
@@ -96,7 +96,7 @@ struct Played {
     run_game(vc, play, language);
     fs::current_path(here);
   }
-  VirtualConsole vc;
+  virtual_console::VirtualConsole vc;
 };
 
 class Window : public ::testing::Test {
@@ -419,7 +419,7 @@ TEST_F(Window, TooFewDescriptorsAreReportedAsSuch) {
 
 TEST_F(Window, TheTitlesTonesAreTheGamesInLengthAndPitch) {
   const Played played(kFirst.play, "", scratch.path);
-  const Snapshot& title = played.vc.snapshots().at(0);
+  const virtual_console::Snapshot& title = played.vc.snapshots().at(0);
   const fs::path samples = scratch.path / "samples.raw";
   start(kFirst, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + samples.string()});
   // Nothing is looked at while the tones play (a busy display would time
@@ -430,8 +430,8 @@ TEST_F(Window, TheTitlesTonesAreTheGamesInLengthAndPitch) {
   x->close_window();
   ASSERT_EQ(x->wait_exit(10), kInterruptExit);
 
-  std::vector<ToneRecord> want;
-  for (const ToneRecord& tone : played.vc.tones())
+  std::vector<virtual_console::ToneRecord> want;
+  for (const virtual_console::ToneRecord& tone : played.vc.tones())
     if (tone.start_ms < title.time_ms) want.push_back(tone);
   ASSERT_FALSE(want.empty());
   const std::vector<Heard> heard = tones_in(read_samples(samples.string()));

@@ -1,4 +1,4 @@
-#include "x_session.h"
+#include "tests/window/x_session.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -15,8 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "cp437.h"
-#include "keys.h"
+#include "console/cp437.h"
+#include "console/keys.h"
 
 namespace vornula::test {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screen_picture.h"
+#include "tests/pictures/screen_picture.h"
 
 struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name for Display
 

@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <exception>
 
-#include "console.h"
-#include "game_end.h"
-#include "program_main.h"
+#include "console/console.h"
+#include "console/game_end.h"
+#include "terminal/program_main.h"
 
 namespace {
 
@@ -129,5 +129,5 @@ void play(vornula::Console& con) {
 int main() {
   if (const char* path = std::getenv("VORNULA_DEMO_DUMP"))
     dump_fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  return vornula::front::program_main_observed(play, record);
+  return vornula::terminal::program_main_observed(play, record);
 }
