@@ -45,7 +45,6 @@ class Screen {
   int column() const { return col_ + 1; }
   int row() const { return row_ + 1; }
   int text_colour() const { return fg_; }
-  int background() const { return bg_; }
   const Cell& at(int column, int row) const { return cells_[row - 1][column - 1]; }
 
   // The row as UTF-8 text (80 characters, trailing blanks kept unless `trim`).

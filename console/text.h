@@ -23,9 +23,6 @@ class Cp437Text {
   void push_back(std::uint8_t code) {
     if (size_ < Capacity) codes_[size_++] = code;
   }
-  void pop_back() {
-    if (size_ > 0) --size_;
-  }
   // For texts in the source (UTF-8), e.g. a default name.
   void assign_utf8(std::string_view utf8);
   // The text as UTF-8, for tests and reports (allocates).

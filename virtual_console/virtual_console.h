@@ -38,7 +38,6 @@ class VirtualConsole : public services::FileSystemBackend {
   // Keys as a player types them: UTF-8, '\n' (or '\r') is Enter, and every
   // other byte is itself, so std::string("\0H", 2) is the Up arrow.
   void type(std::string_view script);
-  void type_code(std::uint8_t code) { script_.push_back(static_cast<char>(code)); }
 
   // Keep a copy of the screen at every key read (on by default).
   bool keep_snapshots = true;
