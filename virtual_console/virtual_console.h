@@ -90,7 +90,7 @@ class VirtualConsole : public Backend {
   Screen final_;
   bool finished_ = false;
   services::PathFileStore disk_files_;
-  FileStore* files_ = nullptr;  // the disk's
+  FileStore* files_ = nullptr;  // none: the disk's
   LanguageChoice language_choice_;
 };
 
