@@ -4,11 +4,10 @@
 // implement it; game code never sees it.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "console/catalog.h"
-
+#include "console/files.h"
 #include "console/screen.h"
 
 namespace vornula {
@@ -27,29 +26,17 @@ struct ConsoleFailure {
 inline constexpr int kReadFailure = 100;
 inline constexpr int kWriteFailure = 101;
 
-// What became of a file stored or fetched.
-enum class FileResult {
-  ok,
-  not_found,   // there is no file of that name
-  unreadable,  // it exists but cannot be read
-  invalid,     // it was read but holds nothing the game can take
-  unwritable,  // it could not be stored; the file is as it was
+// The player's choice of language, where a back end lets them choose.
+struct LanguageChoice {
+  bool made = false;  // false: the program's language holds
+  Language language = Language::finnish;
+  // The game's English where the program has none built in (the served
+  // page fetches it when English is first chosen); empty otherwise.
+  Catalog game_texts;
 };
 
-// No file the games keep is longer: a save is a few hundred bytes. A file
-// that runs on beyond this before its reader has had enough is invalid,
-// so a file that is endless to the reader (a sparse terabyte of blanks)
-// is never read to its end.
-inline constexpr std::size_t kLongestFile = std::size_t{1} << 20;
-
-// Where a fetched file's bytes go, a piece at a time as they are read.
-class FileSink {
- public:
-  virtual ~FileSink() = default;
-  // Returns false once nothing more of the file can matter.
-  virtual bool take(const std::uint8_t* bytes, std::size_t size) = 0;
-};
-
+// Every method is the back end's own to give, so a back end that wraps
+// another (one observing its waits) forwards each by construction.
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -63,33 +50,21 @@ class Backend {
   virtual void delay(const Screen& screen, int ms) = 0;
   // The program ends: `screen` is its last picture.
   virtual void finish(const Screen& screen) = 0;
-  // Replaces the file `name` with `bytes`, whole or not at all: on any
-  // failure the old file stays as it was.
-  virtual FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) = 0;
-  // Hands the file `name` to `sink` until the sink has had enough or the
-  // file ends; never waits for the file to be written.
-  virtual FileResult fetch_file(const char* name, FileSink& sink) = 0;
+  // The store that keeps the game's files, for as long as the back end
+  // lives.
+  virtual FileStore& files() = 0;
   // The sound switch, where the player can also turn it outside the game
   // (the web page's button): given whether the game's sounds are on, as
   // the game last left them, returns whether they are on now. A back end
   // without a switch of its own gives the game's state back.
-  virtual bool sound_switch(bool game_on) { return game_on; }
+  virtual bool sound_switch(bool game_on) = 0;
   // The language the player has chosen while the game ran, where the back
   // end lets them choose (the web page's button); the console reads it
-  // when the game names its catalog and after every wait.
-  struct LanguageChoice {
-    bool made = false;  // false: the program's language holds
-    Language language = Language::finnish;
-    // The game's English where the program has none built in (the served
-    // page fetches it when English is first chosen); empty otherwise.
-    Catalog game_texts;
-  };
-  const LanguageChoice& language_choice() const { return language_choice_; }
-
- protected:
-  // Set by the back end during its waits, so that reading it costs the
-  // game nothing (a call out of the page's program would).
-  LanguageChoice language_choice_;
+  // when the game names its catalog and after every wait, so it is kept
+  // by the back end during its waits and costs the game nothing to read
+  // (a call out of the page's program would). A back end without a choice
+  // of its own gives a choice not made.
+  virtual LanguageChoice language_choice() const = 0;
 };
 
 }  // namespace vornula

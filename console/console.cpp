@@ -27,7 +27,7 @@ std::string_view Console::in_language(std::string_view finnish) const {
 
 // English only where the game has its English, built in or handed over.
 void Console::follow_language() {
-  const Backend::LanguageChoice& choice = backend_.language_choice();
+  const LanguageChoice choice = backend_.language_choice();
   if (!choice.made) return;
   if (game_texts_.texts.empty()) game_texts_ = choice.game_texts;
   language_ = game_texts_.texts.empty() ? Language::finnish : choice.language;

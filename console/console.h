@@ -9,6 +9,7 @@
 
 #include "console/backend.h"
 #include "console/catalog.h"
+#include "console/files.h"
 #include "console/message.h"
 #include "console/screen.h"
 #include "console/text.h"
@@ -87,13 +88,13 @@ class Console {
     tone_off();
   }
 
-  // A file's bytes, stored whole and fetched back; the back end decides
-  // where files live (a directory, the browser's storage).
+  // A file's bytes, stored whole and fetched back, in the back end's
+  // store (a directory, the browser's storage).
   FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) {
-    return backend_.store_file(name, bytes, size);
+    return backend_.files().store(name, bytes, size);
   }
   FileResult fetch_file(const char* name, FileSink& sink) {
-    return backend_.fetch_file(name, sink);
+    return backend_.files().fetch(name, sink);
   }
 
   // The last picture, when the program ends.

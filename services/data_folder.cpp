@@ -35,6 +35,7 @@ const char* home_folder() {
 bool DataFolder::locate() {
   // A relative XDG_DATA_HOME is to be ignored: it would follow the working
   // directory, which is what the folder is for escaping.
+  folder_[0] = '\0';
   const char* data_home = std::getenv("XDG_DATA_HOME");
   int written = 0;
   if (data_home != nullptr && data_home[0] == '/') {

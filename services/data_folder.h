@@ -8,14 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/backend.h"
+#include "console/files.h"
 
 namespace vornula::services {
 
-class DataFolder {
+class DataFolder final : public FileStore {
  public:
   // Finds the folder from the environment (nothing is made yet). False
-  // when there is no home to keep it in.
+  // when there is no home to keep it in: then no file is stored (each
+  // store is unwritable) and none is found.
   bool locate();
   const char* path() const { return folder_; }
 
@@ -23,8 +24,8 @@ class DataFolder {
   // missing folders above it) with mode 0700. A folder that is not this
   // user's own, or that another user may write, is neither written nor
   // read: the store is unwritable, the fetch unreadable.
-  FileResult store(const char* name, const std::uint8_t* bytes, std::size_t size);
-  FileResult fetch(const char* name, FileSink& sink);
+  FileResult store(const char* name, const std::uint8_t* bytes, std::size_t size) override;
+  FileResult fetch(const char* name, FileSink& sink) override;
 
  private:
   // A plain file name, with a folder to keep it in.

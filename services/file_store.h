@@ -1,10 +1,10 @@
 // Files in the file system, for the back ends that keep the game's files
-// there (the terminal, the transcript, the tests' virtual console): the
-// file's name is its path. A new file is written whole to a temporary file
-// of its own beside the old one, flushed to the disk and only then renamed
-// over it, so a store that fails half-way never destroys the previous file,
-// and two games storing at once each leave a whole file. The new file keeps
-// the old one's permission bits (and owner and group where it may).
+// there (the terminal, the transcript, the tests' virtual console, and the
+// window through its data folder): the file's name is its path. A new file is written whole to a
+// temporary file of its own beside the old one, flushed to the disk and only then renamed over it,
+// so a store that fails half-way never destroys the previous file, and two games storing at once
+// each leave a whole file. The new file keeps the old one's permission bits (and owner and group
+// where it may).
 //
 // A file that is a symbolic link is reached through it (the link stays a
 // link) only where no other user can have made the link: the link is this
@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/backend.h"
+#include "console/files.h"
 
 namespace vornula::services {
 
@@ -41,15 +41,14 @@ FileResult fetch_file_in(int directory, const char* path, FileSink& sink);
 // errno set (EPERM for a link that may not be followed).
 int open_directory_walked(int at, const char* path);
 
-// A back end whose files are these files, named by their paths.
-class FileSystemBackend : public Backend {
+// The store whose files are these files, named by their paths (a bare
+// name is in the working directory).
+class PathFileStore final : public FileStore {
  public:
-  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override {
+  FileResult store(const char* name, const std::uint8_t* bytes, std::size_t size) override {
     return store_file_at(name, bytes, size);
   }
-  FileResult fetch_file(const char* name, FileSink& sink) override {
-    return fetch_file_at(name, sink);
-  }
+  FileResult fetch(const char* name, FileSink& sink) override { return fetch_file_at(name, sink); }
 };
 
 }  // namespace vornula::services

@@ -28,12 +28,9 @@ class Observed final : public Backend {
   void tone_off() override { inner_.tone_off(); }
   void delay(const Screen& screen, int ms) override { inner_.delay(screen, ms); }
   void finish(const Screen& screen) override { inner_.finish(screen); }
-  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override {
-    return inner_.store_file(name, bytes, size);
-  }
-  FileResult fetch_file(const char* name, FileSink& sink) override {
-    return inner_.fetch_file(name, sink);
-  }
+  FileStore& files() override { return inner_.files(); }
+  bool sound_switch(bool game_on) override { return inner_.sound_switch(game_on); }
+  LanguageChoice language_choice() const override { return inner_.language_choice(); }
 
  private:
   Backend& inner_;

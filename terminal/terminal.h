@@ -22,7 +22,7 @@
 
 namespace vornula::terminal {
 
-class TerminalBackend final : public services::FileSystemBackend {
+class TerminalBackend final : public Backend {
  public:
   // The notice of a window too small is written in `language`.
   explicit TerminalBackend(Language language = Language::finnish) : language_(language) {}
@@ -42,6 +42,10 @@ class TerminalBackend final : public services::FileSystemBackend {
   void tone_off() override;
   void delay(const Screen& screen, int ms) override;
   void finish(const Screen& screen) override { restore(&screen); }
+  // The game's files are files, named by their paths.
+  FileStore& files() override { return files_; }
+  bool sound_switch(bool game_on) override { return game_on; }
+  LanguageChoice language_choice() const override { return {}; }
 
   // Gives the terminal back; with a screen, that screen stays visible
   // above the prompt. Safe to call more than once.
@@ -112,6 +116,7 @@ class TerminalBackend final : public services::FileSystemBackend {
   services::GameClock clock_{Speaker::kSlackNs};
   Speaker speaker_;
   TerminalOutput output_;
+  services::PathFileStore files_;
 };
 
 }  // namespace vornula::terminal

@@ -11,7 +11,7 @@
 
 namespace vornula::terminal {
 
-class TranscriptBackend : public services::FileSystemBackend {
+class TranscriptBackend : public Backend {
  public:
   TranscriptBackend(int input_fd, int output_fd) : in_(input_fd), out_(output_fd) {}
 
@@ -21,6 +21,10 @@ class TranscriptBackend : public services::FileSystemBackend {
   void tone_off() override {}
   void delay(const Screen&, int) override {}
   void finish(const Screen& screen) override { write_screen(screen); }
+  // The game's files are files, named by their paths.
+  FileStore& files() override { return files_; }
+  bool sound_switch(bool game_on) override { return game_on; }
+  LanguageChoice language_choice() const override { return {}; }
 
  protected:
   // Writes one screen and its closing form feed; a transcript that shows
@@ -36,6 +40,7 @@ class TranscriptBackend : public services::FileSystemBackend {
   int out_;
   KeyQueue keys_;
   ByteKeyDecoder decoder_;
+  services::PathFileStore files_;
 };
 
 }  // namespace vornula::terminal

@@ -1,6 +1,7 @@
 // The console's back end for tests and benchmarks: keys come from a
 // script, delays advance a virtual clock without sleeping, tones are logged
-// and the whole screen is kept at every key read; files are files on disk.
+// and the whole screen is kept at every key read; files are files on disk,
+// or in whatever store the test gives it.
 // A game runs in-process in milliseconds.
 #pragma once
 
@@ -30,8 +31,9 @@ struct Snapshot {
 };
 
 // Its files are real files, named by their paths (a bare name is in the
-// current directory), as the real programs keep them.
-class VirtualConsole : public services::FileSystemBackend {
+// current directory), as the real programs keep them, unless a test gives
+// it a store of its own.
+class VirtualConsole : public Backend {
  public:
   explicit VirtualConsole(std::string_view script = {}) { type(script); }
 
@@ -55,12 +57,21 @@ class VirtualConsole : public services::FileSystemBackend {
   std::size_t keys_left() const { return keys_.size() + (script_.size() - next_byte_); }
   std::size_t key_reads() const { return key_reads_; }
 
+  // The game's files go to `store` from now on; it must outlive their use.
+  void keep_files_in(FileStore& store) { files_ = &store; }
+  // The player chooses a language as the web page's button lets them; the
+  // console takes it when the game names its catalog, or after a wait.
+  void choose_language(const LanguageChoice& choice) { language_choice_ = choice; }
+
   // Backend
   std::uint8_t read_key(const Screen& screen, KeyWait why) override;
   void tone_on(const Screen& screen, int hz) override;
   void tone_off() override;
   void delay(const Screen& screen, int ms) override;
   void finish(const Screen& screen) override;
+  FileStore& files() override { return files_ != nullptr ? *files_ : disk_files_; }
+  bool sound_switch(bool game_on) override { return game_on; }
+  LanguageChoice language_choice() const override { return language_choice_; }
 
  private:
   // The script is decoded only as far as the reads reach, so a script of
@@ -77,6 +88,9 @@ class VirtualConsole : public services::FileSystemBackend {
   std::vector<Snapshot> snapshots_;
   Screen final_;
   bool finished_ = false;
+  services::PathFileStore disk_files_;
+  FileStore* files_ = nullptr;  // none: the disk's
+  LanguageChoice language_choice_;
 };
 
 }  // namespace vornula::virtual_console

@@ -22,12 +22,6 @@ EM_JS(void, page_tone_off, (), { Module.page.toneOff(); });
 EM_ASYNC_JS(void, page_delay, (int ms), { await Module.page.delay(ms); });
 EM_ASYNC_JS(void, page_wait_for_start, (), { await Module.page.waitForStart(); });
 EM_ASYNC_JS(void, page_wait_for_new_game, (), { await Module.page.waitForNewGame(); });
-EM_ASYNC_JS(void, page_open_store, (), { await Module.page.openStore(); });
-EM_ASYNC_JS(int, page_store_file, (const char* name, const void* bytes, int size), {
-  return await Module.page.storeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
-});
-// The file as stored now: another tab of the page may have stored it since.
-EM_ASYNC_JS(int, page_file_size, (const char* name), { return await Module.page.fileSize(UTF8ToString(name)); });
 // The language the page chose, kept on the page's side: 0 Finnish, 1 English.
 // The game's English, where the program has none built in, is fetched
 // there when English is first chosen, and copied in at the game's next
@@ -55,9 +49,6 @@ EM_JS(int, page_copy_english, (void* into, int room), {
   HEAPU8.set(bytes, into);
   Module.vornulaEnglishBytes = null;
   return bytes.length;
-});
-EM_JS(int, page_copy_file, (const char* name, int at, void* into, int room), {
-  return Module.page.copyFile(UTF8ToString(name), at, into, room);
 });
 // clang-format on
 
@@ -159,30 +150,10 @@ void BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
   write_centred(screen, 14, english != nullptr ? english : press, 7);
   present(screen, false);
   // The stored save is read while the player sees the first screen.
-  if (keeps_saves) page_open_store();
+  if (keeps_saves) files_.open();
   mirror(screen, true);
   page_wait_for_start();
   follow_page_language();
-}
-
-FileResult BrowserBackend::store_file(const char* name, const std::uint8_t* bytes,
-                                      std::size_t size) {
-  if (size > kLongestFile) return FileResult::unwritable;
-  return page_store_file(name, bytes, static_cast<int>(size)) == 1 ? FileResult::ok
-                                                                   : FileResult::unwritable;
-}
-
-FileResult BrowserBackend::fetch_file(const char* name, FileSink& sink) {
-  const int size = page_file_size(name);
-  if (size < 0) return FileResult::not_found;
-  std::uint8_t chunk[512];
-  for (int at = 0; at < size;) {
-    if (static_cast<std::size_t>(at) > kLongestFile) return FileResult::invalid;
-    const int n = page_copy_file(name, at, chunk, static_cast<int>(sizeof chunk));
-    at += n;
-    if (!sink.take(chunk, static_cast<std::size_t>(n))) break;
-  }
-  return FileResult::ok;
 }
 
 void BrowserBackend::wait_for_new_game() {

@@ -9,6 +9,7 @@
 #include "console/loaded_catalog.h"
 #include "console/run.h"
 #include "render/cell_painter.h"
+#include "web/page_files.h"
 
 namespace vornula::web {
 
@@ -24,12 +25,11 @@ class BrowserBackend final : public Backend {
   void tone_off() override;
   void delay(const Screen& screen, int ms) override;
   void finish(const Screen& screen) override;
-  // A file is stored when IndexedDB has it; it is fetched as IndexedDB
-  // holds it at that moment.
-  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override;
-  FileResult fetch_file(const char* name, FileSink& sink) override;
+  FileStore& files() override { return files_; }
   // The page's sound button and the game's s are one switch.
   bool sound_switch(bool game_on) override;
+  // The page's language button, as last seen at a wait.
+  LanguageChoice language_choice() const override { return language_choice_; }
 
   // The first screen, before the game: the browser lets sound start only
   // after a key or a click, so the game waits for one here. Where
@@ -51,6 +51,10 @@ class BrowserBackend final : public Backend {
   void write_text(const Screen& screen);
 
   const char* english_file_;
+  // Set at each wait, so that reading it costs the game no call out of
+  // the page's program.
+  LanguageChoice language_choice_;
+  PageFiles files_;
   LoadedCatalog english_;
   render::CellPainter painter_;
   // The screen's text: 25 rows of up to 80 characters of up to 3 bytes.

@@ -169,7 +169,7 @@ void WindowBackend::open(const char* name, const char* title, const WindowIcon& 
   // them.
   if (SDL_GetWindowSurface(window_) == nullptr) fail("cannot draw in the window");
   SDL_StartTextInput();
-  has_data_folder_ = data_.locate();
+  data_.locate();
   signals_.window_open();
 }
 
@@ -442,15 +442,6 @@ void WindowBackend::wait_after_end(Language language) {
   } catch (const GameEnd&) {
     // Closed: the game's own exit code stands.
   }
-}
-
-FileResult WindowBackend::store_file(const char* name, const std::uint8_t* bytes,
-                                     std::size_t size) {
-  return has_data_folder_ ? data_.store(name, bytes, size) : FileResult::unwritable;
-}
-
-FileResult WindowBackend::fetch_file(const char* name, FileSink& sink) {
-  return has_data_folder_ ? data_.fetch(name, sink) : FileResult::not_found;
 }
 
 }  // namespace vornula::window

@@ -48,8 +48,11 @@ class WindowBackend final : public Backend {
   void tone_off() override;
   void delay(const Screen& screen, int ms) override;
   void finish(const Screen& screen) override;
-  FileResult store_file(const char* name, const std::uint8_t* bytes, std::size_t size) override;
-  FileResult fetch_file(const char* name, FileSink& sink) override;
+  // The game's files are in the data folder, found as the window opens;
+  // without a home to keep it in, no file is stored and none is found.
+  FileStore& files() override { return data_; }
+  bool sound_switch(bool game_on) override { return game_on; }
+  LanguageChoice language_choice() const override { return {}; }
 
   // The game has ended by itself: its last screen stays until a key is
   // pressed or the window is closed, and the title says so in `language`.
@@ -97,7 +100,6 @@ class WindowBackend final : public Backend {
   bool audio_hung_ = false;
   bool silence_told_ = false;
   services::DataFolder data_;
-  bool has_data_folder_ = false;
   // Where the moment of each frame shown is written, one a line, for the
   // benchmarks (VORNULA_PRESENT_LOG names the file).
   int present_log_ = -1;

@@ -103,7 +103,7 @@ class SwitchingConsole : public virtual_console::VirtualConsole {
   using virtual_console::VirtualConsole::VirtualConsole;
   std::uint8_t read_key(const Screen& screen, KeyWait why) override {
     const std::uint8_t key = virtual_console::VirtualConsole::read_key(screen, why);
-    language_choice_ = {true, key_reads() >= 2 ? Language::english : Language::finnish, kCatalog};
+    choose_language({true, key_reads() >= 2 ? Language::english : Language::finnish, kCatalog});
     return key;
   }
 };
@@ -127,7 +127,7 @@ TEST(Language, TheChoiceMadeDuringAWaitHoldsFromTheNextText) {
 // rather than mix the shared texts' English with its own Finnish.
 TEST(Language, EnglishWithoutTheGamesEnglishStaysFinnish) {
   struct Empty : virtual_console::VirtualConsole {
-    Empty() { language_choice_ = {true, Language::english, {}}; }
+    Empty() { choose_language({true, Language::english, {}}); }
   } vc;
   Console con(vc, Language::english);
   con.use_catalog({});

@@ -13,6 +13,7 @@
 
 #include "episode2/game.h"
 #include "episode2/save_format.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/turns.h"
@@ -152,6 +153,64 @@ TEST(SaveAndLoad, UpperCaseYDeclinesBoth) {
   EXPECT_EQ(t.screen().row_text(10), "PAINA ENTER");
   EXPECT_EQ(t.game.world.location, 1);
   EXPECT_EQ(t.game.world.player_name.utf8(), "alku");
+}
+
+// The game's files are the back end's: the save and its load go to the
+// store the back end holds, the save under the game's name for it.
+TEST(SaveAndLoad, GoToTheBackEndsStore) {
+  vornula::test::MemoryFiles store;
+  const std::string name = "vornula2.sav";
+  Turns t("ty\nly\n");
+  t.vc.keep_files_in(store);
+  start_world(t.game.world);
+  t.game.world.rope = 2;
+  const std::string saved = save_text(world_values(t.game.world), "alku");
+  EXPECT_EQ(turn_at_1(t, name), -1);
+  ASSERT_EQ(store.files.size(), 1u);
+  EXPECT_EQ(store.files[name], saved);
+
+  t.game.world.rope = 0;
+  t.game.world.player_name.assign_utf8("toinen");
+  EXPECT_EQ(turn_at_1(t, name), -1);
+  EXPECT_EQ(t.screen().row_text(10), "Peli ladattu - PAINA ENTER");
+  EXPECT_EQ(t.game.world.rope, 2);
+  EXPECT_EQ(t.game.world.player_name.utf8(), "alku");
+}
+
+// Each way a store or a fetch can fail has its own words, and the game
+// goes on as it was: a failed load changes nothing of the state.
+TEST(SaveAndLoad, EachFailureOfTheStoreIsTold) {
+  struct Case {
+    const char* keys;
+    vornula::FileResult failure;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"ty\n", vornula::FileResult::unwritable,
+       "Tallennus epäonnistui: tiedostoon ei voi kirjoittaa - PAINA ENTER"},
+      {"ly\n", vornula::FileResult::not_found,
+       "Lataus epäonnistui: tallennusta ei löydy - PAINA ENTER"},
+      {"ly\n", vornula::FileResult::unreadable,
+       "Lataus epäonnistui: tallennusta ei voi lukea - PAINA ENTER"},
+      {"ly\n", vornula::FileResult::invalid,
+       "Lataus epäonnistui: tallennus on viallinen - PAINA ENTER"},
+  };
+  const std::string name = "vornula2.sav";
+  for (const Case& c : cases) {
+    vornula::test::MemoryFiles store;
+    store.files[name] = save_text(std::vector<int>(23, 2), "tallennettu");
+    store.failure = c.failure;
+    Turns t(c.keys);
+    t.vc.keep_files_in(store);
+    start_world(t.game.world);
+    t.game.world.rope = 1;
+    EXPECT_EQ(turn_at_1(t, name), -1) << c.told;
+    EXPECT_EQ(t.screen().row_text(10), c.told);
+    EXPECT_EQ(colour_of(t.screen(), 10, c.told), 14) << c.told;
+    EXPECT_EQ(t.screen().text_colour(), 3) << c.told;
+    EXPECT_EQ(t.game.world.rope, 1) << c.told;
+    EXPECT_EQ(t.game.world.player_name.utf8(), "alku") << c.told;
+  }
 }
 
 struct ReaderCase {

@@ -1,0 +1,41 @@
+#include "web/page_files.h"
+
+#include <emscripten.h>
+
+// The page's side of each call is in page.js, as Module.page.
+// clang-format off
+EM_ASYNC_JS(void, page_open_store, (), { await Module.page.openStore(); });
+EM_ASYNC_JS(int, page_store_file, (const char* name, const void* bytes, int size), {
+  return await Module.page.storeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+});
+// The file as stored now: another tab of the page may have stored it since.
+EM_ASYNC_JS(int, page_file_size, (const char* name), { return await Module.page.fileSize(UTF8ToString(name)); });
+EM_JS(int, page_copy_file, (const char* name, int at, void* into, int room), {
+  return Module.page.copyFile(UTF8ToString(name), at, into, room);
+});
+// clang-format on
+
+namespace vornula::web {
+
+void PageFiles::open() { page_open_store(); }
+
+FileResult PageFiles::store(const char* name, const std::uint8_t* bytes, std::size_t size) {
+  if (size > kLongestFile) return FileResult::unwritable;
+  return page_store_file(name, bytes, static_cast<int>(size)) == 1 ? FileResult::ok
+                                                                   : FileResult::unwritable;
+}
+
+FileResult PageFiles::fetch(const char* name, FileSink& sink) {
+  const int size = page_file_size(name);
+  if (size < 0) return FileResult::not_found;
+  std::uint8_t chunk[512];
+  for (int at = 0; at < size;) {
+    if (static_cast<std::size_t>(at) > kLongestFile) return FileResult::invalid;
+    const int n = page_copy_file(name, at, chunk, static_cast<int>(sizeof chunk));
+    at += n;
+    if (!sink.take(chunk, static_cast<std::size_t>(n))) break;
+  }
+  return FileResult::ok;
+}
+
+}  // namespace vornula::web
