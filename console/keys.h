@@ -8,20 +8,25 @@
 namespace vornula {
 
 namespace key {
+// NOLINTBEGIN(readability-identifier-naming): values read as key::enter
+// are named as enumerators are
 inline constexpr std::uint8_t enter = 13;
 inline constexpr std::uint8_t backspace = 8;
 inline constexpr std::uint8_t tab = 9;
 inline constexpr std::uint8_t escape = 27;
 inline constexpr std::uint8_t extended = 0;  // the first half of an extended key
+// NOLINTEND(readability-identifier-naming)
 }  // namespace key
 
 // Scan codes, the second half of an extended key.
 namespace scan {
+// NOLINTBEGIN(readability-identifier-naming): as key's
 inline constexpr std::uint8_t up = 72, down = 80, left = 75, right = 77;
 inline constexpr std::uint8_t home = 71, end = 79, page_up = 73, page_down = 81;
 inline constexpr std::uint8_t insert = 82, del = 83;
 inline constexpr std::uint8_t f1 = 59;  // F1–F10 are 59–68
 inline constexpr std::uint8_t f11 = 133, f12 = 134;
+// NOLINTEND(readability-identifier-naming)
 }  // namespace scan
 
 // The scan code of Alt with `c` (Alt-A is 30, Alt-1 is 120), or -1.

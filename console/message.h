@@ -16,14 +16,15 @@ class MessageArg {
  public:
   enum class Kind { number, cp437, utf8 };
 
-  MessageArg(long number) : kind_(Kind::number), number_(number) {}  // NOLINT: a value as it is
-  MessageArg(int number) : MessageArg(static_cast<long>(number)) {}  // NOLINT
+  // Not explicit, so that a message's values are written as they are:
+  // write_message("NIMI: %s", {player_name}).
+  MessageArg(long number) : kind_(Kind::number), number_(number) {}
+  MessageArg(int number) : MessageArg(static_cast<long>(number)) {}
   template <std::size_t N>
-  MessageArg(const Cp437Text<N>& text)  // NOLINT
+  MessageArg(const Cp437Text<N>& text)
       : kind_(Kind::cp437), codes_(text.data()), size_(text.size()) {}
-  MessageArg(std::string_view utf8)  // NOLINT
-      : kind_(Kind::utf8), utf8_(utf8) {}
-  MessageArg(const char* utf8) : MessageArg(std::string_view(utf8)) {}  // NOLINT
+  MessageArg(std::string_view utf8) : kind_(Kind::utf8), utf8_(utf8) {}
+  MessageArg(const char* utf8) : MessageArg(std::string_view(utf8)) {}
 
   Kind kind() const { return kind_; }
   long number() const { return number_; }

@@ -11,7 +11,7 @@ namespace vornula {
 template <std::size_t Capacity>
 class Cp437Text {
  public:
-  static constexpr std::size_t capacity = Capacity;
+  static constexpr std::size_t kCapacity = Capacity;
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }

@@ -18,6 +18,8 @@ namespace common = vornula::common;
 // The states of the items. Each item starts not found, is carried once
 // taken, and some go on to a state of their own.
 namespace state {
+// NOLINTBEGIN(readability-identifier-naming): values read as
+// state::carried are named as enumerators are
 inline constexpr std::int16_t not_found = 0;
 inline constexpr std::int16_t carried = 1;
 // Changed, placed or used: the general name of the second state.
@@ -33,6 +35,7 @@ inline constexpr std::int16_t torch_lit = 2;  // the flint has lit the dried bra
 inline constexpr std::int16_t rod_fished = 2;
 inline constexpr std::int16_t door_unlocked = 2;  // the key, in the house yard's door
 inline constexpr std::int16_t water_given = 2;    // to Pauli
+// NOLINTEND(readability-identifier-naming)
 }  // namespace state
 
 struct World {

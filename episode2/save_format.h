@@ -28,7 +28,7 @@ void restore(World& w, const SavedGame& saved);
 
 // The longest file the writer makes: "-32768" CR LF on every line and a
 // name of 255 characters.
-inline constexpr std::size_t kMaxSaveSize = kSavedCount * 8 + vornula::PlayerName::capacity;
+inline constexpr std::size_t kMaxSaveSize = kSavedCount * 8 + vornula::PlayerName::kCapacity;
 
 // Writes the file's bytes into `out`; returns their count.
 std::size_t format_save(const SavedGame& saved, std::uint8_t (&out)[kMaxSaveSize]);

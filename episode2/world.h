@@ -18,6 +18,8 @@ namespace common = vornula::common;
 // The states of the items. Each item starts not found, is carried once
 // taken, and some go on to states of their own.
 namespace state {
+// NOLINTBEGIN(readability-identifier-naming): values read as
+// state::carried are named as enumerators are
 inline constexpr std::int16_t not_found = 0;
 inline constexpr std::int16_t carried = 1;
 inline constexpr std::int16_t bridge_laid = 2;  // the stone piece, over the crack
@@ -32,6 +34,7 @@ inline constexpr std::int16_t dynamite_spent = 2;
 inline constexpr std::int16_t hole_drilled = 2;  // the drill bit, in the cave roof
 inline constexpr std::int16_t honey_in_box = 2;
 inline constexpr std::int16_t liquid_poured = 2;  // the stinking liquid, over the player
+// NOLINTEND(readability-identifier-naming)
 }  // namespace state
 
 struct World {

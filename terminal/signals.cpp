@@ -15,7 +15,7 @@ std::atomic<unsigned> pending{0};
 
 constexpr struct {
   int signal;
-  SignalBit bit;
+  unsigned bit;
 } kHandled[] = {
     {SIGINT, kInterrupt}, {SIGTERM, kTerminate}, {SIGHUP, kHangUp}, {SIGWINCH, kResize},
     {SIGTSTP, kSuspend},  {SIGCONT, kContinue},  {SIGQUIT, kQuit},

@@ -6,15 +6,14 @@
 
 namespace vornula::terminal {
 
-enum SignalBit : unsigned {
-  kInterrupt = 1u << 0,  // SIGINT
-  kTerminate = 1u << 1,  // SIGTERM
-  kHangUp = 1u << 2,     // SIGHUP
-  kResize = 1u << 3,     // SIGWINCH
-  kSuspend = 1u << 4,    // SIGTSTP
-  kContinue = 1u << 5,   // SIGCONT
-  kQuit = 1u << 6,       // SIGQUIT
-};
+// The bits of the signals' masks.
+inline constexpr unsigned kInterrupt = 1u << 0;  // SIGINT
+inline constexpr unsigned kTerminate = 1u << 1;  // SIGTERM
+inline constexpr unsigned kHangUp = 1u << 2;     // SIGHUP
+inline constexpr unsigned kResize = 1u << 3;     // SIGWINCH
+inline constexpr unsigned kSuspend = 1u << 4;    // SIGTSTP
+inline constexpr unsigned kContinue = 1u << 5;   // SIGCONT
+inline constexpr unsigned kQuit = 1u << 6;       // SIGQUIT
 
 // Installs the handlers (before the terminal library installs its own, so
 // it leaves these signals to us). False when the pipe cannot be made.
@@ -23,7 +22,7 @@ bool install_signal_handlers();
 void uninstall_signal_handlers();
 // The pipe's end to poll for reading.
 int signal_fd();
-// The signals received since the last call, as SignalBit values.
+// The signals received since the last call, as a mask of those bits.
 unsigned take_signals();
 // The signals received and not yet taken, left for take_signals(); the
 // pipe is emptied, so a wait on it does not wake again for them.

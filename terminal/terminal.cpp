@@ -281,7 +281,7 @@ bool TerminalBackend::start() {
 // never stale variables of the environment (nor a LINES of 100 000).
 // Called while the game has no other thread.
 void* TerminalBackend::start_library() {
-  static const char* const kNames[2] = {"LINES", "COLUMNS"};
+  static constexpr const char* kNames[2] = {"LINES", "COLUMNS"};
   char kept[2][32] = {};
   bool had[2] = {};
   for (int i = 0; i < 2; ++i)

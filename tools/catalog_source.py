@@ -64,7 +64,8 @@ def entries(path):
                     entry[key] += unquote(line)
                 continue
             word, _, rest = line.partition(" ")
-            if word in ("msgctxt", "msgid") and "msgid" in entry and (word == "msgctxt" or "msgstr" in entry):
+            if (word in ("msgctxt", "msgid") and "msgid" in entry
+                    and (word == "msgctxt" or "msgstr" in entry)):
                 close()
             if word.startswith("msgstr["):
                 entry.setdefault("msgstr", []).append(unquote(rest))
@@ -129,7 +130,8 @@ def main():
             forms = e.get("msgstr", [])
             if "fuzzy" in e.get("flags", []) or not forms or any(f == "" for f in forms):
                 continue
-            rows.append((e["msgid"], forms[0], e.get("msgid_plural", ""), forms[1] if len(forms) > 1 else ""))
+            plural = forms[1] if len(forms) > 1 else ""
+            rows.append((e["msgid"], forms[0], e.get("msgid_plural", ""), plural))
     rows.sort(key=lambda r: r[0].encode("utf-8"))
     for a, b in zip(rows, rows[1:]):
         if a[0] == b[0]:

@@ -56,6 +56,7 @@ inlined = "".join(f"<script>\n{open(p, encoding='utf-8').read()}</script>\n" for
 at = html.index("<body>") + len("<body>\n")
 before_script = start - len("<script>\n")
 after_script = end + len("</script>\n")
+handover = f"<script>Module.program('{packed}');</script>\n"
 html = (html[:at] + inlined + html[at:before_script] + unpack + html[before_script:start] + script
-        + html[end:after_script] + f"<script>Module.program('{packed}');</script>\n" + html[after_script:])
+        + html[end:after_script] + handover + html[after_script:])
 open(out, "w", encoding="utf-8").write(html)

@@ -125,14 +125,14 @@ void expect_refusals(const Choice<Game>& choice) {
 
 // Each place's turn, in the world as a game begins, with `global_letters`
 // (the commands every turn takes) as its letters beside its options.
-template <class Game, const common::Places<Game>& places>
+template <class Game, const common::Places<Game>& PlaceTable>
 void expect_every_place_refuses(int last, const char* global_letters) {
   for (int place = 1; place <= last; ++place) {
     SCOPED_TRACE("place " + std::to_string(place));
-    expect_refusals(
-        Choice<Game>{"a place's options",
-                     [place](Game& g) { g.world.location = static_cast<std::int16_t>(place); },
-                     [](Game& g) { run_turn(g, g.world.location, places); }, "", global_letters});
+    expect_refusals(Choice<Game>{
+        "a place's options",
+        [place](Game& g) { g.world.location = static_cast<std::int16_t>(place); },
+        [](Game& g) { run_turn(g, g.world.location, PlaceTable); }, "", global_letters});
   }
 }
 
@@ -210,7 +210,7 @@ std::function<void(Game&)> all_carried_at(int place) {
   };
 }
 void inventory(Game& g) { ep2::inventory_command(g); }
-const auto all_carried = all_carried_at(1);
+void all_carried(Game& g) { all_carried_at(1)(g); }
 
 const Choice<Game> kChoices[] = {
     {"the inventory's list", all_carried, inventory, ""},

@@ -13,9 +13,9 @@
 namespace vornula::test {
 namespace {
 
-template <class Game, const common::Places<Game>& places>
+template <class Game, const common::Places<Game>& PlaceTable>
 void expect_switch_turns_each_time() {
-  Turns<Game, places> t("s\ns\ns\ns\n");
+  Turns<Game, PlaceTable> t("s\ns\ns\ns\n");
   for (int press = 1; press <= 4; ++press) {
     SCOPED_TRACE("press " + std::to_string(press));
     t.pass();

@@ -133,7 +133,8 @@ def entry_faults(entry, where):
         source = entry.get("msgid_plural", finnish) if index > 0 else finnish
         lines_fi, lines_en = source.split("\n"), english.split("\n")
         if len(lines_fi) != len(lines_en):
-            faults.append(f"{where}: {english!r} has {len(lines_en)} lines, its Finnish {len(lines_fi)}")
+            faults.append(f"{where}: {english!r} has {len(lines_en)} lines, "
+                          f"its Finnish {len(lines_fi)}")
             continue
         for fi, en in zip(lines_fi, lines_en):
             limit = room if room is not None else len(fi)
@@ -149,7 +150,8 @@ def check(top):
     shared_po = os.path.join(po_dir, "common.po")
     shared = {e["msgid"]: e for e in catalog_source.entries(shared_po)}
     shared_sources = [s for folder in SHARED_FOLDERS for s in sources_under(top, folder)]
-    shared_sources += [(os.path.join(top, f), f) for f in SHARED_FILES if os.path.exists(os.path.join(top, f))]
+    shared_sources += [(os.path.join(top, f), f) for f in SHARED_FILES
+                       if os.path.exists(os.path.join(top, f))]
     catalogs = [("common.po", shared, texts_of(shared_sources), {})]
     for folder, po_name in GAMES:
         po = os.path.join(po_dir, po_name)
@@ -186,10 +188,12 @@ def self_test():
         write("common/a.cpp", 'void f() { say("PAINA ENTER"); say("--"); }\n')
         write("terminal/terminal.cpp", 'const char* kNotice = "Pieni.";\n')
         write("common.po", "")
-        write("po/en/common.po", header + 'msgid "PAINA ENTER"\nmsgstr "PRESS ENTER"\n\nmsgid "Pieni."\nmsgstr "Small."\n')
+        write("po/en/common.po", header + 'msgid "PAINA ENTER"\nmsgstr "PRESS ENTER"\n\n'
+              'msgid "Pieni."\nmsgstr "Small."\n')
         write("episode1/b.cpp",
               'void g() {\n  say("Olet kylässä.");\n  say("Kaksi\\nriviä");\n  say("Lyhyt");\n'
-              '  say("Ohi");  // never on screen: a test\n  say("Paikka %d");\n  say("PAINA ENTER");\n}\n')
+              '  say("Ohi");  // never on screen: a test\n  say("Paikka %d");\n'
+              '  say("PAINA ENTER");\n}\n')
         sound = (header + 'msgid "Olet kylässä."\nmsgstr "In a village."\n\n'
                  'msgid "Kaksi\\nriviä"\nmsgstr "Two\\nrows"\n\n'
                  '#. room: 79\nmsgid "Lyhyt"\nmsgstr "Short, and given a row"\n\n'
@@ -198,12 +202,14 @@ def self_test():
         faults, skipped = check(top)
         assert faults == [] and skipped == ["vornula2.po"], faults
         broken = {
-            "has no English in vornula1.po": sound.replace('msgid "Olet kylässä."\nmsgstr "In a village."\n\n', ""),
+            "has no English in vornula1.po":
+                sound.replace('msgid "Olet kylässä."\nmsgstr "In a village."\n\n', ""),
             "has no English": sound.replace('"In a village."', '""'),
             "is fuzzy": sound.replace('msgid "Olet kylässä."', '#, fuzzy\nmsgid "Olet kylässä."'),
             "has 1 lines, its Finnish 2": sound.replace('"Two\\nrows"', '"Two rows"'),
             "is 6 wide, its room 5": sound.replace('"Two\\nrows"', '"Twice!\\nrows"'),
-            "is 23 wide, its room 5": sound.replace("#. room: 79\n", "").replace("Short, and given a row", "Short, and given a rows"),
+            "is 23 wide, its room 5":
+                sound.replace("#. room: 79\n", "").replace("given a row", "given a rows"),
             "is no text of the source": sound + '\nmsgid "Vanha"\nmsgstr "Old"\n',
         }
         for fault, text in broken.items():

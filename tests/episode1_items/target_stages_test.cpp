@@ -174,8 +174,8 @@ TEST(RodHook, TheEmptyBottleTiesOnceAndThenTheRodFetchesTheWater) {
 }
 
 TEST(RodHook, OtherThingsAndTheFullBottleAreRefused) {
-  const char* kNotWorth = "Eihän tuo tavara ole kannattava siihen!";
-  const char* kFull = "Ei vettä täynnä oleva pullo ole kelvollinen kiinnitettäväksi.";
+  constexpr const char* kNotWorth = "Eihän tuo tavara ole kannattava siihen!";
+  constexpr const char* kFull = "Ei vettä täynnä oleva pullo ole kelvollinen kiinnitettäväksi.";
   // The full bottle, then "g" at its reply, then "b" with no empty bottle.
   Rod t("cjgb\n", 0, 1);
   t.run();

@@ -15,7 +15,7 @@
 namespace {
 
 // The second game saves into the current directory: a fresh one of its own.
-const bool in_own_directory = [] {
+const bool kInOwnDirectory = [] {
   char dir[] = "/tmp/vornula-fuzz-XXXXXX";
   return ::mkdtemp(dir) != nullptr && ::chdir(dir) == 0;
 }();
@@ -23,7 +23,7 @@ const bool in_own_directory = [] {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0 || !in_own_directory) return 0;
+  if (size == 0 || !kInOwnDirectory) return 0;
   vornula::virtual_console::VirtualConsole vc(
       std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   vc.keep_snapshots = false;

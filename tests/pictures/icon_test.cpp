@@ -9,7 +9,7 @@
 namespace vornula::pictures {
 namespace {
 
-const char* kFont = "/usr/share/consolefonts/default8x16.psf.gz";
+constexpr const char* kFont = "/usr/share/consolefonts/default8x16.psf.gz";
 
 // The glyph of `code` in `colour` on black, enlarged `scale` times, stands at
 // (left, top) of the icon.

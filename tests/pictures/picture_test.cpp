@@ -9,7 +9,7 @@
 namespace vornula::pictures {
 namespace {
 
-const char* kFont = "/usr/share/consolefonts/default8x16.psf.gz";
+constexpr const char* kFont = "/usr/share/consolefonts/default8x16.psf.gz";
 
 TEST(Pictures, CellsTakeThePaletteAndTheFontsCp437Glyphs) {
   const Font font = load_psf_font(kFont);

@@ -466,11 +466,11 @@ TEST(SaveFaults, TheDataFolderIsUsedOnlyWhenItIsThePlayersOwnAndPrivate) {
   const struct {
     const char* what;
     std::string made_by_other;  // a shell command, as the other user
-  } kRefused[] = {
+  } refused[] = {
       {"another user's link", "ln -s '" + dir.file("mine") + "' '" + folder + "'"},
       {"another user's folder", "mkdir -m 0777 '" + folder + "'"},
   };
-  for (const auto& c : kRefused) {
+  for (const auto& c : refused) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(run_as(other, c.made_by_other), 0);
     EXPECT_EQ(store(kNew), FileResult::unwritable);

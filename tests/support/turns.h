@@ -16,12 +16,12 @@ namespace vornula::test {
 
 // A game context on its own console, run one pass of the main loop at a
 // time through the game's table of places.
-template <class Game, const common::Places<Game>& places>
+template <class Game, const common::Places<Game>& PlaceTable>
 struct Turns : Table<Game> {
   explicit Turns(std::string_view keys = {}) : Table<Game>(keys) {}
   auto& w() { return this->game.world; }
   // One turn of the main loop (its click is the loop's, not the turn's).
-  void pass() { run_turn(this->game, this->game.world.location, places); }
+  void pass() { run_turn(this->game, this->game.world.location, PlaceTable); }
   // The same, for a turn that may end the game: its exit code, or -1.
   int pass_to_end() {
     return exit_code_of([this] { pass(); });

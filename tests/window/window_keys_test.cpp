@@ -30,7 +30,7 @@ TEST(WindowKeys, PressesGiveThePcsCodes) {
     SDL_KeyboardEvent press;
     KeyAction action;
     std::vector<int> codes;
-  } kCases[] = {
+  } cases[] = {
       {press(SDLK_RETURN, SDL_SCANCODE_RETURN), KeyAction::keys, {13}},
       {press(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER), KeyAction::keys, {13}},
       {press(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE), KeyAction::keys, {8}},
@@ -59,7 +59,7 @@ TEST(WindowKeys, PressesGiveThePcsCodes) {
       {press(SDLK_a, SDL_SCANCODE_A), KeyAction::keys, {}},
       {press(SDLK_q, SDL_SCANCODE_Q, KMOD_RALT | KMOD_LCTRL), KeyAction::keys, {}},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.press.keysym.sym) + std::string(" mod ") +
                  std::to_string(c.press.keysym.mod));
     KeyQueue queue;
@@ -77,7 +77,7 @@ TEST(WindowKeys, CtrlAndAltWithDigitsPunctuationAndSpaceTypeNoCharacter) {
     SDL_Scancode place;
     std::vector<int> alt_codes;  // Alt's extended code, if it has one
   };
-  const Key kKeys[] = {
+  const Key keys[] = {
       {SDLK_1, SDL_SCANCODE_1, {0, 120}},           {SDLK_2, SDL_SCANCODE_2, {0, 121}},
       {SDLK_9, SDL_SCANCODE_9, {0, 128}},           {SDLK_0, SDL_SCANCODE_0, {0, 129}},
       {SDLK_MINUS, SDL_SCANCODE_MINUS, {0, 130}},   {SDLK_EQUALS, SDL_SCANCODE_EQUALS, {0, 131}},
@@ -85,7 +85,7 @@ TEST(WindowKeys, CtrlAndAltWithDigitsPunctuationAndSpaceTypeNoCharacter) {
       {SDLK_PERIOD, SDL_SCANCODE_PERIOD, {}},       {SDLK_QUOTE, SDL_SCANCODE_BACKSLASH, {}},
       {SDLK_LESS, SDL_SCANCODE_NONUSBACKSLASH, {}}, {SDLK_SPACE, SDL_SCANCODE_SPACE, {}},
   };
-  for (const Key& k : kKeys) {
+  for (const Key& k : keys) {
     for (const int mod : {KMOD_LCTRL, KMOD_RCTRL, KMOD_LALT}) {
       SCOPED_TRACE(SDL_GetKeyName(k.sym) + std::string(" mod ") + std::to_string(mod));
       KeyQueue queue;
@@ -131,7 +131,7 @@ TEST(WindowKeys, TheRightAltTypesItsCharacterOrIsAlt) {
     SDL_Keycode key;
     const char* text;  // nullptr: no text followed
     std::vector<int> codes;
-  } kCases[] = {
+  } cases[] = {
       {SDLK_2, "@", {'@'}},
       {SDLK_4, "$", {'$'}},
       {SDLK_7, "{", {'{'}},
@@ -148,7 +148,7 @@ TEST(WindowKeys, TheRightAltTypesItsCharacterOrIsAlt) {
       {SDLK_1, "1", {0, 120}},
       {SDLK_q, nullptr, {0, 16}},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(std::string(SDL_GetKeyName(c.key)) + " " + (c.text ? c.text : "(none)"));
     KeyQueue queue;
     if (c.text != nullptr) {

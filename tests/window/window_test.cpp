@@ -213,8 +213,8 @@ TEST_F(Window, FullScreenAndResizingKeepAWholeScaleAndTheGameItsKeys) {
   // short of twice the screen is once, and a pixel over is twice.
   const struct {
     int width, height, scale;
-  } kSizes[] = {{1000, 700, 1}, {1439, 1000, 1}, {1440, 801, 2}, {1919, 1079, 2}};
-  for (const auto& size : kSizes) {
+  } sizes[] = {{1000, 700, 1}, {1439, 1000, 1}, {1440, 801, 2}, {1919, 1079, 2}};
+  for (const auto& size : sizes) {
     x->resize(size.width, size.height);
     expect_shows(rules);
     EXPECT_EQ(x->shown_scale(), size.scale) << size.width << "×" << size.height;

@@ -50,8 +50,8 @@ const char* extended_key_name(std::uint8_t scan_code) {
     case scan::f12: return "F12";
     default: break;
   }
-  static const char* const kFunction[] = {"F1", "F2", "F3", "F4", "F5",
-                                          "F6", "F7", "F8", "F9", "F10"};
+  static constexpr const char* kFunction[] = {"F1", "F2", "F3", "F4", "F5",
+                                              "F6", "F7", "F8", "F9", "F10"};
   if (scan_code >= scan::f1 && scan_code < scan::f1 + 10) return kFunction[scan_code - scan::f1];
   throw std::invalid_argument("no key of scan code " + std::to_string(scan_code));
 }
