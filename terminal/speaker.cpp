@@ -8,11 +8,11 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <mutex>
 #include <new>
 
+#include "services/game_clock.h"
 #include "services/square_wave.h"
 #include "terminal/trial_apart.h"
 
@@ -20,6 +20,7 @@ namespace vornula::terminal {
 
 namespace {
 
+using services::monotonic_ns;
 using std::int64_t;
 
 // The device is fed this far ahead of the clock (its buffer), and the
@@ -57,12 +58,6 @@ constexpr std::size_t kStackBytes = 4 * 1024 * 1024;
 // that never ends (or a device whose opening hangs) leaves the speaker
 // silent after it.
 constexpr int kTrialMs = 1000;
-
-int64_t monotonic_ns() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
 
 // ALSA reports its troubles on standard error; the game's screen is there.
 extern "C" void quiet(const char*, int, const char*, int, const char*, ...) {}

@@ -20,6 +20,7 @@
 #include "console/cp437.h"
 #include "console/game_end.h"
 #include "services/deadly_signals.h"
+#include "services/game_clock.h"
 #include "terminal/key_decoder.h"
 #include "terminal/palette.h"
 #include "terminal/signals.h"
@@ -34,13 +35,8 @@ namespace vornula::terminal {
 
 namespace {
 
+using services::monotonic_ns;
 using std::int64_t;
-
-int64_t monotonic_ns() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
 
 // The rest of a character's bytes is waited for this long: they come
 // together unless the line is slow.

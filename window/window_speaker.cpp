@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "services/game_clock.h"
 #include "services/square_wave.h"
 #include "window/quiet_sound_library.h"
 
@@ -15,9 +16,9 @@ namespace vornula::window {
 
 namespace {
 
+using services::monotonic_ns;
 using services::SquareWave;
 using std::int64_t;
-using Clock = std::chrono::steady_clock;
 
 // A switching sounds this long after its moment: the device asks for its
 // samples ahead of time (its buffer), so each moment is made only once the
@@ -36,11 +37,6 @@ constexpr int64_t kBehindPollMs = 10;
 constexpr auto kOpenWait = std::chrono::milliseconds(250);
 constexpr auto kCloseWait = std::chrono::milliseconds(500);
 constexpr int kQueue = 64;
-
-int64_t now_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-      .count();
-}
 
 struct Switch {
   int64_t at_ns;
@@ -193,7 +189,7 @@ void WindowSpeaker::wait_open() {
   }
 }
 
-void WindowSpeaker::on(int hz) { on(hz, now_ns()); }
+void WindowSpeaker::on(int hz) { on(hz, monotonic_ns()); }
 
 void WindowSpeaker::on(int hz, int64_t at_ns) {
   if (shared_ == nullptr) return;
@@ -231,7 +227,7 @@ int WindowSpeaker::rest() {
   // A device a little behind the clock is given time to play the last
   // tone out, looked at every few milliseconds; one that is still not done
   // a second later is stuck, and its stream stops all the same.
-  const int64_t left = s.last_switch_ns + kLeadNs + kTailNs - now_ns();
+  const int64_t left = s.last_switch_ns + kLeadNs + kTailNs - monotonic_ns();
   if ((s.count > 0 || !s.wave.silent()) && left > -kStuckNs)
     return static_cast<int>(std::max<int64_t>(left / 1'000'000, kBehindPollMs));
   s.streaming = false;
@@ -249,7 +245,7 @@ bool WindowSpeaker::close() {
     // What the game switched last is heard to its end.
     if (s.state == DeviceState::open && s.streaming) {
       const auto left = std::chrono::nanoseconds(
-          std::max<int64_t>(s.last_switch_ns + kLeadNs + kTailNs - now_ns(), 0));
+          std::max<int64_t>(s.last_switch_ns + kLeadNs + kTailNs - monotonic_ns(), 0));
       lock.unlock();
       std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(left, kCloseWait));
       lock.lock();
