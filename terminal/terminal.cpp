@@ -145,9 +145,7 @@ bool bytes_waiting() {
 template <typename Step>
 bool has_memory_for(Step& step) {
   errno = 0;
-  const bool survived =
-      services::survives_memory_fault([](void* s) { (*static_cast<Step*>(s))(); }, &step);
-  return survived && errno != ENOMEM;
+  return services::survives_memory_fault(step) && errno != ENOMEM;
 }
 
 enum class Description { addressable, not_addressable, no_memory };
@@ -696,16 +694,12 @@ void TerminalBackend::restore(const Screen* last) {
 // allocation, leaves the screen by the bytes made for that.
 void TerminalBackend::leave_library(const Screen* last) {
   if (last != nullptr && !too_small_) present(*last);
-  auto end = [] { endwin(); };
-  const bool ended =
-      services::survives_memory_fault([](void* e) { (*static_cast<decltype(end)*>(e))(); }, &end);
+  const bool ended = services::survives_memory_fault([] { endwin(); });
   if (!ended) output_.send(leave_.data, leave_.size, Patience::bounded);
   flush_output();
   give_back_modes();
   if (ended && last != nullptr && !terminal_gone_) print_after_exit(*last);
-  auto free_screen = [this] { delscreen(as_screen(term_)); };
-  services::survives_memory_fault([](void* f) { (*static_cast<decltype(free_screen)*>(f))(); },
-                                  &free_screen);
+  services::survives_memory_fault([this] { delscreen(as_screen(term_)); });
 }
 
 void TerminalBackend::restore_for_exit() {
