@@ -14,14 +14,14 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-constexpr Rgb rgb_of_hex(std::uint32_t rrggbb) {
+constexpr Rgb rgb_of_rrggbb(std::uint32_t rrggbb) {
   return {static_cast<std::uint8_t>(rrggbb >> 16), static_cast<std::uint8_t>(rrggbb >> 8),
           static_cast<std::uint8_t>(rrggbb)};
 }
 
 inline constexpr std::array<Rgb, 16> kPalette = [] {
   std::array<Rgb, 16> palette{};
-  for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = rgb_of_hex(kPcPalette[i]);
+  for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = rgb_of_rrggbb(kPcPalette[i]);
   return palette;
 }();
 
