@@ -6,12 +6,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "episode2/world.h"
 
 namespace ep2 {
 
-inline constexpr std::size_t kSavedCount = 23;
+// A variable more or less in the table would change every save file.
+inline constexpr std::size_t kSavedCount = std::size(kSavedVariables);
+static_assert(kSavedCount == 23, "the save file holds 23 numbers");
 
 // The saved part of the world: the 23 variables in file order and the name.
 struct SavedGame {

@@ -77,7 +77,7 @@ struct World {
 
 // The saved part of the state, in the save file's order (lines 1–23).
 using StateVariable = std::int16_t World::*;
-inline constexpr StateVariable kSavedVariables[23] = {
+inline constexpr StateVariable kSavedVariables[] = {
     &World::location,
     &World::dynamite_sticks,
     &World::seen_marks,

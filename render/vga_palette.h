@@ -1,8 +1,11 @@
-// The PC's 16-colour text palette, as the VGA shows it: colours 0–15 for
-// the text, 0–7 for the background.
+// The PC's text palette as the renderer paints it: the console's colours
+// 0–15 as bytes, and as the 32-bit pixels the pictures are made of.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "console/pc_palette.h"
 
 namespace vornula::render {
 
@@ -11,12 +14,16 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-inline constexpr Rgb kPalette[16] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-};
+constexpr Rgb rgb_of_rrggbb(std::uint32_t rrggbb) {
+  return {static_cast<std::uint8_t>(rrggbb >> 16), static_cast<std::uint8_t>(rrggbb >> 8),
+          static_cast<std::uint8_t>(rrggbb)};
+}
+
+inline constexpr std::array<Rgb, 16> kPalette = [] {
+  std::array<Rgb, 16> palette{};
+  for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = rgb_of_rrggbb(kPcPalette[i]);
+  return palette;
+}();
 
 // A colour as one 32-bit pixel whose bytes in memory are R, G, B, A (on
 // this little-endian PC).
@@ -28,5 +35,7 @@ constexpr Rgb rgb_of(std::uint32_t pixel) {
   return {static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 8),
           static_cast<std::uint8_t>(pixel >> 16)};
 }
+
+static_assert(kPalette[6] == Rgb{0xAA, 0x55, 0x00}, "brown, as the VGA shows it");
 
 }  // namespace vornula::render

@@ -17,6 +17,7 @@
 #include <termios.h>
 
 #include <cstddef>
+#include <type_traits>
 
 namespace vornula::services {
 
@@ -36,5 +37,13 @@ void disarm_terminal_restore();
 // step's own objects are skipped when it is cut short, so it may hold
 // only ones that need no destruction.
 bool survives_memory_fault(void (*step)(void*), void* context);
+
+// The same for a lambda; like any step, it holds only references, as
+// nothing it holds is destroyed when it is cut short.
+template <typename Step>
+bool survives_memory_fault(Step&& step) {
+  using Held = std::remove_reference_t<Step>;
+  return survives_memory_fault([](void* s) { (*static_cast<Held*>(s))(); }, &step);
+}
 
 }  // namespace vornula::services

@@ -7,9 +7,20 @@
 // game is later than the speaker can still place a switching.
 #pragma once
 
+#include <time.h>
+
 #include <cstdint>
 
 namespace vornula::services {
+
+// The monotonic clock in nanoseconds: what the game's clock, the delays
+// and the speakers' switchings are all measured on, so their moments
+// compare.
+inline std::int64_t monotonic_ns() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
 
 class GameClock {
  public:

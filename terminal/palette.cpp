@@ -1,5 +1,7 @@
 #include "terminal/palette.h"
 
+#include "console/pc_palette.h"
+
 namespace vornula::terminal {
 
 namespace {

@@ -1,4 +1,4 @@
-// The PC text palette and its nearest colours on the terminals we meet:
+// The PC text palette's nearest colours on the terminals we meet:
 // 256-colour terminals get the closest fixed entry, 16-colour terminals the
 // ANSI colour of the same name (the PC counts blue as 1, ANSI as 4).
 #pragma once
@@ -6,12 +6,6 @@
 #include <cstdint>
 
 namespace vornula::terminal {
-
-// 0xRRGGBB of PC colours 0–15.
-inline constexpr std::uint32_t kPcPalette[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 // The 0xRRGGBB of a 256-colour palette entry 16–255 (the 6×6×6 cube and
 // the grey ramp, which every such terminal shows alike).

@@ -8,18 +8,22 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <mutex>
 #include <new>
 
+#include "services/game_clock.h"
 #include "services/square_wave.h"
+#include "services/switch_queue.h"
 #include "terminal/trial_apart.h"
 
 namespace vornula::terminal {
 
 namespace {
 
+using services::DeviceState;
+using services::monotonic_ns;
+using services::Switch;
 using std::int64_t;
 
 // The device is fed this far ahead of the clock (its buffer), and the
@@ -46,7 +50,6 @@ constexpr auto kQuietTick = std::chrono::milliseconds(25);
 // milliseconds, and the end plays at most the tail and the buffer.
 constexpr auto kOpenWait = std::chrono::milliseconds(250);
 constexpr auto kCloseWait = std::chrono::milliseconds(500);
-constexpr int kQueue = 64;
 // The thread's stack: the sound library parses its configuration
 // recursively, one frame per level of nesting, and a user's deeply nested
 // settings take megabytes (half a megabyte overflowed at 5 000 levels).
@@ -58,21 +61,8 @@ constexpr std::size_t kStackBytes = 4 * 1024 * 1024;
 // silent after it.
 constexpr int kTrialMs = 1000;
 
-int64_t monotonic_ns() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
-
 // ALSA reports its troubles on standard error; the game's screen is there.
 extern "C" void quiet(const char*, int, const char*, int, const char*, ...) {}
-
-struct Switch {
-  int64_t at_ns;  // monotonic clock
-  int hz;         // 0: off
-};
-
-enum class DeviceState { opening, open, failed };
 
 }  // namespace
 
@@ -85,10 +75,7 @@ struct Speaker::Shared {
   DeviceState device = DeviceState::opening;
   bool closing = false;
   bool finished = false;
-  int64_t last_switch_ns = 0;
-  Switch queue[kQueue] = {};
-  int head = 0;
-  int count = 0;
+  services::SwitchQueue switches;
 
   // The thread's own.
   snd_pcm_t* pcm = nullptr;
@@ -152,13 +139,11 @@ void play_until(Shared& s, int64_t until_ns, std::unique_lock<std::mutex>& lock)
     return std::max(s.written,
                     (ns - s.stream_start_ns) * services::SquareWave::kRate / 1'000'000'000);
   };
-  while (s.count > 0 && s.queue[s.head].at_ns < until_ns) {
-    const Switch due = s.queue[s.head];
-    s.head = (s.head + 1) % kQueue;
-    --s.count;
+  while (!s.switches.empty() && s.switches.front().at_ns < until_ns) {
+    const Switch due = s.switches.pop();
     // A tone on right after this off makes one tone that changes pitch.
-    const bool joins = due.hz == 0 && s.count > 0 && s.queue[s.head].hz != 0 &&
-                       s.queue[s.head].at_ns - due.at_ns <= kJoinNs;
+    const bool joins = due.hz == 0 && !s.switches.empty() && s.switches.front().hz != 0 &&
+                       s.switches.front().at_ns - due.at_ns <= kJoinNs;
     lock.unlock();
     play_to_sample(s, sample_at(due.at_ns));
     if (!joins) s.wave.set(due.hz);
@@ -184,43 +169,30 @@ void stop_stream(Shared& s) {
   s.streaming = false;
 }
 
-// Switchings made while the device was still opening are past: only the
-// state they left counts, from now on.
-void keep_latest_switch(Shared& s) {
-  if (s.count == 0) return;
-  const Switch latest = s.queue[(s.head + s.count - 1) % kQueue];
-  s.head = 0;
-  s.count = 0;
-  if (latest.hz != 0) {
-    s.queue[0] = Switch{monotonic_ns(), latest.hz};
-    s.count = 1;
-  }
-}
-
 void play(Shared& s, std::unique_lock<std::mutex>& lock) {
   for (;;) {
     if (!s.streaming) {
-      s.wake.wait(lock, [&s] { return s.closing || s.count > 0; });
-      if (s.count == 0) return;  // closing, nothing left to play
+      s.wake.wait(lock, [&s] { return s.closing || !s.switches.empty(); });
+      if (s.switches.empty()) return;  // closing, nothing left to play
       lock.unlock();
       start_stream(s, monotonic_ns());
       lock.lock();
     }
     if (s.closing) {
-      play_until(s, std::max(monotonic_ns() - kLagNs, s.last_switch_ns) + kTailNs, lock);
+      play_until(s, std::max(monotonic_ns() - kLagNs, s.switches.last_ns()) + kTailNs, lock);
       lock.unlock();
       stop_stream(s);
       lock.lock();
       return;
     }
     play_until(s, monotonic_ns() - kLagNs, lock);
-    if (s.count == 0 && s.wave.silent() && s.written - s.silent_since > kIdleSamples) {
+    if (s.switches.empty() && s.wave.silent() && s.written - s.silent_since > kIdleSamples) {
       lock.unlock();
       stop_stream(s);
       lock.lock();
       continue;
     }
-    const bool quiet = s.count == 0 && s.wave.silent();
+    const bool quiet = s.switches.empty() && s.wave.silent();
     s.wake.wait_for(lock, quiet ? kQuietTick : kTick, [&s] { return s.closing; });
   }
 }
@@ -249,7 +221,9 @@ void run(const std::shared_ptr<Shared>& shared) {
   s.device = opened ? DeviceState::open : DeviceState::failed;
   s.changed.notify_all();
   if (opened) {
-    keep_latest_switch(s);
+    // Switchings made while the device was still opening are past: only
+    // the state they left counts, from now on.
+    s.switches.keep_latest(monotonic_ns());
     play(s, lock);
     lock.unlock();
     snd_pcm_close(s.pcm);
@@ -327,16 +301,7 @@ void Speaker::on(int hz, int64_t at_ns) {
   {
     std::lock_guard lock(s.mutex);
     if (s.device == DeviceState::failed) return;
-    // Switchings stay in order, whatever clock each came by.
-    const int64_t now = std::max(at_ns, s.last_switch_ns);
-    s.last_switch_ns = now;
-    if (s.count == kQueue) {
-      // Too many switchings at once: the latest state wins.
-      s.queue[(s.head + s.count - 1) % kQueue] = Switch{now, hz};
-    } else {
-      s.queue[(s.head + s.count) % kQueue] = Switch{now, hz};
-      ++s.count;
-    }
+    s.switches.add(hz, at_ns);
   }
   s.wake.notify_one();
 }

@@ -20,6 +20,7 @@
 #include "console/cp437.h"
 #include "console/game_end.h"
 #include "services/deadly_signals.h"
+#include "services/game_clock.h"
 #include "terminal/key_decoder.h"
 #include "terminal/palette.h"
 #include "terminal/signals.h"
@@ -34,13 +35,8 @@ namespace vornula::terminal {
 
 namespace {
 
+using services::monotonic_ns;
 using std::int64_t;
-
-int64_t monotonic_ns() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
 
 // The rest of a character's bytes is waited for this long: they come
 // together unless the line is slow.
@@ -149,9 +145,7 @@ bool bytes_waiting() {
 template <typename Step>
 bool has_memory_for(Step& step) {
   errno = 0;
-  const bool survived =
-      services::survives_memory_fault([](void* s) { (*static_cast<Step*>(s))(); }, &step);
-  return survived && errno != ENOMEM;
+  return services::survives_memory_fault(step) && errno != ENOMEM;
 }
 
 enum class Description { addressable, not_addressable, no_memory };
@@ -700,16 +694,12 @@ void TerminalBackend::restore(const Screen* last) {
 // allocation, leaves the screen by the bytes made for that.
 void TerminalBackend::leave_library(const Screen* last) {
   if (last != nullptr && !too_small_) present(*last);
-  auto end = [] { endwin(); };
-  const bool ended =
-      services::survives_memory_fault([](void* e) { (*static_cast<decltype(end)*>(e))(); }, &end);
+  const bool ended = services::survives_memory_fault([] { endwin(); });
   if (!ended) output_.send(leave_.data, leave_.size, Patience::bounded);
   flush_output();
   give_back_modes();
   if (ended && last != nullptr && !terminal_gone_) print_after_exit(*last);
-  auto free_screen = [this] { delscreen(as_screen(term_)); };
-  services::survives_memory_fault([](void* f) { (*static_cast<decltype(free_screen)*>(f))(); },
-                                  &free_screen);
+  services::survives_memory_fault([this] { delscreen(as_screen(term_)); });
 }
 
 void TerminalBackend::restore_for_exit() {

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <ctime>
 
+#include "services/game_clock.h"
 #include "terminal/signals.h"
 
 namespace vornula::terminal {
@@ -113,15 +115,11 @@ bool TerminalOutput::wait_for_room(Patience patience, Sent& why) {
     why = Sent::stalled;
     return false;
   }
-  timespec start{};
-  ::clock_gettime(CLOCK_MONOTONIC, &start);
+  const std::int64_t start_ns = services::monotonic_ns();
   for (;;) {
     timespec left{};
     if (patience == Patience::bounded) {
-      timespec now{};
-      ::clock_gettime(CLOCK_MONOTONIC, &now);
-      const long spent_ms =
-          (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1'000'000;
+      const long spent_ms = static_cast<long>((services::monotonic_ns() - start_ns) / 1'000'000);
       if (spent_ms >= kLeavingWaitMs) {
         stalled_ = true;
         why = Sent::stalled;

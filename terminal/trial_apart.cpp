@@ -9,8 +9,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
-#include <ctime>
+
+#include "services/game_clock.h"
 
 namespace vornula::terminal {
 
@@ -54,13 +56,9 @@ rlim_t mapped_now() {
 
 // The child's word within `bound_ms`: true when it wrote its yes.
 bool verdict_within(int fd, int bound_ms) {
-  timespec start{};
-  ::clock_gettime(CLOCK_MONOTONIC, &start);
+  const std::int64_t start_ns = services::monotonic_ns();
   for (;;) {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    const long spent =
-        (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1'000'000;
+    const long spent = static_cast<long>((services::monotonic_ns() - start_ns) / 1'000'000);
     if (spent >= bound_ms) return false;
     pollfd wait{fd, POLLIN, 0};
     const int ready = ::poll(&wait, 1, static_cast<int>(bound_ms - spent));

@@ -28,6 +28,7 @@ namespace {
 
 using render::kPictureHeight;
 using render::kPictureWidth;
+using services::monotonic_ns;
 
 // The window ends the program as Ctrl-C ends the terminal's.
 constexpr int kInterruptExit = 128 + SIGINT;
@@ -39,7 +40,7 @@ constexpr int kBlinkMs = 267;
 // paste loses none.
 constexpr std::size_t kRoomForAPress = 8;
 // The end of a delay is slept on the monotonic clock, not waited for.
-constexpr std::uint64_t kSleptMs = 10;
+constexpr std::int64_t kSleptMs = 10;
 // The title once the game has ended by itself.
 // (Latin-1 only: the X library gives the window manager no other title
 // where the locale is not UTF-8.)
@@ -47,13 +48,6 @@ constexpr const char* kEndedTitle = "%s (peli on päättynyt: mikä tahansa näp
 constexpr const char* kEndedTitleInEnglish = "%s (the game has ended: any key closes the window)";
 constexpr std::size_t kTitleRoom = 256;
 constexpr std::size_t kLocaleRoom = 256;
-
-std::uint64_t now_ns() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u +
-         static_cast<std::uint64_t>(now.tv_nsec);
-}
 
 [[noreturn]] void fail(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -339,9 +333,9 @@ void WindowBackend::wait_events(int timeout_ms) {
   take_events();
 }
 
-void WindowBackend::sleep_until(std::uint64_t deadline_ns) {
-  const timespec at{static_cast<time_t>(deadline_ns / 1'000'000'000u),
-                    static_cast<long>(deadline_ns % 1'000'000'000u)};
+void WindowBackend::sleep_until(std::int64_t deadline_ns) {
+  const timespec at{static_cast<time_t>(deadline_ns / 1'000'000'000),
+                    static_cast<long>(deadline_ns % 1'000'000'000)};
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
   }
 }
@@ -352,21 +346,20 @@ std::uint8_t WindowBackend::read_key(const Screen& screen, KeyWait why) {
   // The cursor blinks where a line is typed.
   const bool line = why != KeyWait::key;
   bool cursor_on = true;
-  std::uint64_t next_blink = now_ns() + kBlinkMs * 1'000'000u;
+  std::int64_t next_blink = monotonic_ns() + std::int64_t{kBlinkMs} * 1'000'000;
   present(screen, line);
   while (keys_.empty()) {
     int timeout = speaker_.rest();
     if (timeout == 0) timeout = -1;
     if (line) {
-      const std::uint64_t now = now_ns();
-      const int to_blink =
-          now >= next_blink ? 0 : static_cast<int>((next_blink - now) / 1'000'000u);
+      const std::int64_t now = monotonic_ns();
+      const int to_blink = now >= next_blink ? 0 : static_cast<int>((next_blink - now) / 1'000'000);
       timeout = timeout < 0 ? to_blink : std::min(timeout, to_blink);
     }
     wait_events(timeout);
-    if (line && now_ns() >= next_blink) {
+    if (line && monotonic_ns() >= next_blink) {
       cursor_on = !cursor_on;
-      next_blink += kBlinkMs * 1'000'000u;
+      next_blink += std::int64_t{kBlinkMs} * 1'000'000;
     }
     present(screen, line && cursor_on);
   }
@@ -378,12 +371,11 @@ void WindowBackend::delay(const Screen& screen, int ms) {
   // ended: the time spent drawing since is taken from this one, and a late
   // wake from the next, so a tone lasts what the game asked, whatever a
   // frame costs or the machine's load.
-  const auto deadline =
-      static_cast<std::uint64_t>(clock_.delay_end(static_cast<std::int64_t>(now_ns()), ms));
+  const std::int64_t deadline = clock_.delay_end(monotonic_ns(), ms);
   present(screen, false);
   take_events();
-  for (std::uint64_t now = now_ns(); now < deadline; now = now_ns()) {
-    const std::uint64_t left_ms = (deadline - now) / 1'000'000u;
+  for (std::int64_t now = monotonic_ns(); now < deadline; now = monotonic_ns()) {
+    const std::int64_t left_ms = (deadline - now) / 1'000'000;
     // The events' wait counts whole milliseconds and may wake late: the
     // last few are slept on the clock.
     if (left_ms < kSleptMs) {
@@ -404,7 +396,7 @@ void WindowBackend::tone_on(const Screen& screen, int hz) {
     if (!dressed_) dress();
     speaker_.wait_open();  // the game's clock goes on once it has
   }
-  speaker_.on(hz, clock_.moment(static_cast<std::int64_t>(now_ns())));
+  speaker_.on(hz, clock_.moment(monotonic_ns()));
   tell_of_silence();
   present(screen, false);
 }
@@ -416,9 +408,7 @@ void WindowBackend::tell_of_silence() {
   std::fprintf(stderr, "%s: no sound device: the game plays in silence\n", name_);
 }
 
-void WindowBackend::tone_off() {
-  speaker_.on(0, clock_.moment(static_cast<std::int64_t>(now_ns())));
-}
+void WindowBackend::tone_off() { speaker_.on(0, clock_.moment(monotonic_ns())); }
 
 void WindowBackend::finish(const Screen& screen) {
   speaker_.off();

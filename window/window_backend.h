@@ -73,7 +73,7 @@ class WindowBackend final : public Backend {
   void take_alt_key();
   void toggle_full_screen();
   void show_pointer(bool shown);
-  void sleep_until(std::uint64_t deadline_ns);
+  void sleep_until(std::int64_t deadline_ns);
   void tell_of_silence();
 
   const char* name_ = "";

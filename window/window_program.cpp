@@ -84,28 +84,18 @@ void begin_opening(const char* name) {
   ::dup2(opening.aside, STDERR_FILENO);
 }
 
-struct OpenStep {
-  WindowBackend* backend;
-  const WindowGame* game;
-};
-
 // Opens the window; false when a library faulted on an allocation that
 // failed (the backend is then half made, and left as it is).
 bool open_window(WindowBackend& backend, const WindowGame& game) {
   services::install_deadly_signal_handlers();
   begin_opening(game.text.name);
-  OpenStep step{&backend, &game};
   bool opened = false;
   try {
     const OpeningLimit limit(kOpeningLimit, game.text.name,
                              opening.saved_stderr >= 0 ? opening.saved_stderr : STDERR_FILENO,
                              kWindowFailure);
     opened = services::survives_memory_fault(
-        [](void* s) {
-          const auto& open = *static_cast<OpenStep*>(s);
-          open.backend->open(open.game->text.name, open.game->text.title, open.game->icon);
-        },
-        &step);
+        [&] { backend.open(game.text.name, game.text.title, game.icon); });
   } catch (const std::bad_alloc&) {
     opened = false;  // the reason is the same as a fault's
   } catch (...) {

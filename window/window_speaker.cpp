@@ -8,16 +8,19 @@
 #include <cstdint>
 #include <mutex>
 
+#include "services/game_clock.h"
 #include "services/square_wave.h"
+#include "services/switch_queue.h"
 #include "window/quiet_sound_library.h"
 
 namespace vornula::window {
 
 namespace {
 
+using services::DeviceState;
+using services::monotonic_ns;
 using services::SquareWave;
 using std::int64_t;
-using Clock = std::chrono::steady_clock;
 
 // A switching sounds this long after its moment: the device asks for its
 // samples ahead of time (its buffer), so each moment is made only once the
@@ -35,19 +38,6 @@ constexpr int64_t kStuckNs = 1'000'000'000;
 constexpr int64_t kBehindPollMs = 10;
 constexpr auto kOpenWait = std::chrono::milliseconds(250);
 constexpr auto kCloseWait = std::chrono::milliseconds(500);
-constexpr int kQueue = 64;
-
-int64_t now_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-      .count();
-}
-
-struct Switch {
-  int64_t at_ns;
-  int hz;  // 0: off
-};
-
-enum class DeviceState { opening, open, failed };
 
 }  // namespace
 
@@ -59,10 +49,7 @@ struct WindowSpeaker::Shared {
   DeviceState state = DeviceState::opening;
   bool closing = false;
   bool closed = false;
-  Switch queue[kQueue] = {};
-  int head = 0;
-  int count = 0;
-  int64_t last_switch_ns = 0;
+  services::SwitchQueue switches;
   // Sample `base_sample` sounds what the game switched at base_ns.
   int64_t base_ns = 0;
   int64_t base_sample = 0;
@@ -95,8 +82,8 @@ extern "C" void make_samples(void* userdata, Uint8* stream, int bytes) {
     // the device asked for that sample before it was known.
     int64_t until = end;
     bool switching = false;
-    if (s.count > 0) {
-      const int64_t at = std::max(sample_of(s, s.queue[s.head].at_ns), s.made);
+    if (!s.switches.empty()) {
+      const int64_t at = std::max(sample_of(s, s.switches.front().at_ns), s.made);
       if (at < end) {
         until = at;
         switching = true;
@@ -105,11 +92,7 @@ extern "C" void make_samples(void* userdata, Uint8* stream, int bytes) {
     s.wave.render(out, static_cast<std::size_t>(until - s.made));
     out += until - s.made;
     s.made = until;
-    if (switching) {
-      s.wave.set(s.queue[s.head].hz);
-      s.head = (s.head + 1) % kQueue;
-      --s.count;
-    }
+    if (switching) s.wave.set(s.switches.pop().hz);
   }
 }
 
@@ -193,7 +176,7 @@ void WindowSpeaker::wait_open() {
   }
 }
 
-void WindowSpeaker::on(int hz) { on(hz, now_ns()); }
+void WindowSpeaker::on(int hz) { on(hz, monotonic_ns()); }
 
 void WindowSpeaker::on(int hz, int64_t at_ns) {
   if (shared_ == nullptr) return;
@@ -201,21 +184,12 @@ void WindowSpeaker::on(int hz, int64_t at_ns) {
   Shared& s = *shared_;
   std::unique_lock lock(s.mutex);
   if (s.state != DeviceState::open) return;
-  // Switchings stay in order, whatever clock each came by.
-  const int64_t now = std::max(at_ns, s.last_switch_ns);
+  const int64_t now = s.switches.add(hz, at_ns);
   if (!s.streaming) {
     // A stream that starts again takes up the clock where it stands,
     // after the lead.
     s.base_ns = now;
     s.base_sample = s.made + kLeadNs * SquareWave::kRate / 1'000'000'000;
-  }
-  s.last_switch_ns = now;
-  const Switch change{now, hz};
-  if (s.count == kQueue) {
-    s.queue[(s.head + s.count - 1) % kQueue] = change;  // the latest state wins
-  } else {
-    s.queue[(s.head + s.count) % kQueue] = change;
-    ++s.count;
   }
   const bool start = !s.streaming;
   s.streaming = true;
@@ -231,8 +205,8 @@ int WindowSpeaker::rest() {
   // A device a little behind the clock is given time to play the last
   // tone out, looked at every few milliseconds; one that is still not done
   // a second later is stuck, and its stream stops all the same.
-  const int64_t left = s.last_switch_ns + kLeadNs + kTailNs - now_ns();
-  if ((s.count > 0 || !s.wave.silent()) && left > -kStuckNs)
+  const int64_t left = s.switches.last_ns() + kLeadNs + kTailNs - monotonic_ns();
+  if ((!s.switches.empty() || !s.wave.silent()) && left > -kStuckNs)
     return static_cast<int>(std::max<int64_t>(left / 1'000'000, kBehindPollMs));
   s.streaming = false;
   lock.unlock();
@@ -249,7 +223,7 @@ bool WindowSpeaker::close() {
     // What the game switched last is heard to its end.
     if (s.state == DeviceState::open && s.streaming) {
       const auto left = std::chrono::nanoseconds(
-          std::max<int64_t>(s.last_switch_ns + kLeadNs + kTailNs - now_ns(), 0));
+          std::max<int64_t>(s.switches.last_ns() + kLeadNs + kTailNs - monotonic_ns(), 0));
       lock.unlock();
       std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(left, kCloseWait));
       lock.lock();

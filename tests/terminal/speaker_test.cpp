@@ -3,6 +3,7 @@
 // sends can be measured.
 #include "terminal/speaker.h"
 #include "services/game_clock.h"
+#include "services/switch_queue.h"
 
 #include "tests/support/recorded_tones.h"
 
@@ -123,6 +124,38 @@ TEST(GameClock, DelaysRunToDeadlinesSoLatenessDoesNotAddUp) {
   EXPECT_EQ(clock.delay_end(5000 * kMs, 40), 5040 * kMs);
   // A delay that the drawing before it outlasted ends at once, on time.
   EXPECT_EQ(clock.delay_end(5100 * kMs, 40), 5080 * kMs);
+}
+
+// The switchings between the game and the speaker's thread: in order
+// whatever clock each came by, the latest state winning once the ring is
+// full, and only the state left kept where the device opened late.
+TEST(SwitchQueue, KeepsOrderAndTheLatestState) {
+  services::SwitchQueue queue;
+  EXPECT_EQ(queue.add(440, 100), 100);
+  EXPECT_EQ(queue.add(0, 90), 100);  // came by an earlier clock
+  EXPECT_EQ(queue.last_ns(), 100);
+  EXPECT_EQ(queue.pop().hz, 440);
+  EXPECT_EQ(queue.pop().at_ns, 100);
+  EXPECT_TRUE(queue.empty());
+
+  for (int i = 0; i < services::SwitchQueue::kRoom + 3; ++i) queue.add(100 + i, 200 + i);
+  int popped = 0;
+  services::Switch last{};
+  for (; !queue.empty(); ++popped) last = queue.pop();
+  EXPECT_EQ(popped, services::SwitchQueue::kRoom);
+  EXPECT_EQ(last.hz, 100 + services::SwitchQueue::kRoom + 2);
+
+  for (const int latest : {0, 880}) {
+    queue.add(220, 300);
+    queue.add(latest, 310);
+    queue.keep_latest(400);
+    if (latest == 0) {
+      EXPECT_TRUE(queue.empty()) << "a tone switched off leaves nothing to play";
+    } else {
+      EXPECT_EQ(queue.pop().at_ns, 400);
+      EXPECT_TRUE(queue.empty());
+    }
+  }
 }
 
 // Without room for its thread the speaker is silent: the game goes on.
