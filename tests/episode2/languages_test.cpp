@@ -6,6 +6,7 @@
 #include <string>
 
 #include "episode2/game.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_search.h"
@@ -57,7 +58,7 @@ struct Worded {
   std::string line;  // a whole row of the last screen
 };
 
-std::ostream& operator<<(std::ostream& out, const Worded& c) { return out << c.name; }
+void PrintTo(const Worded& c, std::ostream* out) { *out << c.name; }
 
 void sticks(World& w, int count) {
   w.inventory_key = 'r';
@@ -105,8 +106,8 @@ TEST_P(WordedMessage, StandsWholeOnItsRow) {
   EXPECT_NE(vornula::test::row_of(last, c.line, vornula::test::Match::whole_row), 0) << dump(last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WordedMessage, testing::ValuesIn(kWorded),
-                         [](const testing::TestParamInfo<Worded>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Languages, WordedMessage, ::testing::ValuesIn(kWorded),
+                         vornula::test::case_name);
 
 TEST(WordedMessage, TheGreetingPutsTheNameIntoTheEnglishSentence) {
   Spoken t("b\n", Language::english);

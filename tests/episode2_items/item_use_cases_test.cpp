@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "episode2/game.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 #include "tests/support/screen_search.h"
 
 namespace ep2 {
 namespace {
 
+using vornula::test::case_name;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
 using Table = vornula::test::Table<Game>;
@@ -29,11 +31,9 @@ struct UseCase {
   void (*change)(World&);  // the expected change; nullptr: none
 };
 
-std::ostream& operator<<(std::ostream& out, const UseCase& c) { return out << c.name; }
+void PrintTo(const UseCase& c, std::ostream* out) { *out << c.name; }
 
 class ItemUse : public testing::TestWithParam<UseCase> {};
-
-std::string case_name(const testing::TestParamInfo<UseCase>& param) { return param.param.name; }
 
 TEST_P(ItemUse, ShowsItsTextAndLeavesTheStateItShould) {
   const UseCase& c = GetParam();

@@ -16,7 +16,7 @@ fi
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
 else
-  mapfile -t files < <(find console common services render virtual_console terminal window web episode1 episode2 tests bench -name '*.cpp' -o -name '*.h' | sort)
+  mapfile -t files < <(find console common services render virtual_console terminal window web episode1 episode2 tests bench tools -name '*.cpp' -o -name '*.h' | sort)
 fi
 
 if [ "${1:-}" = "--fix" ]; then

@@ -32,7 +32,7 @@ fi
 # Headers are checked as the files including them see them: the tree's own
 # folders, never the system's or the build's.
 quoted_src=$(printf '%s' "$src" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-export filter="^$quoted_src/(console|common|services|render|virtual_console|terminal|window|web|episode1|episode2|tests|bench)/"
+export filter="^$quoted_src/(console|common|services|render|virtual_console|terminal|window|web|episode1|episode2|tests|bench|tools)/"
 export build
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The icons kept in desktop/icons are the ones the tool draws from the
 # titles today: a change to a title, the font or the renderer that would
-# leave them stale fails here (tests/pictures/make-pictures.sh redraws them).
+# leave them stale fails here (tools/pictures/make-pictures.sh redraws them).
 # Each SVG is well-formed, and rendered by librsvg at 16 and 256 pixels it
 # is the PNG of that size, pixel for pixel.
 #   check-icons.sh SCREENSHOT-TOOL
@@ -9,7 +9,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 drawn=$(mktemp -d)
 trap 'rm -rf "$drawn"' EXIT
-"$(dirname "$0")/make-icons.sh" "$1" "$drawn" >/dev/null 2>&1
+"$top/tools/pictures/make-icons.sh" "$1" "$drawn" >/dev/null 2>&1
 (cd "$drawn" && find . -name '*.png' -o -name '*.svg' | sed 's|^\./||' | sort) > "$drawn/drawn.list"
 (cd "$top/desktop/icons" && find . -name '*.png' -o -name '*.svg' | sed 's|^\./||' | sort) > "$drawn/kept.list"
 diff "$drawn/kept.list" "$drawn/drawn.list" || { echo "the icons kept differ from those drawn"; exit 1; }

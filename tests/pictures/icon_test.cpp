@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/pictures/icon.h"
+#include "tools/pictures/icon.h"
 
 namespace vornula::pictures {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/pictures/screen_picture.h"
+#include "tools/pictures/screen_picture.h"
 
 namespace vornula::pictures {
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/terminal/pty_session.h"
 
 namespace vornula::test {
@@ -138,8 +139,7 @@ TEST_P(CommandLine, AnswersAndLeavesTheTerminalAlone) {
   EXPECT_FALSE(session.alternate_screen());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGames, CommandLine, testing::ValuesIn(kCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothGames, CommandLine, ::testing::ValuesIn(kCases), case_name);
 
 // The game speaks the language chosen, its notice of a small window too.
 TEST(Language, TheGameAndItsNoticeInTheLanguageChosen) {

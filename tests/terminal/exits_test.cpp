@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/case_name.h"
 #include "tests/support/whole_games.h"
 #include "tests/terminal/pty_session.h"
 
@@ -180,8 +181,7 @@ TEST(GameExitsInASmallWindow, CtrlCLeavesTheTerminalAsItWas) {
   EXPECT_GE(pty.row_of(kOnePanel), 0) << pty.screen_text();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWayOut, GameExits, ::testing::ValuesIn(kExits),
-                         [](const auto& named) { return std::string(named.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, GameExits, ::testing::ValuesIn(kExits), case_name);
 
 }  // namespace
 }  // namespace vornula::test

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/case_name.h"
 #include "tests/support/whole_games.h"
 #include "tests/terminal/pty_session.h"
 
@@ -67,8 +68,7 @@ TEST_P(SaveFileKinds, TheLoadRefusesAtOnceAndTheGameGoesOn) {
   EXPECT_EQ(st.st_mode & S_IFMT, kind.type);
 }
 
-INSTANTIATE_TEST_SUITE_P(NotARegularFile, SaveFileKinds, ::testing::ValuesIn(kKinds),
-                         [](const auto& named) { return std::string(named.param.name); });
+INSTANTIATE_TEST_SUITE_P(NotARegularFile, SaveFileKinds, ::testing::ValuesIn(kKinds), case_name);
 
 }  // namespace
 }  // namespace vornula::test

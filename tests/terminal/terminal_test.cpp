@@ -13,9 +13,11 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 
+#include "tests/support/case_name.h"
 #include "tests/terminal/pty_session.h"
 
 namespace vornula::test {
@@ -40,8 +42,17 @@ std::string sixteen_colour_terminfo() {
 }
 
 struct Terminal {
+  const char* name;
   const char* term;
   Depth depth;
+};
+
+void PrintTo(const Terminal& t, std::ostream* out) { *out << t.name; }
+
+const Terminal kTerminals[] = {
+    {"colours256", "xterm-256color", Depth::many},
+    {"colours16", "xterm-16color", Depth::sixteen},
+    {"colours8", "xterm-color", Depth::eight},
 };
 
 class EveryTerminal : public ::testing::TestWithParam<Terminal> {
@@ -118,16 +129,7 @@ TEST_P(EveryTerminal, ASmallWindowShowsANoticeUntilItGrowsAgain) {
   EXPECT_TRUE(pty.termios_unchanged());
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, EveryTerminal,
-                         ::testing::Values(Terminal{"xterm-256color", Depth::many},
-                                           Terminal{"xterm-16color", Depth::sixteen},
-                                           Terminal{"xterm-color", Depth::eight}),
-                         [](const auto& named) {
-                           const Depth d = named.param.depth;
-                           return std::string(d == Depth::many      ? "colours256"
-                                              : d == Depth::sixteen ? "colours16"
-                                                                    : "colours8");
-                         });
+INSTANTIATE_TEST_SUITE_P(Terminals, EveryTerminal, ::testing::ValuesIn(kTerminals), case_name);
 
 TEST(TerminalExits, SignalsAndCtrlCEndAtOnceAndRestoreTheTerminal) {
   const struct {

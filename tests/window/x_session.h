@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/pictures/screen_picture.h"
+#include "tools/pictures/screen_picture.h"
 
 struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name for Display
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/screen.h"
-#include "tests/pictures/screen_picture.h"
+#include "tools/pictures/screen_picture.h"
 
 namespace vornula::pictures {
 

@@ -1,4 +1,4 @@
-#include "tests/pictures/icon.h"
+#include "tools/pictures/icon.h"
 
 #include <algorithm>
 #include <cstdio>

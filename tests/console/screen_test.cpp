@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace vornula {
 namespace {
 
@@ -15,7 +17,17 @@ struct WrapCase {
   bool end_line;
   int column, row;  // the cursor afterwards
   int text_row;     // where the text's first character stands then
-  friend void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+};
+
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
+
+const WrapCase kWraps[] = {
+    {"SeventyNineStaysOnItsRow", 5, 79, false, 80, 5, 5},
+    {"EightyWrapsByItself", 5, 80, false, 1, 6, 5},
+    {"EightyAndLineEndLeaveAnEmptyRow", 5, 80, true, 1, 7, 5},
+    {"LineEndOnRow25Scrolls", 25, 10, true, 1, 25, 24},
+    {"WrapOnRow25Scrolls", 25, 80, false, 1, 25, 24},
+    {"CursorLeftInColumn80", 25, 79, false, 80, 25, 25},
 };
 
 class WrapAndScroll : public ::testing::TestWithParam<WrapCase> {};
@@ -36,15 +48,7 @@ TEST_P(WrapAndScroll, CursorAndText) {
   EXPECT_EQ(screen.row_text(1) == "top", !scrolled || c.start_row == 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WrapAndScroll,
-    ::testing::Values(WrapCase{"SeventyNineStaysOnItsRow", 5, 79, false, 80, 5, 5},
-                      WrapCase{"EightyWrapsByItself", 5, 80, false, 1, 6, 5},
-                      WrapCase{"EightyAndLineEndLeaveAnEmptyRow", 5, 80, true, 1, 7, 5},
-                      WrapCase{"LineEndOnRow25Scrolls", 25, 10, true, 1, 25, 24},
-                      WrapCase{"WrapOnRow25Scrolls", 25, 80, false, 1, 25, 24},
-                      WrapCase{"CursorLeftInColumn80", 25, 79, false, 80, 25, 25}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WrapAndScroll, ::testing::ValuesIn(kWraps), test::case_name);
 
 TEST(Screen, ColoursStayInForceAndColourTheClear) {
   Screen screen;

@@ -29,9 +29,9 @@
 #include "console/run.h"
 #include "episode1/game.h"
 #include "episode2/game.h"
-#include "tests/pictures/icon.h"
-#include "tests/pictures/screen_picture.h"
 #include "tests/support/whole_games.h"
+#include "tools/pictures/icon.h"
+#include "tools/pictures/screen_picture.h"
 #include "virtual_console/virtual_console.h"
 
 namespace {

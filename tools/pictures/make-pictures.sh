@@ -6,11 +6,11 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build/test}
 cmake --build "$build" --target vornula-screenshot -j "$(nproc)" >/dev/null
-tool="$build/tests/pictures/vornula-screenshot"
+tool="$build/tools/pictures/vornula-screenshot"
 out="$top/docs/screens"
 mkdir -p "$out"
 "$tool" 1 whole "$out" vornula1-title=@VORNULA "vornula1-village=@Olet pienessä" \
   "vornula1-inventory=@Tiedäthän mitä pii-kivellä-1" "vornula1-goal=@KIITOS PELISTÄ"
 "$tool" 2 whole "$out" "vornula2-title=@VORNULA 2" "vornula2-crack=@Sidot köyden+2" \
   "vornula2-inventory=@Mitäs dynamiitilla-1" "vornula2-goal=@Olet päässyt pelin läpi"
-"$top/tests/pictures/make-icons.sh" "$tool" "$top/desktop/icons"
+"$top/tools/pictures/make-icons.sh" "$tool" "$top/desktop/icons"

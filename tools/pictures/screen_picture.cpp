@@ -1,4 +1,4 @@
-#include "tests/pictures/screen_picture.h"
+#include "tools/pictures/screen_picture.h"
 
 #include <zlib.h>
 
