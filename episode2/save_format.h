@@ -14,7 +14,8 @@ namespace ep2 {
 
 // A variable more or less in the table would change every save file.
 inline constexpr std::size_t kSavedCount = std::size(kSavedVariables);
-static_assert(kSavedCount == 23, "the save file holds 23 numbers");
+// The save file holds 23 numbers.
+static_assert(kSavedCount == 23);
 
 // The saved part of the world: the 23 variables in file order and the name.
 struct SavedGame {
