@@ -48,7 +48,7 @@ TEST_P(WrapAndScroll, CursorAndText) {
   EXPECT_EQ(screen.row_text(1) == "top", !scrolled || c.start_row == 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WrapAndScroll, ::testing::ValuesIn(kWraps), test::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, WrapAndScroll, ::testing::ValuesIn(kWraps), test::kCaseName);
 
 TEST(Screen, ColoursStayInForceAndColourTheClear) {
   Screen screen;

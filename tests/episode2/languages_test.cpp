@@ -107,7 +107,7 @@ TEST_P(WordedMessage, StandsWholeOnItsRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WordedMessage, ::testing::ValuesIn(kWorded),
-                         vornula::test::case_name);
+                         vornula::test::kCaseName);
 
 TEST(WordedMessage, TheGreetingPutsTheNameIntoTheEnglishSentence) {
   Spoken t("b\n", Language::english);

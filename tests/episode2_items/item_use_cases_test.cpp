@@ -14,9 +14,9 @@
 namespace ep2 {
 namespace {
 
-using vornula::test::case_name;
 using vornula::test::dump;
 using vornula::test::exit_code_of;
+using vornula::test::kCaseName;
 using Table = vornula::test::Table<Game>;
 using Menu = void (*)(Game&);
 
@@ -96,7 +96,7 @@ const UseCase kFirstHalf[] = {
      [](World& w) { w.location = 2; w.magic_stone = 1; },
      {"Tässä ruudussa et ole vielä nähnyt mitään mihin taikakiveä käyttää voisi."}, {}, nullptr},
 };
-INSTANTIATE_TEST_SUITE_P(FirstHalf, ItemUse, testing::ValuesIn(kFirstHalf), case_name);
+INSTANTIATE_TEST_SUITE_P(FirstHalf, ItemUse, testing::ValuesIn(kFirstHalf), kCaseName);
 
 // The box at the summit (cases 2–7) and in the crack (8–9), its contents
 // and its list.
@@ -160,7 +160,7 @@ const UseCase kBox[] = {
      [](World& w) { w.box = 1; w.honey = 1; },
      {"g) HUNAJAA"}, {"Eihän", "Hyvä on"}, nullptr},
 };
-INSTANTIATE_TEST_SUITE_P(Box, ItemUse, testing::ValuesIn(kBox), case_name);
+INSTANTIATE_TEST_SUITE_P(Box, ItemUse, testing::ValuesIn(kBox), kCaseName);
 
 // Pistol and binoculars
 constexpr const char* kOutOfBullets = "Sinulta on sitäpaitsi ammukset loppu.";
@@ -208,7 +208,7 @@ const UseCase kPistolBinoculars[] = {
      [](World& w) { w.location = 2; w.binoculars = 1; },
      {"Tässä ruudussa et näe mitään mihin kiikareita käyttää voisi."}, {}, nullptr},
 };
-INSTANTIATE_TEST_SUITE_P(PistolBinoculars, ItemUse, testing::ValuesIn(kPistolBinoculars), case_name);
+INSTANTIATE_TEST_SUITE_P(PistolBinoculars, ItemUse, testing::ValuesIn(kPistolBinoculars), kCaseName);
 
 // Dynamite, with its fuse list
 void with_fuse_things(World& w) {
@@ -268,7 +268,7 @@ const UseCase kDynamite[] = {
      [](World& w) { w.location = 7; with_fuse_things(w); },
      {kFuseList}, {kFuseRefusal}, nullptr},
 };
-INSTANTIATE_TEST_SUITE_P(Dynamite, ItemUse, testing::ValuesIn(kDynamite), case_name);
+INSTANTIATE_TEST_SUITE_P(Dynamite, ItemUse, testing::ValuesIn(kDynamite), kCaseName);
 
 // Drill bit, honey, stinking liquid
 const UseCase kLastItems[] = {
@@ -295,7 +295,7 @@ const UseCase kLastItems[] = {
      [](World& w) { w.location = 4; w.stinking_liquid = 1; },
      {"haisunäädästä."}, {}, [](World& w) { w.stinking_liquid = 2; }},
 };
-INSTANTIATE_TEST_SUITE_P(LastItems, ItemUse, testing::ValuesIn(kLastItems), case_name);
+INSTANTIATE_TEST_SUITE_P(LastItems, ItemUse, testing::ValuesIn(kLastItems), kCaseName);
 
 // clang-format on
 

@@ -81,7 +81,7 @@ fails=0
 expect() {   # expect DESCRIPTION COMMAND...: the command must succeed
   local what=$1; shift
   if ! "$@"; then
-    echo "FAILED ($case_name): $what"
+    echo "FAILED ($kCaseName): $what"
     fails=$((fails + 1))
   fi
 }
@@ -232,11 +232,11 @@ else
   chosen=("$1")
 fi
 failed=0
-for case_name in "${chosen[@]}"; do
-  declare -F "case_$case_name" >/dev/null || { echo "no case $case_name" >&2; exit 2; }
+for kCaseName in "${chosen[@]}"; do
+  declare -F "case_$kCaseName" >/dev/null || { echo "no case $kCaseName" >&2; exit 2; }
   (
     make_machine
-    "case_$case_name"
+    "case_$kCaseName"
     if [ $fails -gt 0 ]; then echo "--- ./play's standard error:"; cat "$sandbox/err"; exit 1; fi
   ) || failed=1
 done

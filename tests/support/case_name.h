@@ -8,6 +8,6 @@
 namespace vornula::test {
 
 // The names INSTANTIATE_TEST_SUITE_P gives the cases of a table.
-inline constexpr auto case_name = [](const auto& info) { return std::string(info.param.name); };
+inline constexpr auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 
 }  // namespace vornula::test

@@ -139,7 +139,7 @@ TEST_P(CommandLine, AnswersAndLeavesTheTerminalAlone) {
   EXPECT_FALSE(session.alternate_screen());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGames, CommandLine, ::testing::ValuesIn(kCases), case_name);
+INSTANTIATE_TEST_SUITE_P(BothGames, CommandLine, ::testing::ValuesIn(kCases), kCaseName);
 
 // The game speaks the language chosen, its notice of a small window too.
 TEST(Language, TheGameAndItsNoticeInTheLanguageChosen) {

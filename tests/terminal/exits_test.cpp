@@ -181,7 +181,7 @@ TEST(GameExitsInASmallWindow, CtrlCLeavesTheTerminalAsItWas) {
   EXPECT_GE(pty.row_of(kOnePanel), 0) << pty.screen_text();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWayOut, GameExits, ::testing::ValuesIn(kExits), case_name);
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, GameExits, ::testing::ValuesIn(kExits), kCaseName);
 
 }  // namespace
 }  // namespace vornula::test

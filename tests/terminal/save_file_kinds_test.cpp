@@ -68,7 +68,7 @@ TEST_P(SaveFileKinds, TheLoadRefusesAtOnceAndTheGameGoesOn) {
   EXPECT_EQ(st.st_mode & S_IFMT, kind.type);
 }
 
-INSTANTIATE_TEST_SUITE_P(NotARegularFile, SaveFileKinds, ::testing::ValuesIn(kKinds), case_name);
+INSTANTIATE_TEST_SUITE_P(NotARegularFile, SaveFileKinds, ::testing::ValuesIn(kKinds), kCaseName);
 
 }  // namespace
 }  // namespace vornula::test

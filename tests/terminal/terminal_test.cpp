@@ -129,7 +129,7 @@ TEST_P(EveryTerminal, ASmallWindowShowsANoticeUntilItGrowsAgain) {
   EXPECT_TRUE(pty.termios_unchanged());
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, EveryTerminal, ::testing::ValuesIn(kTerminals), case_name);
+INSTANTIATE_TEST_SUITE_P(Terminals, EveryTerminal, ::testing::ValuesIn(kTerminals), kCaseName);
 
 TEST(TerminalExits, SignalsAndCtrlCEndAtOnceAndRestoreTheTerminal) {
   const struct {
