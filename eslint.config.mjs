@@ -1,8 +1,10 @@
-// ESLint's rules for the page's scripts (web/*.js) and the browser tests'
-// node modules (tests/web/*.mjs), as tests/lint/check_eslint.sh runs it.
+// ESLint's rules for the page's scripts (web/*.js) and the node modules
+// that drive it (the browser tests, the page's figures), as
+// tests/lint/check_eslint.sh runs it over the tree.
 // ESLint and its packages are installed with the browser tests' own, in
 // the build tree (tests/web/install-puppeteer.sh), and found there by
 // NODE_PATH, which node's require follows.
+import fs from 'node:fs';
 import { createRequire } from 'node:module';
 
 const require = createRequire(import.meta.url);
@@ -16,12 +18,14 @@ const emscripten = {
   _malloc: 'readonly', _free: 'readonly', _web_key_code: 'readonly', _web_save_is_valid: 'readonly',
 };
 // The page's sides, each made by a script of its own that page.js comes
-// after, in the one scope the scripts share.
-const sides = Object.fromEntries(['pageShared', 'pageLanguage', 'pageKeys', 'pageTouch', 'pageCanvas',
-  'pageLiveRegion', 'pageViews', 'pageSound', 'pageSession', 'pageFiles', 'pageSaveFile', 'pageControls',
-  'pageOffline'].map((name) => [name, 'readonly']));
+// after, in the one scope the scripts share: web/page_live_region.js
+// makes pageLiveRegion.
+const sides = Object.fromEntries(fs.readdirSync(new URL('web', import.meta.url))
+  .filter((file) => /^page_\w+\.js$/.test(file))
+  .map((file) => [file.slice(0, -3).replace(/_(\w)/g, (_, letter) => letter.toUpperCase()), 'readonly']));
 
 export default [
+  { ignores: ['build/**'] },
   js.configs.recommended,
   {
     files: ['web/*.js'],
@@ -50,13 +54,13 @@ export default [
     languageOptions: { globals: globals.serviceworker },
   },
   {
-    // The tests drive the browser: what they evaluate in the page sees
-    // the page's globals.
-    files: ['tests/web/*.mjs'],
+    // The tests and the figures drive the browser: what they evaluate in
+    // the page sees the page's globals.
+    files: ['*.mjs', 'tests/web/*.mjs', 'bench/*.mjs'],
     languageOptions: {
       ecmaVersion: 2022,
       sourceType: 'module',
-      globals: { ...globals.node, ...globals.browser, vornula: 'readonly', Module: 'readonly' },
+      globals: { ...globals.node, ...globals.browser, vornula: 'readonly', Module: 'readonly', HEAPU8: 'readonly' },
     },
     rules: {
       'no-unused-vars': ['error', { caughtErrors: 'none' }],
