@@ -73,7 +73,7 @@ for (const game of ['1', '2']) {
     for (let i = 0; i < 6; ++i) {
       await page.goto(url);
       await page.waitForFunction(() => window.firstShown);
-      loads.push(await page.evaluate(() => [firstDrawn, firstShown]));
+      loads.push(await page.evaluate(() => [window.firstDrawn, window.firstShown]));
     }
     const median = percentile(loads.slice(1).map((l) => l[1]), 50);
     row(`vornula${game}: ${what} to the first frame shown, median (first)`, `${median.toFixed(0)} ms (${loads[0][1].toFixed(0)})`, '< 100 ms', median < 100 ? 'yes' : 'NO');

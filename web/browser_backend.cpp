@@ -7,7 +7,7 @@
 
 #include "console/cp437.h"
 
-// The page's side of each call is in page.js, as Module.page.
+// The page's side of each call is Module.page, which web/page.js makes.
 // clang-format off
 EM_JS(void, page_show, (const void* pixels, const int* spans), { Module.page.show(pixels, spans); });
 // The screen's cells go with its text: the reading view shows their colours.

@@ -133,5 +133,5 @@ needs+=" }"
 parts="['reading_view.js', 'page_en.js', 'vornula1.en.catalog', 'vornula2.en.catalog']"
 mapfile -t files < <(cd "$site" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 stamp=$(cd "$site" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
-sed -e "s|@SITE_STAMP@|$stamp|" -e "s|@SITE_NEEDS@|$needs|" -e "s|@SITE_PARTS@|$parts|" "$top/web/service_worker.js" > "$site/sw.js"
+sed -e "s|@SITE_STAMP@|$stamp|" -e "s|'@SITE_NEEDS@'|$needs|" -e "s|'@SITE_PARTS@'|$parts|" "$top/web/service_worker.js" > "$site/sw.js"
 echo "web/build.sh: $site and $single"

@@ -1,5 +1,5 @@
 // The game page's own words in English, each under the Finnish it stands
-// for, and the key help. Loaded by page.js only when the player chooses
+// for, and the key help. Loaded by the page only when the player chooses
 // English, so a page in Finnish fetches nothing more.
 (window.vornulaParts = window.vornulaParts || {}).page_en = {
   'Pelit': 'Games',

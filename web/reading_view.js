@@ -4,7 +4,7 @@
 // Rows written to fit 80 columns flow into paragraphs that wrap to the
 // width; an option's row is a button that a tap chooses; the panel's name
 // and place number stand on one line. Shading, blocks and frame lines are
-// left out. Loaded by page.js only where it is shown.
+// left out. Loaded by the page only where it is shown.
 (window.vornulaParts = window.vornulaParts || {}).reading_view = ({ box, heap }) => {
   // How it looks, with the page: only where it is loaded.
   const style = document.createElement('style');

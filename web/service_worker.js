@@ -4,15 +4,16 @@
 // English) once a player has used them, and then serves those from its
 // store, so a game once opened plays with no network. The other game is
 // kept when it is opened; the single files are never kept. web/build.sh
-// fills in each page's files and the build's stamp; a new build is a new
+// fills in each page's files and the build's stamp (the lists quoted here,
+// so that the file as written is a script too); a new build is a new
 // worker with a store of its own, which keeps again what the old one had
 // kept, and the old store goes once the new one is in use. All paths are
 // relative to the worker, so the site works under any path it is
 // published at.
 const kPrefix = `vornula ${self.registration.scope} `;
 const kStore = kPrefix + '@SITE_STAMP@';
-const kNeeds = @SITE_NEEDS@;
-const kParts = @SITE_PARTS@;
+const kNeeds = '@SITE_NEEDS@';
+const kParts = '@SITE_PARTS@';
 
 const keep = (page, used = []) => caches.open(kStore)
   .then((store) => store.addAll((kNeeds[page] || []).concat(used.filter((file) => kParts.includes(file)))));

@@ -22,7 +22,7 @@ import sys
 page, out, *parts = sys.argv[1:]
 html = open(page, encoding="utf-8").read()
 
-# The program's script, the page's last: emscripten's, page.js at its head.
+# The program's script, the page's last: emscripten's, the page's own at its head.
 start = html.rindex("<script>\n") + len("<script>\n")
 end = html.index("</script>", start)
 script = html[start:end]
@@ -39,7 +39,7 @@ script = subprocess.run(["terser", "--mangle", "--compress"], input=script,
 # emscripten's start calls Module.instantiateWasm, where a page has one, in
 # place of its own: this one waits for the program, which comes last in
 # the file (the page, its script and its loading sign come before it, and
-# gzip finds the page's words again in page.js), unpacks and instantiates
+# gzip finds the page's words again in its script), unpacks and instantiates
 # it, and hands emscripten the instance, which starts the game from there.
 unpack = """<script>
 var Module = { instantiateWasm(imports, ready) {

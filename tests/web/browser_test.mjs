@@ -342,11 +342,11 @@ test('Keys as the PC gives them, and the browser acts on none the game takes', {
   const page = await open(`${site}vornula1.html`);
   await page.evaluate(() => {
     window.notPrevented = [];
-    window.addEventListener('keydown', (e) => { if (!e.defaultPrevented) notPrevented.push(e.key); });
+    window.addEventListener('keydown', (e) => { if (!e.defaultPrevented) window.notPrevented.push(e.key); });
     document.body.style.height = '5000px'; // room to scroll, were a key to scroll it
   });
   await start(page);
   sameScreens(await play(page, keys), screensIn(native), false);
-  assert.deepEqual(await page.evaluate(() => [notPrevented, window.scrollY]), [[], 0]);
+  assert.deepEqual(await page.evaluate(() => [window.notPrevented, window.scrollY]), [[], 0]);
   await page.close();
 });

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs puppeteer-core as tests/web/package-lock.json pins it into
-# build/web/npm/ (again only when the lock file changed), never with a
-# browser of its own, and prints that folder. Shared by the browser tests
-# and the web page's figures.
+# Installs the browser tests' node modules (puppeteer-core, axe-core,
+# ESLint) as tests/web/package-lock.json pins them into build/web/npm/
+# (again only when the lock file changed), never with a browser of its
+# own, and prints that folder. Shared by the browser tests, the web page's
+# figures and the lint.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 npm_dir="$here/../../build/web/npm"

@@ -36,7 +36,7 @@ test('Ctrl and Meta with a letter reach no game and are left to the browser', { 
   await page.evaluate(() => {
     window.taken = [];
     window.addEventListener('keydown', (e) => {
-      if ((e.ctrlKey || e.metaKey) && e.defaultPrevented) taken.push(`${e.ctrlKey ? 'Ctrl+' : 'Meta+'}${e.key}`);
+      if ((e.ctrlKey || e.metaKey) && e.defaultPrevented) window.taken.push(`${e.ctrlKey ? 'Ctrl+' : 'Meta+'}${e.key}`);
     });
   });
   await pressKey(page.cdp, ' ');
@@ -50,7 +50,7 @@ test('Ctrl and Meta with a letter reach no game and are left to the browser', { 
     const before = await settled(page);
     for (const modifiers of [kCtrl, kMeta]) await shortcuts(page, modifiers);
     assert.deepEqual(await settled(page), before, `${where}: no key reached the game`);
-    assert.deepEqual(await page.evaluate(() => taken), [], `${where}: the browser keeps every shortcut`);
+    assert.deepEqual(await page.evaluate(() => window.taken), [], `${where}: the browser keeps every shortcut`);
     for (const k of ['V', '\n']) {
       await pressKey(page.cdp, k);
       wait = await untilKeyWait(page, wait.waits);

@@ -409,7 +409,7 @@ test('axe finds nothing in the reading view, in English, nor on the phone on its
     await type(page, '\n\n\n', await untilKeyWait(page, -1));
     await page.$eval('details', (d) => { d.open = true; });
     await page.evaluate(axeSource);
-    const found = await page.evaluate(async () => (await axe.run(document)).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
+    const found = await page.evaluate(async () => (await window.axe.run(document)).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
     assert.deepEqual(found, [], `${url} at ${viewport.width}×${viewport.height}`);
     await page.close();
   }

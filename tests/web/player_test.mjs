@@ -174,7 +174,7 @@ test('The sound button and the game\'s s are one switch', { timeout: kTestTimeou
 const axeSource = fs.readFileSync(path.join(env.VORNULA_NPM, 'node_modules/axe-core/axe.min.js'), 'utf8');
 const violations = async (page) => {
   await page.evaluate(axeSource);
-  return page.evaluate(async () => (await axe.run(document)).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
+  return page.evaluate(async () => (await window.axe.run(document)).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
 };
 
 test('The keyboard leaves the game and comes back; every control is reachable; axe finds nothing', { timeout: kTestTimeout }, async () => {
@@ -242,13 +242,13 @@ test('The screen reader hears the rows that changed and their blocks, the title\
     const said = (await page.evaluate(() => vornula.said.splice(0))).join('\n').split('\n').filter((l) => l);
     const rows = wait.text.split('\n'), before = previous.split('\n');
     for (const line of said) {
-      assert.doesNotMatch(line, /^[\s░▒▓█─│┌┐└┘\-]*$/u, 'no row of drawing');
+      assert.doesNotMatch(line, /^[\s░▒▓█─│┌┐└┘-]*$/u, 'no row of drawing');
       assert.ok(line === 'Viesti suljettu.' || rows.some((row) => row.trim() === line), `"${line}" is on the screen`);
     }
     // Every row that changed is heard (the rows of its block with it); a
     // line being typed is heard once it has been typed.
     if (wait.why !== 2) rows.forEach((row, i) => {
-      if (row !== before[i] && !/^[\s░▒▓█─│┌┐└┘\-]*$/u.test(row)) assert.ok(said.includes(row.trim()), `"${row.trim()}" changed and is heard`);
+      if (row !== before[i] && !/^[\s░▒▓█─│┌┐└┘-]*$/u.test(row)) assert.ok(said.includes(row.trim()), `"${row.trim()}" changed and is heard`);
     });
     previous = wait.text;
   }
