@@ -9,11 +9,11 @@
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-# Not build/bench: that is where the usual development tree (build/) keeps
-# this folder's own targets.
+# The release preset's build with the benchmarks added, in a tree of its
+# own so that ./play's build/release stays without them.
 tree=${BENCH_TREE:-$root/build/bench-release}
 
-cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Release -DVORNULA_TESTS=OFF -DVORNULA_BENCH=ON >/dev/null
+cmake --preset release -S "$root" -B "$tree" -DVORNULA_BENCH=ON >/dev/null
 cmake --build "$tree" -j"$(nproc | awk '{print ($1 < 8) ? $1 : 8}')" \
   --target bench_turns bench_terminal bench_speaker vornula1 vornula2 >/dev/null
 

@@ -16,7 +16,7 @@ tree=${WINDOW_FIGURES_TREE:-$root/build/bench-window}
 for tool in Xvfb xdotool g++; do
   command -v "$tool" >/dev/null || { echo "window-figures.sh: $tool is not installed" >&2; exit 1; }
 done
-cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Release -DVORNULA_TESTS=OFF -DVORNULA_BENCH=OFF >/dev/null
+cmake --preset release -S "$root" -B "$tree" >/dev/null
 cmake --build "$tree" -j4 --target vornula1-window >/dev/null
 program="$tree/window/vornula1-window"
 work=$(mktemp -d)

@@ -13,8 +13,7 @@ root=$(cd "$here/.." && pwd)
 build=${1:-$root/build/coverage}
 jobs=${VORNULA_JOBS:-$(nproc)}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVORNULA_COVERAGE=ON \
-  -DVORNULA_BENCH=OFF >/dev/null
+cmake --preset coverage -S "$root" -B "$build" >/dev/null
 # Counters of an earlier build are dropped before building (the test
 # listing runs the programs) and after, so only this run's tests count.
 find "$build" -name '*.gcda' -delete

@@ -32,19 +32,24 @@ if [ ! -f "$glyphs" ] || [ "$font_tool" -nt "$glyphs" ] || [ "$font" -nt "$glyph
   mv "$glyphs.new" "$glyphs"
 fi
 
+# The tree of the "web" preset (CMakePresets.json): the project configured
+# for emscripten, its renderer given the glyphs above.
 wasm="$out/wasm"
 # A build tree is used only once its configuring has finished: one that
 # failed or was interrupted is made anew, not built with a broken cache.
-# A tree configured for another glyph file (an older build's) is made anew.
-if ! grep -qxF "VORNULA_FONT_GLYPHS:FILEPATH=$glyphs" "$wasm/CMakeCache.txt" 2>/dev/null; then
+# A tree configured from another source or for another glyph file (an
+# older build's) is made anew.
+if ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$top" "$wasm/CMakeCache.txt" 2>/dev/null ||
+   ! grep -qxF "VORNULA_FONT_GLYPHS:FILEPATH=$glyphs" "$wasm/CMakeCache.txt"; then
   rm -f "$wasm/.configured"
 fi
 if [ ! -f "$wasm/.configured" ]; then
   rm -rf "$wasm"
-  emcmake cmake -S "$top/web" -B "$wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DVORNULA_FONT_GLYPHS="$glyphs" >/dev/null
+  cmake --preset web -S "$top" -B "$wasm" >/dev/null
   touch "$wasm/.configured"
 fi
 cmake --build "$wasm" -j "$jobs"
+programs="$wasm/web"
 
 site="$out/site"
 single="$out/single"
@@ -56,12 +61,12 @@ cp "$top/web/index.html" "$site/"
 # each single file, which has nothing beside it.
 cp "$top/web/reading_view.js" "$top/web/page_en.js" "$site/"
 for game in vornula1 vornula2; do
-  cp "$wasm/$game.wasm" "$site/"
+  cp "$programs/$game.wasm" "$site/"
   # The English, fetched when the player chooses it.
   cp "$wasm/episode${game#vornula}/$game.en.catalog" "$site/"
   # The served page without the comments of its style and its small
   # script, which are for us and not the player's download.
-  python3 - "$wasm/$game.html" "$site/$game.html" <<'PY'
+  python3 - "$programs/$game.html" "$site/$game.html" <<'PY'
 import re, sys
 html = open(sys.argv[1], encoding="utf-8").read()
 html = re.sub(r"/\*.*?\*/\n?", "", html, flags=re.S)
@@ -70,11 +75,11 @@ open(sys.argv[2], "w", encoding="utf-8").write(html)
 PY
   # The served script's own names shortened (its properties, which the
   # program and the tests call, kept): what a player downloads.
-  terser "$wasm/$game.js" --mangle --compress -o "$site/$game.js"
+  terser "$programs/$game.js" --mangle --compress -o "$site/$game.js"
   # The single file: the parts written in, its script shortened likewise,
   # and its program in gzip-compressed, not as emscripten's plain base64,
   # which gzip shrinks poorly.
-  python3 "$top/web/single_file.py" "$wasm/$game-single.html" "$single/$game.html" \
+  python3 "$top/web/single_file.py" "$programs/$game-single.html" "$single/$game.html" \
     "$top/web/reading_view.js" "$top/web/page_en.js"
   cp "$single/$game.html" "$site/tiedostona/$game.html"
 done

@@ -8,8 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 seconds=${1:-60}
 build="$top/build/fuzz"
-CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVORNULA_FUZZ=ON -DVORNULA_SANITIZE=ON -DVORNULA_BENCH=OFF >/dev/null
+cmake --preset fuzz -S "$top" -B "$build" >/dev/null
 targets=$(sed -n 's/^set(fuzz_targets \(.*\))$/\1/p' "$here/CMakeLists.txt")
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$(nproc)" --target $targets

@@ -3,9 +3,8 @@
 # on the shared rules, with its own texts in English. Each back end's
 # program links it and the tests play it in-process.
 function(vornula_episode_library number)
-  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/places/*.cpp ${dir}/items/*.cpp)
+  vornula_sources(sources *.cpp places/*.cpp items/*.cpp)
   add_library(vornula_episode${number} STATIC ${sources})
   target_link_libraries(vornula_episode${number} PUBLIC vornula_common)
-  vornula_game_catalog(vornula_episode${number} ${VORNULA_TOP}/po/en/vornula${number}.po ep${number})
+  vornula_game_catalog(vornula_episode${number} ${PROJECT_SOURCE_DIR}/po/en/vornula${number}.po ep${number})
 endfunction()
