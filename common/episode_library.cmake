@@ -1,11 +1,13 @@
 # An episode's library, as both games are built: the game's own routines at
 # the top of its folder, its places in places/, its item menus in items/,
-# on the shared rules, with its own texts in English. Each back end's
+# on the shared rules, with its own texts' catalog. Each back end's
 # program links it and the tests play it in-process.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/catalogs.cmake)
+
 function(vornula_episode_library number)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/places/*.cpp ${dir}/items/*.cpp)
   add_library(vornula_episode${number} STATIC ${sources})
   target_link_libraries(vornula_episode${number} PUBLIC vornula_common)
-  vornula_game_catalog(vornula_episode${number} ${VORNULA_TOP}/po/en/vornula${number}.po ep${number})
+  vornula_game_catalog(vornula_episode${number} vornula${number} ep${number})
 endfunction()

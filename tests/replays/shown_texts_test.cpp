@@ -12,10 +12,10 @@
 #include "tests/replays/shown_texts.h"
 
 namespace ep1 {
-vornula::Catalog english_texts();
+const vornula::Catalogs& catalogs();
 }
 namespace ep2 {
-vornula::Catalog english_texts();
+const vornula::Catalogs& catalogs();
 }
 
 namespace vornula::test::replay {
@@ -120,10 +120,11 @@ TEST(ShownTexts, EveryEnglishTextIsOnAReplaysEnglishScreen) {
   struct Game {
     const char* folder;
     const char* catalog;
-    Catalog texts;
+    const Catalogs& texts;
   };
-  const Game games[] = {{"episode1", "vornula1.po", ep1::english_texts()},
-                        {"episode2", "vornula2.po", ep2::english_texts()}};
+  const Game games[] = {{"episode1", "vornula1.po", ep1::catalogs()},
+                        {"episode2", "vornula2.po", ep2::catalogs()}};
+  constexpr Language en = Language::english;
   std::vector<std::string> unseen;
   for (const Game& game : games) {
     if (!fs::exists(fs::path(SOURCE_DIR) / "po" / "en" / game.catalog)) continue;
@@ -133,10 +134,10 @@ TEST(ShownTexts, EveryEnglishTextIsOnAReplaysEnglishScreen) {
       const std::string name = fs::relative(entry.path(), SOURCE_DIR).string();
       for (const SourceText& text : source_texts(slurp(entry.path().string()))) {
         if (text.marked) continue;
-        const char* english = english_of(game.texts.texts, text.text);
-        if (english == nullptr) english = english_of(shared_english().texts, text.text);
+        const char* english = game.texts.translate(en, text.text);
+        if (english == nullptr) english = shared_catalogs().translate(en, text.text);
         if (english == nullptr) continue;  // the catalog test names what has no English
-        const char* plural = english_of(game.texts.plurals, text.text);
+        const char* plural = game.texts.translate_plural(en, text.text);
         if (!shown(english, rows) && (plural == nullptr || !shown(plural, rows)))
           unseen.push_back(name + ":" + std::to_string(text.line) + ": \"" + english + "\"");
       }
