@@ -30,8 +30,9 @@ inline constexpr int kWriteFailure = 101;
 struct LanguageChoice {
   bool made = false;  // false: the program's language holds
   Language language = Language::finnish;
-  // The game's English where the program has none built in (the served
-  // page fetches it when English is first chosen); empty otherwise.
+  // The game's texts in `language` where the program has none built in
+  // (the served page fetches the English when it is first chosen); empty
+  // otherwise.
   Catalog game_texts;
 };
 

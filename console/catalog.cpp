@@ -18,20 +18,28 @@ int compare(const char* entry, std::string_view text) {
   return length < text.size() ? -1 : length > text.size() ? 1 : 0;
 }
 
-}  // namespace
-
-const char* english_of(std::span<const Translation> table, std::string_view finnish) {
+const char* find(std::span<const Translation> table, std::string_view finnish) {
   std::size_t low = 0, high = table.size();
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
     const int order = compare(table[middle].finnish, finnish);
-    if (order == 0) return table[middle].english;
+    if (order == 0) return table[middle].translated;
     if (order < 0)
       low = middle + 1;
     else
       high = middle;
   }
   return nullptr;
+}
+
+}  // namespace
+
+const char* Catalogs::translate(Language language, std::string_view finnish) const {
+  return find((*this)[language].texts, finnish);
+}
+
+const char* Catalogs::translate_plural(Language language, std::string_view singular) const {
+  return find((*this)[language].plurals, singular);
 }
 
 }  // namespace vornula

@@ -6,31 +6,38 @@ namespace vornula {
 
 namespace {
 
-// The English of a text: the game's own catalog first, then the shared one.
-const char* english_in(std::span<const Translation> Catalog::*table, Catalog game_texts,
-                       std::string_view finnish) {
-  const char* english = english_of(game_texts.*table, finnish);
-  return english != nullptr ? english : english_of(shared_english().*table, finnish);
+// A text's translation: the game's own catalog first, then the shared one.
+const char* translation(const Catalogs& game_texts, Language language, std::string_view finnish) {
+  const char* own = game_texts.translate(language, finnish);
+  return own != nullptr ? own : shared_catalogs().translate(language, finnish);
+}
+
+const char* plural_translation(const Catalogs& game_texts, Language language,
+                               std::string_view singular) {
+  const char* own = game_texts.translate_plural(language, singular);
+  return own != nullptr ? own : shared_catalogs().translate_plural(language, singular);
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-// A game without its English stays in Finnish rather than mix the shared
-// texts' English with its own Finnish.
+// A game without its own texts in the language stays in Finnish rather
+// than mix the shared texts' translation with its own Finnish.
 std::string_view Console::in_language(std::string_view finnish) const {
-  if (language_ == Language::finnish || game_texts_.texts.empty()) return finnish;
-  const char* english = english_in(&Catalog::texts, game_texts_, finnish);
-  return english != nullptr ? english : finnish;
+  if (!translated()) return finnish;
+  const char* text = translation(game_texts_, language_, finnish);
+  return text != nullptr ? text : finnish;
 }
 
-// English only where the game has its English, built in or handed over.
+// A language only where the game has its texts in it, built in or handed
+// over; Finnish, the source's own, has none.
 void Console::follow_language() {
   const LanguageChoice choice = backend_.language_choice();
   if (!choice.made) return;
-  if (game_texts_.texts.empty()) game_texts_ = choice.game_texts;
-  language_ = game_texts_.texts.empty() ? Language::finnish : choice.language;
+  Catalog& chosen = game_texts_[choice.language];
+  if (chosen.texts.empty() && choice.language != Language::finnish) chosen = choice.game_texts;
+  language_ = chosen.texts.empty() ? Language::finnish : choice.language;
 }
 
 void Console::write(std::string_view utf8) { screen_.write(in_language(utf8)); }
@@ -61,12 +68,12 @@ void Console::write_message(std::string_view format, MessageArgs args) {
 
 void Console::write_count(std::string_view singular, std::string_view plural, long count,
                           MessageArgs args) {
-  if (count == 1 || language_ == Language::finnish || game_texts_.texts.empty()) {
+  if (count == 1 || !translated()) {
     write_values(count == 1 ? in_language(singular) : plural, args);
     return;
   }
-  const char* english = english_in(&Catalog::plurals, game_texts_, singular);
-  write_values(english != nullptr ? english : plural, args);
+  const char* text = plural_translation(game_texts_, language_, singular);
+  write_values(text != nullptr ? text : plural, args);
 }
 
 // A value is taken for each %d or %s in turn, or by its number (%2$s); a
@@ -76,7 +83,7 @@ void Console::write_values(std::string_view format, MessageArgs args) {
   for (std::size_t i = 0; i < format.size(); ++i) {
     if (format[i] != '%') {
       // Up to the next placeholder, without the library's searches (see
-      // english_of for why).
+      // compare() in catalog.cpp for why).
       std::size_t end = i;
       while (end < format.size() && format[end] != '%') ++end;
       screen_.write(std::string_view(format.data() + i, end - i));

@@ -28,16 +28,17 @@ class Console {
   void text_colour(int colour) { screen_.set_text_colour(colour); }
   void background(int colour) { screen_.set_background(colour); }
 
-  // The game's own texts in English, besides the shared ones; a game
-  // names its catalog before it writes. The language is the program's
-  // (`run_game`), or the one the player chose in the back end meanwhile.
-  void use_catalog(Catalog game_texts) {
+  // The game's own texts in each language, besides the shared ones; a
+  // game names its catalog before it writes. The language is the
+  // program's (`run_game`), or the one the player chose in the back end
+  // meanwhile.
+  void use_catalog(const Catalogs& game_texts) {
     game_texts_ = game_texts;
     follow_language();
   }
   Language language() const { return language_; }
-  // A text of the source in the language in force: in English its
-  // translation, or the text itself where it has none (a number, a name).
+  // A text of the source in the language in force: its translation, or
+  // the text itself where it has none (a number, a name).
   std::string_view in_language(std::string_view finnish) const;
 
   // A UTF-8 text from the source, one cell per character, in the language
@@ -49,7 +50,7 @@ class Console {
   // chooses the words and their order.
   void write_message(std::string_view format, MessageArgs args);
   // The same with words that follow the number `count`: the singular for
-  // one, else the plural, in either language.
+  // one, else the plural, in any language.
   void write_count(std::string_view singular, std::string_view plural, long count,
                    MessageArgs args);
   // Lines of a passage, each with its line end ("" is an empty line).
@@ -107,6 +108,8 @@ class Console {
   // The player may have chosen another language while the game waited.
   void follow_language();
   void write_values(std::string_view format, MessageArgs args);
+  // Whether the game has its own texts in the language in force.
+  bool translated() const { return !game_texts_[language_].texts.empty(); }
   // The line editor's step for one key; false once Enter ends the line.
   bool edit_line(std::uint8_t code, std::uint8_t* line, std::size_t& length);
   void erase_last();
@@ -114,7 +117,7 @@ class Console {
   Backend& backend_;
   Screen screen_;
   Language language_;
-  Catalog game_texts_;
+  Catalogs game_texts_;
 };
 
 template <std::size_t N>

@@ -118,13 +118,13 @@ struct PanelColours {
 };
 extern const PanelColours kPanelColours;
 
-// One running game: the console, the shared turn state and the world.
-// The game's own texts in English (made from its translators' file).
-vornula::Catalog english_texts();
+// The game's own texts in each language (made from its translators' files).
+const vornula::Catalogs& catalogs();
 
+// One running game: the console, the shared turn state and the world.
 struct Game : common::Session {
   explicit Game(vornula::Console& console) : Session(console, kValues) {
-    console.use_catalog(english_texts());
+    console.use_catalog(catalogs());
   }
   World world;
   // The save file's name as the console keeps files: the terminal's is in

@@ -40,12 +40,39 @@ int print(const ProgramText& program, const std::string& text) {
   return kNotWritten;
 }
 
+// What stands before the language at `index` in a list of them all: the
+// last one comes after `last`.
+const char* before_language(std::size_t index, const char* last) {
+  if (index == 0) return "";
+  return index + 1 < kLanguageCount ? ", " : last;
+}
+
+// "fi or en": the codes the option takes.
+std::string language_codes() {
+  std::string codes;
+  for (std::size_t i = 0; i < kLanguageCount; ++i)
+    codes.append(before_language(i, " or ")).append(kLanguageNames[i].code);
+  return codes;
+}
+
+// "fi, Finnish (the default), or en, English": each code with its name.
+std::string languages_named() {
+  std::string named;
+  for (std::size_t i = 0; i < kLanguageCount; ++i) {
+    const LanguageName& language = kLanguageNames[i];
+    named.append(before_language(i, ", or ")).append(language.code).append(", ");
+    named.append(language.name).append(i == 0 ? " (the default)" : "");
+  }
+  return named;
+}
+
 std::string help(const ProgramText& program) {
   return std::string("Usage: ") + program.name + " [--language=LANG] [--help | --version]\n" +
          program.about +
          "\n"
          "Options:\n"
-         "  --language=LANG  play in LANG: fi, Finnish (the default), or en, English\n"
+         "  --language=LANG  play in LANG: " +
+         languages_named() + "\n" +
          "  --help           show this help and exit\n"
          "  --version        show the version and exit\n";
 }
@@ -59,13 +86,9 @@ std::string version(const ProgramText& program) {
 
 // The language an option's value names; false for any other value.
 bool language_named(const char* value, Language& language) {
-  if (std::strcmp(value, "fi") == 0)
-    language = Language::finnish;
-  else if (std::strcmp(value, "en") == 0)
-    language = Language::english;
-  else
-    return false;
-  return true;
+  const std::optional<Language> named = language_of(value);
+  if (named) language = *named;
+  return named.has_value();
 }
 
 }  // namespace
@@ -86,13 +109,13 @@ std::optional<int> handle_command_line(int argc, char** argv, const ProgramText&
                         : at + 1 < argc                ? argv[++at]
                                                        : nullptr;
     if (value == nullptr) {
-      std::fprintf(stderr, "%s: option '--language' needs a language (fi or en); try '%s --help'\n",
-                   program.name, program.name);
+      std::fprintf(stderr, "%s: option '--language' needs a language (%s); try '%s --help'\n",
+                   program.name, language_codes().c_str(), program.name);
       return kMistake;
     }
     if (!language_named(value, language)) {
-      std::fprintf(stderr, "%s: unknown language '%s' (fi or en); try '%s --help'\n", program.name,
-                   shown(value).c_str(), program.name);
+      std::fprintf(stderr, "%s: unknown language '%s' (%s); try '%s --help'\n", program.name,
+                   shown(value).c_str(), language_codes().c_str(), program.name);
       return kMistake;
     }
     ++at;

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "console/catalog.h"
+#include "console/language.h"
 
 namespace vornula::services {
 
@@ -19,9 +19,9 @@ struct ProgramText {
 // The release, as the build sets it once for every program.
 const char* release_version();
 
-// nullopt when the game should start, in the language `--language=en`
-// (or `--language en`) or `fi` set in `language`, which is Finnish
-// otherwise; else the program's exit code: 0 after --help or --version, 1
+// nullopt when the game should start, in the language whose code
+// `--language=<code>` (or `--language <code>`) gives set in `language`,
+// which is Finnish otherwise; else the program's exit code: 0 after --help or --version, 1
 // when that text could not be written, 2 after an unknown option or
 // argument or a language that the games do not speak.
 std::optional<int> handle_command_line(int argc, char** argv, const ProgramText& program,

@@ -463,9 +463,8 @@ void TerminalBackend::draw_notice() {
   for (const char* line : kNotice) {
     if (row >= LINES) break;
     wmove(stdscr, row++, 0);
-    const char* english =
-        language_ == Language::english ? english_of(shared_english().texts, line) : nullptr;
-    const std::string_view text = english != nullptr ? english : line;
+    const char* translated = catalogs().translate(language_, line);
+    const std::string_view text = translated != nullptr ? translated : line;
     int column = 0;
     for (std::size_t pos = 0; pos < text.size() && column < COLS; ++column) {
       const char32_t c = next_utf8(text, pos);

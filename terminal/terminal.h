@@ -22,6 +22,10 @@
 
 namespace vornula::terminal {
 
+// The terminal's own words in each language (made from its translators'
+// files): its notice of a window too small.
+const Catalogs& catalogs();
+
 class TerminalBackend final : public Backend {
  public:
   // The notice of a window too small is written in `language`.

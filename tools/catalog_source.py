@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes a C++ source holding a translators' PO file as a sorted constant
-table (vornula::Translation), for the console to look texts up in.
+"""Writes a C++ source holding one catalog's translators' PO files, one a
+language, as sorted constant tables (vornula::Translation) chosen by the
+language (vornula::Catalogs), for the console to look texts up in.
 
-  catalog_source.py PO_FILE OUTPUT.cpp NAMESPACE FUNCTION
+  catalog_source.py OUTPUT.cpp NAMESPACE FUNCTION [OPTIONS] PO_FILE...
 
-A missing PO file gives an empty catalog, so a game whose translation is
-not written yet still builds (and plays in Finnish). Untranslated and
-fuzzy entries are left out: the catalog test names them.
+Each PO file's language is the code its folder is named by (po/en/...).
+A language without its file has an empty catalog, so a game whose
+translation is not written yet still builds (and plays in Finnish).
+Untranslated and fuzzy entries are left out: the catalog test names them.
 """
 import os
 import sys
@@ -108,58 +110,87 @@ def write_if_changed(path, data):
 
 
 def blob(texts, plurals):
-    """The catalog as the page fetches it: "vornula-catalog 1\n", then each
-    entry as a kind byte (t a text, p a plural), its Finnish and its
-    English, each ended by a NUL byte; texts first, each kind sorted."""
+    """One language's tables as the page fetches them: "vornula-catalog 1\n",
+    then each entry as a kind byte (t a text, p a plural), its Finnish and
+    its translation, each ended by a NUL byte; texts first, each kind
+    sorted."""
     out = bytearray(b"vornula-catalog 1\n")
     for kind, table in ((b"t", texts), (b"p", plurals)):
-        for finnish, english in table:
-            out += kind + finnish.encode("utf-8") + b"\0" + english.encode("utf-8") + b"\0"
+        for finnish, text in table:
+            out += kind + finnish.encode("utf-8") + b"\0" + text.encode("utf-8") + b"\0"
     return bytes(out)
 
 
-def main():
-    """catalog_source.py PO OUT.cpp NAMESPACE FUNCTION [--empty] [--blob OUT]
-    --empty writes a catalog with no entries (the page's, whose English is
-    fetched); --blob also writes the catalog in the form the page fetches."""
-    po_file, output, namespace, function = sys.argv[1:5]
-    options = sys.argv[5:]
+def rows_of(po_file):
+    """The file's translated entries as (finnish, text, plural), sorted by
+    the Finnish bytes."""
     rows = []
-    if os.path.exists(po_file):
-        for e in entries(po_file):
-            forms = e.get("msgstr", [])
-            if "fuzzy" in e.get("flags", []) or not forms or any(f == "" for f in forms):
-                continue
-            plural = forms[1] if len(forms) > 1 else ""
-            rows.append((e["msgid"], forms[0], e.get("msgid_plural", ""), plural))
+    for e in entries(po_file):
+        forms = e.get("msgstr", [])
+        if "fuzzy" in e.get("flags", []) or not forms or any(f == "" for f in forms):
+            continue
+        rows.append((e["msgid"], forms[0], forms[1] if len(forms) > 1 else ""))
     rows.sort(key=lambda r: r[0].encode("utf-8"))
     for a, b in zip(rows, rows[1:]):
         if a[0] == b[0]:
             sys.exit(f"{po_file}: {a[0]!r} twice")
-    texts = [(r[0], r[1]) for r in rows]
-    plurals = [(r[0], r[3]) for r in rows if r[3]]
-    if "--blob" in options:
-        write_if_changed(options[options.index("--blob") + 1], blob(texts, plurals))
-    if "--empty" in options:
-        texts, plurals = [], []
+    return rows
+
+
+def code_of(po_file):
+    """The language of a translators' file: the name of its folder."""
+    return os.path.basename(os.path.dirname(os.path.abspath(po_file)))
+
+
+def main():
+    """catalog_source.py OUT.cpp NAMESPACE FUNCTION [--empty] [--blobs DIR] PO...
+    --empty writes a catalog with no entries (the page's, whose texts are
+    fetched); --blobs also writes each language's tables in the form the
+    page fetches, as DIR/<name>.<code>.catalog."""
+    output, namespace, function = sys.argv[1:4]
+    args = sys.argv[4:]
+    empty = "--empty" in args
+    if empty:
+        args.remove("--empty")
+    blob_dir = None
+    if "--blobs" in args:
+        at = args.index("--blobs")
+        blob_dir = args[at + 1]
+        del args[at:at + 2]
+    po_files = sorted(args, key=code_of)
     lines = [
-        f"// Made from {os.path.basename(po_file)} by catalog_source.py at build time.",
+        "// Made from the translators' files by catalog_source.py at build time.",
         '#include "console/catalog.h"',
         "",
         "namespace {",
         "",
     ]
-    for name, table in (("kTexts", texts), ("kPlurals", plurals)):
-        if not table:
+    coded = []
+    for index, po_file in enumerate(po_files):
+        code = code_of(po_file)
+        rows = rows_of(po_file)
+        texts = [(r[0], r[1]) for r in rows]
+        plurals = [(r[0], r[2]) for r in rows if r[2]]
+        if blob_dir is not None:
+            name = os.path.splitext(os.path.basename(po_file))[0]
+            write_if_changed(os.path.join(blob_dir, f"{name}.{code}.catalog"), blob(texts, plurals))
+        if empty:
             continue
-        lines.append(f"constexpr vornula::Translation {name}[] = {{")
-        for finnish, english in table:
-            lines.append(f"    {{{c_string(finnish)}, {c_string(english)}}},")
-        lines.append("};")
+        names = []
+        lines.append(f"// po/{code}/{os.path.basename(po_file)}")
+        for kind, table in (("kTexts", texts), ("kPlurals", plurals)):
+            if not table:
+                names.append("{}")
+                continue
+            names.append(f"{kind}{index}")
+            lines.append(f"constexpr vornula::Translation {kind}{index}[] = {{")
+            for finnish, text in table:
+                lines.append(f"    {{{c_string(finnish)}, {c_string(text)}}},")
+            lines.append("};")
+        coded.append(f'{{"{code}", {{{names[0]}, {names[1]}}}}}')
+    lines.append(f"constexpr vornula::Catalogs kCatalogs{{{', '.join(coded)}}};")
     lines += ["", "}  // namespace", "", f"namespace {namespace} {{", ""]
-    text_table = "kTexts" if texts else "{}"
-    plural_table = "kPlurals" if plurals else "{}"
-    lines.append(f"vornula::Catalog {function}() {{ return {{{text_table}, {plural_table}}}; }}")
+    lines.append(f"const vornula::Catalogs& {function}() {{ return kCatalogs; }}")
     lines += ["", f"}}  // namespace {namespace}", ""]
     write_if_changed(output, "\n".join(lines).encode("utf-8"))
 

@@ -67,6 +67,12 @@ void write_centred(Screen& screen, int row, std::string_view utf8, int colour) {
   screen.write(utf8);
 }
 
+// The page's button offers Finnish and English, which it hands over as 0
+// and 1 (vornula_set_language).
+Language page_chosen_language() {
+  return page_language() == 1 ? Language::english : Language::finnish;
+}
+
 }  // namespace
 
 void BrowserBackend::present(const Screen& screen, bool cursor) {
@@ -125,14 +131,13 @@ bool BrowserBackend::sound_switch(bool game_on) { return page_sound_switch(game_
 // A fetch that fails (offline on the first visit) leaves the game in
 // Finnish; the console writes English only with the game's English.
 void BrowserBackend::follow_page_language() {
-  const bool english = page_language() == 1;
-  if (english && language_choice_.game_texts.texts.empty()) {
+  const Language chosen = page_chosen_language();
+  const bool english = chosen == Language::english;
+  if (english && english_.catalog().texts.empty()) {
     const int size = page_copy_english(english_.room(), static_cast<int>(english_.room_size()));
-    if (size >= 0 && english_.take(static_cast<std::size_t>(size)))
-      language_choice_.game_texts = english_.catalog();
+    if (size >= 0) english_.take(static_cast<std::size_t>(size));
   }
-  language_choice_.made = true;
-  language_choice_.language = english ? Language::english : Language::finnish;
+  language_choice_ = {true, chosen, english ? english_.catalog() : Catalog{}};
 }
 
 void BrowserBackend::finish(const Screen& screen) {
@@ -146,8 +151,8 @@ void BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
   Screen screen;
   write_centred(screen, 11, title, 15);
   const std::string_view press = "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.";
-  const char* english = page_language() == 1 ? english_of(shared_english().texts, press) : nullptr;
-  write_centred(screen, 14, english != nullptr ? english : press, 7);
+  const char* translated = catalogs().translate(page_chosen_language(), press);
+  write_centred(screen, 14, translated != nullptr ? translated : press, 7);
   present(screen, false);
   // The stored save is read while the player sees the first screen.
   if (keeps_saves) files_.open();

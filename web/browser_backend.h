@@ -6,12 +6,17 @@
 #pragma once
 
 #include "console/backend.h"
+#include "console/catalog.h"
 #include "console/loaded_catalog.h"
 #include "console/run.h"
 #include "render/cell_painter.h"
 #include "web/page_files.h"
 
 namespace vornula::web {
+
+// The page's own words in each language (made from its translators'
+// files): its first screen.
+const Catalogs& catalogs();
 
 class BrowserBackend final : public Backend {
  public:

@@ -41,11 +41,10 @@ constexpr int kBlinkMs = 267;
 constexpr std::size_t kRoomForAPress = 8;
 // The end of a delay is slept on the monotonic clock, not waited for.
 constexpr std::int64_t kSleptMs = 10;
-// The title once the game has ended by itself.
+// The title once the game has ended by itself, and its translations.
 // (Latin-1 only: the X library gives the window manager no other title
 // where the locale is not UTF-8.)
 constexpr const char* kEndedTitle = "%s (peli on päättynyt: mikä tahansa näppäin sulkee ikkunan)";
-constexpr const char* kEndedTitleInEnglish = "%s (the game has ended: any key closes the window)";
 constexpr std::size_t kTitleRoom = 256;
 constexpr std::size_t kLocaleRoom = 256;
 
@@ -416,9 +415,10 @@ void WindowBackend::finish(const Screen& screen) {
 }
 
 void WindowBackend::wait_after_end(Language language) {
+  // The translators' check has the translation keep the one %s.
+  const char* ended = catalogs().translate(language, kEndedTitle);
   char title[kTitleRoom];
-  std::snprintf(title, sizeof title,
-                language == Language::english ? kEndedTitleInEnglish : kEndedTitle, title_);
+  std::snprintf(title, sizeof title, ended != nullptr ? ended : kEndedTitle, title_);
   SDL_SetWindowTitle(window_, title);
   // Keys typed before the end answer nothing on the last screen.
   try {

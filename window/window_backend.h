@@ -23,6 +23,10 @@
 
 namespace vornula::window {
 
+// The window's own words in each language (made from its translators'
+// files): its title once the game has ended.
+const Catalogs& catalogs();
+
 // An RGBA picture, 4 bytes a pixel, row by row.
 struct WindowIcon {
   int width, height;

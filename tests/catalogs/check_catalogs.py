@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""The translators' catalogs checked against the games' source: every text
-a game writes has its English, and every English text fits where its
-Finnish stood (as many lines, each no wider, unless the entry's "room"
-comment gives the screen's columns), is not empty and not fuzzy.
+"""The translators' catalogs checked against the source: every text a game
+writes has its translation in every language, and every translation fits
+where its Finnish stood (as many lines, each no wider, unless the entry's
+"room" comment gives the screen's columns), is not empty and not fuzzy.
 
   check_catalogs.py SOURCE_DIR      the tree's catalogs
   check_catalogs.py --self-test     the check itself, on faults made up here
 
-A game whose catalog is not written yet is named and passed over.
+The languages are the folders of po/, the catalogs the files in them; a
+catalog translates the folders that its entries' references (#: folder/
+file) name. A catalog that one language has and another has not is named
+and passed over.
 """
 import os
 import re
@@ -18,11 +21,17 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import catalog_source  # noqa: E402  the build's own reader of PO files
 
 MARKER = "// never on screen:"
-# What each catalog covers: the folders whose texts it translates.
-GAMES = (("episode1", "vornula1.po"), ("episode2", "vornula2.po"))
-SHARED_FOLDERS = ("common",)
-# Back ends' own words on the screen, which the shared catalog also holds.
-SHARED_FILES = ("terminal/terminal.cpp", "web/browser_backend.cpp")
+# The texts that both games share, in which the console also looks for a
+# game's text.
+SHARED = "common.po"
+
+
+def number_goes_on(source, at):
+    """Whether the quote at `at` separates a number's digits (1'000'000)."""
+    start = at
+    while start > 0 and (source[start - 1].isalnum() or source[start - 1] == "'"):
+        start -= 1
+    return start < at and source[start].isdigit()
 
 
 def literals(source):
@@ -62,7 +71,7 @@ def literals(source):
             i = source.find("\n", i) if "\n" in source[i:] else len(source)
             continue
         start = False
-        if c not in "\"'":
+        if c not in "\"'" or number_goes_on(source, i):
             joining = False
             i += 1
             continue
@@ -120,13 +129,13 @@ def room_of(entry):
 
 
 def entry_faults(entry, where):
-    """What is wrong with one entry's English."""
+    """What is wrong with one entry's translation."""
     finnish = entry["msgid"]
     forms = entry.get("msgstr", [])
     if "fuzzy" in entry.get("flags", []):
         return [f"{where}: {finnish!r} is fuzzy"]
     if not forms or any(f == "" for f in forms):
-        return [f"{where}: {finnish!r} has no English"]
+        return [f"{where}: {finnish!r} is untranslated"]
     faults = []
     room = room_of(entry)
     for index, english in enumerate(forms):
@@ -143,41 +152,79 @@ def entry_faults(entry, where):
     return faults
 
 
+def references(path):
+    """The source files that a PO file's entries name (#: folder/file)."""
+    found = []
+    with open(path, encoding="utf-8") as po:
+        for line in po:
+            if line.startswith("#:"):
+                found += [ref.split(":")[0] for ref in line[2:].split()]
+    return found
+
+
+def is_back_end(top, folder):
+    """A folder with a program's entry point is a back end's: its texts are
+    also messages that no screen shows, and only those its catalog lists
+    are its words on the screen."""
+    for path, _ in sources_under(top, folder):
+        with open(path, encoding="utf-8") as f:
+            if re.search(r"^int main\(", f.read(), re.MULTILINE):
+                return True
+    return False
+
+
+def catalogs_of(top):
+    """{catalog: {language: path}} of every file in every folder of po/."""
+    po_dir = os.path.join(top, "po")
+    found = {}
+    for code in sorted(os.listdir(po_dir)):
+        if os.path.isdir(os.path.join(po_dir, code)):
+            for name in sorted(os.listdir(os.path.join(po_dir, code))):
+                if name.endswith(".po"):
+                    found.setdefault(name, {})[code] = os.path.join(po_dir, code, name)
+    return found
+
+
 def check(top):
     """The faults of the tree at `top`, and the catalogs passed over."""
-    po_dir = os.path.join(top, "po", "en")
     faults, skipped = [], []
-    shared_po = os.path.join(po_dir, "common.po")
-    shared = {e["msgid"]: e for e in catalog_source.entries(shared_po)}
-    shared_sources = [s for folder in SHARED_FOLDERS for s in sources_under(top, folder)]
-    shared_sources += [(os.path.join(top, f), f) for f in SHARED_FILES
-                       if os.path.exists(os.path.join(top, f))]
-    catalogs = [("common.po", shared, texts_of(shared_sources), {})]
-    for folder, po_name in GAMES:
-        po = os.path.join(po_dir, po_name)
-        if not os.path.exists(po):
-            skipped.append(po_name)
+    found = catalogs_of(top)
+    languages = sorted({code for by_code in found.values() for code in by_code})
+    entries = {
+        (name, code): {e["msgid"]: e for e in catalog_source.entries(path)}
+        for name, by_code in found.items() for code, path in by_code.items()
+    }
+    for name, by_code in sorted(found.items()):
+        folders = sorted({ref.split("/")[0]
+                          for path in by_code.values() for ref in references(path)})
+        if not folders:
+            faults.append(f"{name}: its entries name no source (#: folder/file)")
             continue
-        own = {e["msgid"]: e for e in catalog_source.entries(po)}
-        catalogs.append((po_name, own, texts_of(sources_under(top, folder)), shared))
-    for po_name, own, texts, fallback in catalogs:
-        for text, where in sorted(texts.items(), key=lambda t: t[1]):
-            # The shared catalog's own sources also hold texts no screen shows
-            # (messages of the back ends): only a game's every text is due.
-            if po_name != "common.po" or where.startswith(SHARED_FOLDERS):
-                if text not in own and text not in fallback:
-                    faults.append(f"{where}: {text!r} has no English in {po_name}")
-        for finnish, entry in own.items():
-            faults += entry_faults(entry, po_name)
-            if finnish not in texts:
-                faults.append(f"{po_name}: {finnish!r} is no text of the source (changed or gone?)")
+        texts = texts_of([s for folder in folders for s in sources_under(top, folder)])
+        games = [folder for folder in folders if not is_back_end(top, folder)]
+        due = {t: w for t, w in texts.items() if w.split("/")[0] in games}
+        for code in languages:
+            where = f"po/{code}/{name}"
+            if code not in by_code:
+                skipped.append(where)
+                continue
+            own = entries[(name, code)]
+            shared = entries.get((SHARED, code), {}) if name != SHARED else {}
+            for text, at in sorted(due.items(), key=lambda t: t[1]):
+                if text not in own and text not in shared:
+                    faults.append(f"{at}: {text!r} has no translation in {where}")
+            for finnish, entry in own.items():
+                faults += entry_faults(entry, where)
+                if finnish not in texts:
+                    faults.append(
+                        f"{where}: {finnish!r} is no text of the source (changed or gone?)")
     return faults, skipped
 
 
 def self_test():
     """Each kind of fault, made once, is found; a sound tree has none."""
     with tempfile.TemporaryDirectory() as top:
-        for folder in ("po/en", "common", "episode1", "terminal"):
+        for folder in ("po/en", "po/xx", "common", "episode1", "terminal"):
             os.makedirs(os.path.join(top, folder))
 
         def write(path, text):
@@ -186,36 +233,59 @@ def self_test():
 
         header = 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
         write("common/a.cpp", 'void f() { say("PAINA ENTER"); say("--"); }\n')
-        write("terminal/terminal.cpp", 'const char* kNotice = "Pieni.";\n')
-        write("common.po", "")
-        write("po/en/common.po", header + 'msgid "PAINA ENTER"\nmsgstr "PRESS ENTER"\n\n'
-              'msgid "Pieni."\nmsgstr "Small."\n')
+        # A back end: of its texts only those its catalog lists are due.
+        write("terminal/terminal.cpp",
+              'constexpr int kMs = 1\'000;\nconst char* kNotice = "Pieni.";\n'
+              'void g() { err("Ei päätettä"); }\n')
+        write("terminal/main.cpp", "int main() { return 0; }\n")
+        shared = header + '#: common/a.cpp\nmsgid "PAINA ENTER"\nmsgstr "PRESS ENTER"\n'
+        terminal = header + '#: terminal/terminal.cpp\nmsgid "Pieni."\nmsgstr "Small."\n'
+        for code in ("en", "xx"):
+            write(f"po/{code}/common.po", shared)
+            write(f"po/{code}/terminal.po", terminal)
         write("episode1/b.cpp",
               'void g() {\n  say("Olet kylässä.");\n  say("Kaksi\\nriviä");\n  say("Lyhyt");\n'
               '  say("Ohi");  // never on screen: a test\n  say("Paikka %d");\n'
               '  say("PAINA ENTER");\n}\n')
-        sound = (header + 'msgid "Olet kylässä."\nmsgstr "In a village."\n\n'
-                 'msgid "Kaksi\\nriviä"\nmsgstr "Two\\nrows"\n\n'
-                 '#. room: 79\nmsgid "Lyhyt"\nmsgstr "Short, and given a row"\n\n'
-                 '#, c-format\nmsgid "Paikka %d"\nmsgstr "Spot %d"\n')
+        sound = (header + '#: episode1/b.cpp:2\nmsgid "Olet kylässä."\nmsgstr "In a village."\n\n'
+                 '#: episode1/b.cpp:3\nmsgid "Kaksi\\nriviä"\nmsgstr "Two\\nrows"\n\n'
+                 '#. room: 79\n#: episode1/b.cpp:4\nmsgid "Lyhyt"\n'
+                 'msgstr "Short, and given a row"\n\n'
+                 '#, c-format\n#: episode1/b.cpp:6\nmsgid "Paikka %d"\nmsgstr "Spot %d"\n')
         write("po/en/vornula1.po", sound)
         faults, skipped = check(top)
-        assert faults == [] and skipped == ["vornula2.po"], faults
+        assert faults == [] and skipped == ["po/xx/vornula1.po"], (faults, skipped)
         broken = {
-            "has no English in vornula1.po":
+            "has no translation in po/en/vornula1.po":
                 sound.replace('msgid "Olet kylässä."\nmsgstr "In a village."\n\n', ""),
-            "has no English": sound.replace('"In a village."', '""'),
+            "is untranslated": sound.replace('"In a village."', '""'),
             "is fuzzy": sound.replace('msgid "Olet kylässä."', '#, fuzzy\nmsgid "Olet kylässä."'),
             "has 1 lines, its Finnish 2": sound.replace('"Two\\nrows"', '"Two rows"'),
             "is 6 wide, its room 5": sound.replace('"Two\\nrows"', '"Twice!\\nrows"'),
             "is 23 wide, its room 5":
-                sound.replace("#. room: 79\n", "").replace("given a row", "given a rows"),
-            "is no text of the source": sound + '\nmsgid "Vanha"\nmsgstr "Old"\n',
+                sound.replace("#. room: 79\n", "")
+                .replace("Short, and given a row", "Short, and given a rows"),
+            "is no text of the source":
+                sound + '\n#: episode1/b.cpp\nmsgid "Vanha"\nmsgstr "Old"\n',
+            "its entries name no source": re.sub(r"#: .*\n", "", sound),
         }
         for fault, text in broken.items():
             write("po/en/vornula1.po", text)
             faults, _ = check(top)
             assert len(faults) == 1 and fault in faults[0], (fault, faults)
+        # Each language is checked on its own: a back end's words untranslated
+        # in one of them, or a shared text gone from one of them.
+        write("po/en/vornula1.po", sound)
+        for path, text, fault in (
+            ("po/xx/terminal.po", terminal.replace('"Small."', '""'),
+             "po/xx/terminal.po: 'Pieni.' is untranslated"),
+            ("po/xx/common.po", header,
+             "common/a.cpp:1: 'PAINA ENTER' has no translation in po/xx/common.po"),
+        ):
+            write(path, text)
+            faults, _ = check(top)
+            assert faults == [fault], (fault, faults)
+            write(path, shared if "common" in path else terminal)
     print("the check finds each fault made up, and none in a sound tree")
 
 
@@ -224,14 +294,14 @@ def main():
         self_test()
         return 0
     faults, skipped = check(sys.argv[1])
-    for po_name in skipped:
-        print(f"{po_name}: not written yet, passed over")
+    for where in skipped:
+        print(f"{where}: not written yet, passed over")
     for fault in faults:
         print(fault)
     if faults:
         print(f"{len(faults)} fault(s) in the catalogs")
         return 1
-    print("every text has its English, and every English text fits")
+    print("every text has its translation, and every translation fits")
     return 0
 
 

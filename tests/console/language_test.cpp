@@ -23,7 +23,8 @@ constexpr Translation kTexts[] = {
     {"Sata %% varma, %s!", "A hundred %% sure, %s!"},
 };
 constexpr Translation kPlurals[] = {{"Rahaa %d markkaa.", "Money %d markkas."}};
-constexpr Catalog kCatalog{kTexts, kPlurals};
+constexpr Catalog kEnglish{kTexts, kPlurals};
+constexpr Catalogs kCatalogs{{"en", kEnglish}};
 
 std::string row(const Console& con, int r) { return con.screen().row_text(r); }
 
@@ -31,7 +32,7 @@ TEST(Language, FinnishWritesTheSourceAndEnglishItsTranslation) {
   virtual_console::VirtualConsole vc;
   for (Language language : {Language::finnish, Language::english}) {
     Console con(vc, language);
-    con.use_catalog(kCatalog);
+    con.use_catalog(kCatalogs);
     con.write_line("Olet kylässä.");
     con.write_line("PAINA ENTER");
     con.write_line("Pelaa pian taas!");  // only in the shared catalog
@@ -66,7 +67,7 @@ TEST(Language, MessagesPutTheirValuesWhereTheLanguageWants) {
   };
   for (const Case& c : cases) {
     Console con(vc, c.language);
-    con.use_catalog(kCatalog);
+    con.use_catalog(kCatalogs);
     con.write_message(c.format, c.args);
     EXPECT_EQ(row(con, 1), c.shown) << c.format;
   }
@@ -86,7 +87,7 @@ TEST(Language, PluralsInEitherLanguage) {
   };
   for (const Case& c : cases) {
     Console con(vc, c.language);
-    con.use_catalog(kCatalog);
+    con.use_catalog(kCatalogs);
     // The Finnish singular is no catalog's key here: the code's own words.
     if (c.language == Language::finnish)
       con.write_count("Rahaa %d markka.", "Rahaa %d markkaa.", c.count, {c.count});
@@ -103,7 +104,7 @@ class SwitchingConsole : public virtual_console::VirtualConsole {
   using virtual_console::VirtualConsole::VirtualConsole;
   std::uint8_t read_key(const Screen& screen, KeyWait why) override {
     const std::uint8_t key = virtual_console::VirtualConsole::read_key(screen, why);
-    choose_language({true, key_reads() >= 2 ? Language::english : Language::finnish, kCatalog});
+    choose_language({true, key_reads() >= 2 ? Language::english : Language::finnish, kEnglish});
     return key;
   }
 };
@@ -136,13 +137,31 @@ TEST(Language, EnglishWithoutTheGamesEnglishStaysFinnish) {
   EXPECT_EQ(row(con, 1), "PAINA ENTER");
 }
 
-TEST(Language, EnglishOfFindsOnlyWholeTexts) {
-  EXPECT_STREQ(english_of(kTexts, "Olet kylässä."), "You are in a village.");
-  EXPECT_EQ(english_of(kTexts, "Olet kylässä"), nullptr);
-  EXPECT_EQ(english_of(kTexts, "Olet kylässä.."), nullptr);
-  EXPECT_EQ(english_of(kTexts, ""), nullptr);
-  EXPECT_EQ(english_of({}, "PAINA ENTER"), nullptr);
-  EXPECT_STREQ(english_of(kTexts, "Sata %% varma, %s!"), "A hundred %% sure, %s!");
+TEST(Language, TranslateFindsOnlyWholeTextsInTheLanguagesOwnTables) {
+  constexpr Language en = Language::english;
+  EXPECT_STREQ(kCatalogs.translate(en, "Olet kylässä."), "You are in a village.");
+  EXPECT_EQ(kCatalogs.translate(en, "Olet kylässä"), nullptr);
+  EXPECT_EQ(kCatalogs.translate(en, "Olet kylässä.."), nullptr);
+  EXPECT_EQ(kCatalogs.translate(en, ""), nullptr);
+  EXPECT_STREQ(kCatalogs.translate(en, "Sata %% varma, %s!"), "A hundred %% sure, %s!");
+  EXPECT_STREQ(kCatalogs.translate_plural(en, "Rahaa %d markkaa."), "Money %d markkas.");
+  EXPECT_EQ(kCatalogs.translate_plural(en, "Olet kylässä."), nullptr) << "a text, no plural";
+  EXPECT_EQ(kCatalogs.translate(Language::finnish, "Olet kylässä."), nullptr)
+      << "the source is Finnish";
+  EXPECT_EQ(Catalogs{}.translate(en, "PAINA ENTER"), nullptr);
+}
+
+// Each code names its language, the one that po/<code>/ translates to and
+// --language=<code> chooses.
+TEST(Language, CodesNameTheirLanguages) {
+  for (std::size_t i = 0; i < kLanguageCount; ++i) {
+    const Language language = static_cast<Language>(i);
+    EXPECT_EQ(language_of(name_of(language).code), language) << name_of(language).code;
+  }
+  EXPECT_EQ(language_of("en"), Language::english);
+  EXPECT_EQ(language_of("fi"), Language::finnish);
+  EXPECT_EQ(language_of("EN"), std::nullopt);
+  EXPECT_EQ(language_of(""), std::nullopt);
 }
 
 }  // namespace
@@ -183,8 +202,10 @@ TEST(LoadedCatalog, TakesACatalogAndRefusesAnythingElse) {
   auto loaded = std::make_unique<LoadedCatalog>();
   std::memcpy(loaded->room(), good.data(), good.size());
   ASSERT_TRUE(loaded->take(good.size()));
-  EXPECT_STREQ(english_of(loaded->catalog().texts, "B"), "b");
-  EXPECT_STREQ(english_of(loaded->catalog().plurals, "B"), "bs");
+  Catalogs chosen;
+  chosen[Language::english] = loaded->catalog();
+  EXPECT_STREQ(chosen.translate(Language::english, "B"), "b");
+  EXPECT_STREQ(chosen.translate_plural(Language::english, "B"), "bs");
   EXPECT_FALSE(loaded->take(LoadedCatalog::kBytes + 1)) << "more than the room";
   EXPECT_TRUE(loaded->catalog().texts.empty());
 }

@@ -8,7 +8,9 @@
 
 #include <csignal>
 #include <string>
+#include <string_view>
 
+#include "console/language.h"
 #include "console/run.h"
 #include RECORDED_GAME_HEADER  // the game this program records
 #include "terminal/program_main.h"
@@ -43,11 +45,14 @@ class ColouredTranscript final : public vornula::terminal::TranscriptBackend {
 
 }  // namespace
 
-// "--language=en" records the game in English.
+// "--language=<code>" records the game in that language.
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
-  const vornula::Language language = argc > 1 && std::string(argv[1]) == "--language=en"
-                                         ? vornula::Language::english
+  constexpr std::string_view kOption = "--language=";
+  const std::string_view argument = argc > 1 ? argv[1] : "";
+  const vornula::Language language = argument.starts_with(kOption)
+                                         ? vornula::language_of(argument.substr(kOption.size()))
+                                               .value_or(vornula::Language::finnish)
                                          : vornula::Language::finnish;
   ColouredTranscript transcript(STDIN_FILENO, STDOUT_FILENO);
   return vornula::services::report(vornula::run_game(transcript, RECORDED_GAME, language));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "console/colours.h"
+#include "console/language.h"
 #include "console/screen.h"
 #include "tests/replays/replay.h"
 #include "tests/replays/screen_colours.h"
@@ -22,22 +24,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A replay in one language: the Finnish screens in <name>.screens, the
-// English ones in <name>.en.screens.
+// A replay in one language: the Finnish screens in <name>.screens, those
+// of another language in <name>.<code>.screens (<name>.en.screens).
 struct Recording {
   std::string name;
-  bool english;
+  Language language;
+
+  bool translated() const { return language != Language::finnish; }
+  std::string code() const { return std::string(name_of(language).code); }
+  fs::path screens() const {
+    return fs::path(REPLAY_DIR) / (name + (translated() ? "." + code() : "") + ".screens");
+  }
 };
 
-// Whether the game of a replay has its English yet: a game's catalog may
+// Whether the game of a replay is in `language` yet: a game's catalog may
 // be written after the game.
-bool has_english(const std::string& name) {
+bool game_speaks(const std::string& name, Language language) {
   const std::string catalog = name.rfind("vornula2", 0) == 0 ? "vornula2.po" : "vornula1.po";
-  return fs::exists(fs::path(SOURCE_DIR) / "po" / "en" / catalog);
+  const std::string code(name_of(language).code);
+  return fs::exists(fs::path(SOURCE_DIR) / "po" / code / catalog);
 }
 
 void PrintTo(const Recording& r, std::ostream* out) {
-  *out << r.name << (r.english ? " in English" : "");
+  *out << r.name;
+  if (r.translated()) *out << " in " << name_of(r.language).name;
 }
 
 std::vector<Recording> recordings() {
@@ -47,8 +57,10 @@ std::vector<Recording> recordings() {
   std::sort(names.begin(), names.end());
   std::vector<Recording> all;
   for (const std::string& name : names) {
-    all.push_back({name, false});
-    if (has_english(name)) all.push_back({name, true});
+    all.push_back({name, Language::finnish});
+    for (std::size_t i = 1; i < kLanguageCount; ++i)
+      if (game_speaks(name, static_cast<Language>(i)))
+        all.push_back({name, static_cast<Language>(i)});
   }
   return all;
 }
@@ -72,8 +84,7 @@ class Replays : public ::testing::TestWithParam<Recording> {};
 TEST_P(Replays, EveryScreenAsRecorded) {
   const Recording& recording = GetParam();
   const fs::path keys_file = fs::path(REPLAY_DIR) / (recording.name + ".keys");
-  const fs::path screens_file =
-      fs::path(REPLAY_DIR) / (recording.name + (recording.english ? ".en.screens" : ".screens"));
+  const fs::path screens_file = recording.screens();
   const Replay replay = parse_keys(slurp(keys_file.string()), keys_file.filename().string());
   SCOPED_TRACE(replay.about);
 
@@ -89,8 +100,9 @@ TEST_P(Replays, EveryScreenAsRecorded) {
       else
         std::ofstream(path, std::ios::binary) << placed.bytes;
     }
+    const std::string language = "--language=" + recording.code();
     const Finished done = run_program(program_path(run.program), run.keys, dir.path,
-                                      recording.english ? "--language=en" : nullptr);
+                                      recording.translated() ? language.c_str() : nullptr);
     transcript += done.out;
     // Every replay ends the game itself (quit, a death, the goal): keys
     // that run out first end it with exit code 100.
@@ -118,7 +130,11 @@ INSTANTIATE_TEST_SUITE_P(Recorded, Replays, ::testing::ValuesIn(recordings()),
                          [](const auto& named) {
                            std::string name = named.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
-                           return named.param.english ? name + "_in_english" : name;
+                           if (!named.param.translated()) return name;
+                           std::string in(name_of(named.param.language).name);
+                           for (char& c : in)
+                             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                           return name + "_in_" + in;
                          });
 
 // A screen's lines: its 25 rows of text, then its colour lines.
@@ -133,33 +149,33 @@ std::vector<std::string> lines_of(const std::string& screen) {
   return lines;
 }
 
-// Only the words change: each English screen has its Finnish one's pauses
-// (as many screens), the same rows written and the same colours.
-TEST(EnglishScreens, KeepTheFinnishRowsPausesAndColours) {
+// Only the words change: each translated screen has its Finnish one's
+// pauses (as many screens), the same rows written and the same colours.
+TEST(TranslatedScreens, KeepTheFinnishRowsPausesAndColours) {
   int compared = 0;
   for (const Recording& r : recordings()) {
-    if (!r.english) continue;
-    SCOPED_TRACE(r.name);
-    const fs::path dir(REPLAY_DIR);
-    const auto finnish = split_screens(slurp((dir / (r.name + ".screens")).string()));
-    const auto english = split_screens(slurp((dir / (r.name + ".en.screens")).string()));
-    ASSERT_EQ(english.size(), finnish.size()) << "as many screens, so as many pauses";
+    if (!r.translated()) continue;
+    SCOPED_TRACE(r.screens().filename().string());
+    const Recording source{r.name, Language::finnish};
+    const auto finnish = split_screens(slurp(source.screens().string()));
+    const auto translated = split_screens(slurp(r.screens().string()));
+    ASSERT_EQ(translated.size(), finnish.size()) << "as many screens, so as many pauses";
     for (std::size_t i = 0; i < finnish.size(); ++i) {
-      const auto fi = lines_of(finnish[i]), en = lines_of(english[i]);
-      ASSERT_EQ(en.size(), fi.size()) << "screen " << i;
+      const auto fi = lines_of(finnish[i]), tr = lines_of(translated[i]);
+      ASSERT_EQ(tr.size(), fi.size()) << "screen " << i;
       for (std::size_t line = 0; line < fi.size(); ++line) {
         if (line < static_cast<std::size_t>(kRows))
-          EXPECT_EQ(en[line].empty(), fi[line].empty())
+          EXPECT_EQ(tr[line].empty(), fi[line].empty())
               << "screen " << i << ", row " << line + 1 << ":\n"
               << fi[line] << "\n"
-              << en[line];
+              << tr[line];
         else
-          EXPECT_EQ(en[line], fi[line]) << "screen " << i << "'s colours";
+          EXPECT_EQ(tr[line], fi[line]) << "screen " << i << "'s colours";
       }
     }
     ++compared;
   }
-  EXPECT_GT(compared, 0) << "no English replay";
+  EXPECT_GT(compared, 0) << "no translated replay";
 }
 
 TEST(KeysFile, EscapesCommentsAndLayout) {

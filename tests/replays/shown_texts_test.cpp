@@ -12,10 +12,10 @@
 #include "tests/replays/shown_texts.h"
 
 namespace ep1 {
-vornula::Catalog english_texts();
+const vornula::Catalogs& catalogs();
 }
 namespace ep2 {
-vornula::Catalog english_texts();
+const vornula::Catalogs& catalogs();
 }
 
 namespace vornula::test::replay {
@@ -77,20 +77,22 @@ TEST(ShownTexts, EachLineOfATextWithinOneRow) {
   for (const Case& c : cases) EXPECT_EQ(shown(c.text, rows), c.shown) << c.text;
 }
 
-// The rows of every replay's screens in one language.
-std::string rows_of(bool english) {
+// The rows of every replay's screens in one language: <name>.screens in
+// Finnish, <name>.<code>.screens in another.
+std::string rows_of(Language language) {
+  const std::string code =
+      language == Language::finnish ? "" : "." + std::string(name_of(language).code);
   std::string rows;
   for (const auto& entry : fs::directory_iterator(REPLAY_DIR)) {
-    const std::string name = entry.path().filename().string();
-    const bool english_screens = name.ends_with(".en.screens");
-    if (name.ends_with(".screens") && english_screens == english)
+    if (entry.path().extension() != ".screens") continue;
+    if (entry.path().stem().extension().string() == code)
       rows += screen_rows(slurp(entry.path().string()));
   }
   return rows;
 }
 
 TEST(ShownTexts, EveryTextOfTheGamesIsOnAReplaysScreen) {
-  const std::string rows = rows_of(false);
+  const std::string rows = rows_of(Language::finnish);
   std::vector<std::string> unseen;
   for (const char* game : {"episode1", "episode2"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / game)) {
@@ -112,42 +114,48 @@ TEST(ShownTexts, EveryTextOfTheGamesIsOnAReplaysScreen) {
          "marked on its line: // never on screen: <why>";
 }
 
-// The English of every text that the Finnish replays show stands on the
-// same replays' English screens (a plural's either form), for each game
-// whose catalog is written.
-TEST(ShownTexts, EveryEnglishTextIsOnAReplaysEnglishScreen) {
-  const std::string rows = rows_of(true);
+// Every text that the Finnish replays show stands translated on the same
+// replays' screens in each language (a plural's either form), for each
+// game whose catalog in that language is written.
+TEST(ShownTexts, EveryTranslatedTextIsOnAReplaysScreenInItsLanguage) {
   struct Game {
     const char* folder;
     const char* catalog;
-    Catalog texts;
+    const Catalogs& texts;
   };
-  const Game games[] = {{"episode1", "vornula1.po", ep1::english_texts()},
-                        {"episode2", "vornula2.po", ep2::english_texts()}};
+  const Game games[] = {{"episode1", "vornula1.po", ep1::catalogs()},
+                        {"episode2", "vornula2.po", ep2::catalogs()}};
   std::vector<std::string> unseen;
-  for (const Game& game : games) {
-    if (!fs::exists(fs::path(SOURCE_DIR) / "po" / "en" / game.catalog)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / game.folder)) {
-      const std::string extension = entry.path().extension().string();
-      if (extension != ".cpp" && extension != ".h") continue;
-      const std::string name = fs::relative(entry.path(), SOURCE_DIR).string();
-      for (const SourceText& text : source_texts(slurp(entry.path().string()))) {
-        if (text.marked) continue;
-        const char* english = english_of(game.texts.texts, text.text);
-        if (english == nullptr) english = english_of(shared_english().texts, text.text);
-        if (english == nullptr) continue;  // the catalog test names what has no English
-        const char* plural = english_of(game.texts.plurals, text.text);
-        if (!shown(english, rows) && (plural == nullptr || !shown(plural, rows)))
-          unseen.push_back(name + ":" + std::to_string(text.line) + ": \"" + english + "\"");
+  for (std::size_t i = 1; i < kLanguageCount; ++i) {
+    const auto language = static_cast<Language>(i);
+    const std::string code(name_of(language).code);
+    const std::string rows = rows_of(language);
+    for (const Game& game : games) {
+      if (!fs::exists(fs::path(SOURCE_DIR) / "po" / code / game.catalog)) continue;
+      for (const auto& entry :
+           fs::recursive_directory_iterator(fs::path(SOURCE_DIR) / game.folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h") continue;
+        const std::string name = fs::relative(entry.path(), SOURCE_DIR).string();
+        for (const SourceText& text : source_texts(slurp(entry.path().string()))) {
+          if (text.marked) continue;
+          const char* translated = game.texts.translate(language, text.text);
+          if (translated == nullptr) translated = shared_catalogs().translate(language, text.text);
+          if (translated == nullptr) continue;  // the catalog test names what has none
+          const char* plural = game.texts.translate_plural(language, text.text);
+          if (!shown(translated, rows) && (plural == nullptr || !shown(plural, rows)))
+            unseen.push_back(code + ": " + name + ":" + std::to_string(text.line) + ": \"" +
+                             translated + "\"");
+        }
       }
     }
   }
   std::sort(unseen.begin(), unseen.end());
   std::string list;
   for (const std::string& text : unseen) list += text + "\n";
-  EXPECT_TRUE(unseen.empty()) << unseen.size()
-                              << " English texts stand on no replay's English screen:\n"
-                              << list << "tests/replays/regenerate.sh records the English too.";
+  EXPECT_TRUE(unseen.empty())
+      << unseen.size() << " translated texts stand on no replay's screen in their language:\n"
+      << list << "tests/replays/regenerate.sh records every language.";
 }
 
 }  // namespace

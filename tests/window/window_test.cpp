@@ -241,6 +241,22 @@ TEST_F(Window, TheSecondGameWholeByKeysTypedIntoTheWindow) {
   EXPECT_EQ(x->wait_exit(10), 0);
 }
 
+// The title that says the game has ended is in the game's language.
+TEST_F(Window, TheEndedTitleIsInTheLanguageOfTheGame) {
+  const std::string keys = replay_of("vornula2-death-jump-into-the-crack").runs.at(0).keys;
+  const Played played(kSecond.play, keys, scratch.path, Language::english);
+  start(kSecond, {}, "--language=en");
+  x->type(keys);
+  expect_shows(played.vc.final_screen());
+  constexpr const char* kInEnglish = "the game has ended: any key closes the window";
+  for (int tries = 0; tries < 100 && x->window_title().find(kInEnglish) == std::string::npos;
+       ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NE(x->window_title().find(kInEnglish), std::string::npos) << x->window_title();
+  x->press("Return");
+  EXPECT_EQ(x->wait_exit(10), 0);
+}
+
 // With no window manager to ask, the window takes the display itself and
 // gives it back: the same pictures, at the scale each size allows.
 TEST_F(Window, FullScreenWithoutAWindowManagerTakesTheDisplayAndGivesItBack) {
