@@ -138,7 +138,7 @@ TEST(Language, EnglishWithoutTheGamesEnglishStaysFinnish) {
 }
 
 TEST(Language, TranslateFindsOnlyWholeTextsInTheLanguagesOwnTables) {
-  constexpr Language en = Language::english;
+  const Language en = Language::english;
   EXPECT_STREQ(kCatalogs.translate(en, "Olet kylässä."), "You are in a village.");
   EXPECT_EQ(kCatalogs.translate(en, "Olet kylässä"), nullptr);
   EXPECT_EQ(kCatalogs.translate(en, "Olet kylässä.."), nullptr);

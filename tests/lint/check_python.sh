@@ -5,28 +5,16 @@
 # missing.
 #   tests/lint/check_python.sh [SOURCE_DIR]
 set -euo pipefail
-cd "${1:-$(dirname "$0")/../..}"
+here=$(cd "$(dirname "$0")" && pwd)
+cd "${1:-$here/../..}"
 if ! command -v flake8 >/dev/null; then
   echo "SKIPPED: flake8 is missing (apt-get install flake8)"
   exit 77
 fi
 
-# The files under version control and those new ones git does not ignore;
-# outside a git checkout, the tree's own files (never a build folder's).
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  mapfile -t candidates < <(git ls-files --cached --others --exclude-standard)
-else
-  mapfile -t candidates < <(find . -path ./build -prune -o -path '*/node_modules' -prune -o \
-    -type f -print | sed 's|^\./||' | sort)
-fi
-sources=()
-for f in "${candidates[@]}"; do
-  [ -f "$f" ] || continue
-  case $f in
-    *.py) sources+=("$f") ;;
-    *) head -n 1 "$f" 2>/dev/null | grep -qE '^#!.*([/ ]|env )python[0-9.]*( |$)' && sources+=("$f") ;;
-  esac
-done
+# shellcheck source=tests/lint/tree_files.sh
+source "$here/tree_files.sh"
+mapfile -t sources < <(files_of py 'python[0-9.]*')
 if [ ${#sources[@]} -eq 0 ]; then
   echo "no Python file in $(pwd)" >&2
   exit 1
