@@ -98,7 +98,7 @@ no_build_left() { [ ! -e "$project/build/release" ]; }
 case_no_apt() {
   run_play
   expect "fails" exited 1
-  expect "names what is needed" said "./play needs a C++20 compiler, CMake 3.20 or newer, the ncursesw and ALSA development files, and python3"
+  expect "names what is needed" said "./play needs a C++20 compiler, CMake 3.21 or newer, the ncursesw and ALSA development files, and python3"
   expect "says why" said "it has no apt-get"
   expect "the Debian names" said "sudo apt-get install $play_packages"
   expect "the Fedora names" said "sudo dnf install gcc-c++ cmake make pkgconf-pkg-config ncurses-devel alsa-lib-devel"
