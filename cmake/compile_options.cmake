@@ -11,7 +11,9 @@ function(vornula_compile_options)
     add_compile_options(-fsanitize=fuzzer-no-link)
   endif()
   if(VORNULA_COVERAGE)
-    add_compile_options(--coverage)
+    # Counted atomically: the programs' threads (the speaker's) would
+    # otherwise tear the counts, which gcov then reads as negative.
+    add_compile_options(--coverage -fprofile-update=atomic)
     add_link_options(--coverage)
   endif()
   if(VORNULA_SANITIZE)
