@@ -501,7 +501,11 @@ void TerminalBackend::present(const Screen& screen) {
 
 // The first drawing is still the start: the library makes what it draws
 // with (buffers, conversions) as it first draws, and a failure there ends
-// the start with the reason, as one before it does.
+// the start with the reason, as one before it does. The first update
+// paints the whole screen afresh; what the library compares screens with
+// (the tables that find scrolled lines) it makes only at the next update,
+// and faults on the null when one of them cannot be had. So a second
+// update, with nothing changed and so nothing to send, makes them here.
 void TerminalBackend::present_first(const Screen& screen) {
   auto draw = [this, &screen] {
     if (too_small_) {
@@ -512,6 +516,7 @@ void TerminalBackend::present_first(const Screen& screen) {
           draw_cell(column, row, screen.at(column, row));
       wmove(stdscr, screen.row() - 1, screen.column() - 1);
     }
+    wrefresh(stdscr);
     wrefresh(stdscr);
   };
   if (!has_memory_for(draw)) fail(ENOMEM);

@@ -1,15 +1,18 @@
 // The start of a game in a terminal while the system's memory fails: the
 // tests' own preloaded library fails one allocation, in turn each one the
-// start makes up to its first wait for a key. Each start either plays on
-// in the terminal or ends with 1 and the program's own one line, the
-// terminal as it was; it never falls back to the transcript, never ends
-// silently and never crashes.
+// second game makes up to its title's first tone, which comes just after
+// the first screen is drawn. Each start either plays on in the terminal
+// (until a SIGTERM, which it acts on only as it waits in that tone) or
+// ends with 1 and the program's own one line, the terminal as it was; it
+// never falls back to the transcript, never ends silently and never
+// crashes.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -22,11 +25,14 @@
 namespace vornula::test {
 namespace {
 
-constexpr const char* kReason =
-    "vornula_terminal_demo: cannot take over the terminal: "
-    "Cannot allocate memory";
+constexpr const char* kReason = "vornula2: cannot take over the terminal: Cannot allocate memory";
+// The title's first screen, shown as its first tone starts.
+constexpr const char* kTitle = "HARMO SOFTWARE";
 // Long enough for a start on a machine that is busy with other work.
 constexpr int kStartMs = 20'000;
+// The count is read this long after the title shows: within its first
+// tone (550 ms), well after the tone began.
+constexpr int kIntoTheToneMs = 200;
 
 long now_ms() {
   using namespace std::chrono;
@@ -41,24 +47,25 @@ PtyLaunch failing(long n, const std::string& count_file) {
   return launch;
 }
 
-// Pumps until the program waits for a key or ends: its exit code, or -1
-// while it waits for a key, or -2 when it did neither in time.
-int until_key_wait_or_end(PtySession& pty) {
+// Pumps until the title shows or the program ends: its exit code, or -1
+// once the title shows, or -2 when it did neither in time.
+int until_title_or_end(PtySession& pty) {
   for (const long end = now_ms() + kStartMs; now_ms() < end;) {
     pty.pump(20);
     if (const int code = pty.exit_now(); code != -1) return code;
-    if (!pty.records().empty()) return -1;
+    if (pty.row_of(kTitle) >= 0) return -1;
   }
   return -2;
 }
 
-// How many allocations the start makes up to its first wait for a key.
-long calls_to_first_key_wait() {
+// How many allocations the start makes up to the title's first tone.
+long calls_to_first_tone() {
   ScratchDir dir;
   const std::string count_file = dir.file("count");
   write_file(count_file, std::string(sizeof(long), '\0'));
-  PtySession pty(DEMO_PROGRAM, "xterm-256color", {}, failing(0, count_file));
-  if (until_key_wait_or_end(pty) != -1) return 0;
+  PtySession pty(SECOND_GAME, "xterm-256color", {}, failing(0, count_file));
+  if (until_title_or_end(pty) != -1) return 0;
+  pty.pump(kIntoTheToneMs);
   long count = 0;
   std::FILE* file = std::fopen(count_file.c_str(), "rb");
   if (file == nullptr || std::fread(&count, sizeof count, 1, file) != 1) count = 0;
@@ -78,20 +85,19 @@ std::string terminal_after_end(const PtySession& pty) {
 // The start with its n-th allocation failing; "" when it went by the
 // rules, else what broke them.
 std::string start_failing_at(long n) {
-  PtySession pty(DEMO_PROGRAM, "xterm-256color", {}, failing(n, {}));
-  int code = until_key_wait_or_end(pty);
-  if (code == -2) return "neither waited for a key nor ended\n" + pty.screen_text();
+  PtySession pty(SECOND_GAME, "xterm-256color", {}, failing(n, {}));
+  int code = until_title_or_end(pty);
+  if (code == -2) return "neither showed the title nor ended\n" + pty.screen_text();
   if (code == -1) {
     // The game's screen, on the alternate screen where the transcript
     // never goes. Where the library got by without what it could not
     // allocate, a glyph or the cursor may be drawn with less than the
-    // terminal can show, so the cells are not compared.
-    if (!pty.wait_for_text("Tausta 6", kStartMs) || !pty.alternate_screen())
-      return "waits for a key without showing the game's screen (the transcript?)\n" +
-             pty.screen_text();
-    pty.send("q");
+    // terminal can show, so only the words are looked for.
+    if (!pty.alternate_screen())
+      return "shows the title off the game's screen (the transcript?)\n" + pty.screen_text();
+    pty.signal(SIGTERM);
     code = pty.wait_exit(kStartMs);
-    if (code == 0) return terminal_after_end(pty);
+    if (code == 128 + SIGTERM) return terminal_after_end(pty);
   }
   if (code != 1) return "ended with " + std::to_string(code) + "\n" + pty.screen_text();
   if (pty.row_of(kReason) < 0) return "ended without its reason\n" + pty.screen_text();
@@ -102,7 +108,7 @@ std::string start_failing_at(long n) {
 
 TEST(TerminalStart, MemoryFailingAtAnyAllocationPlaysOnOrEndsWithTheReason) {
   if (sanitized()) GTEST_SKIP() << "the sanitizers' run time must come first among the libraries";
-  const long calls = calls_to_first_key_wait();
+  const long calls = calls_to_first_tone();
   ASSERT_GT(calls, 100) << "the count of allocations was not read";
   // The starts run side by side: each spends most of its time waiting for
   // the sound device.
