@@ -37,8 +37,12 @@ export const puppeteerIn = (npmDir) => createRequire(path.join(npmDir, 'package.
 // Serves the files of `dir` on 127.0.0.1 at a free port, under the path
 // `under` (as a static host publishes a folder), a folder's index.html
 // for the folder; a request for anything outside it is answered 404 and
-// handed to `onStray`. Resolves to the server and the site's address.
-export async function serveSite(dir, onStray = () => {}, under = '/') {
+// handed to `onStray`. As Python's http.server (`./play web`'s), a file
+// is sent with its Last-Modified and no Cache-Control, and is not sent
+// again to a browser that has it. At `port` when given (a site served
+// again where another was), else at a free one. Resolves to the server
+// and the site's address.
+export async function serveSite(dir, onStray = () => {}, under = '/', port = 0) {
   const types = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
     '.webmanifest': 'application/manifest+json', '.png': 'image/png',
@@ -52,10 +56,15 @@ export async function serveSite(dir, onStray = () => {}, under = '/') {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    const modified = new Date(fs.statSync(file).mtime.toUTCString());
+    if (modified <= new Date(request.headers['if-modified-since'])) {
+      response.writeHead(304).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Last-Modified': modified.toUTCString() });
     fs.createReadStream(file).pipe(response);
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
   return { server, site: `http://127.0.0.1:${server.address().port}${under}` };
 }
 

@@ -398,3 +398,108 @@ test('The site under a path of its own, installable, plays both games offline', 
     own.server.close();
   }
 });
+
+// ---- The site served anew at its address --------------------------------------
+// A copy of the site in a folder of its own, `change` made to its files.
+function siteCopy(change = () => {}) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-site-'));
+  fs.cpSync(env.VORNULA_SITE, dir, { recursive: true });
+  change(dir);
+  return dir;
+}
+const replaceIn = (file, from, to) => {
+  const bytes = fs.readFileSync(file);
+  const at = bytes.indexOf(from);
+  assert.ok(at >= 0, `${from} in ${file}`);
+  fs.writeFileSync(file, Buffer.concat([bytes.subarray(0, at), Buffer.from(to), bytes.subarray(at + from.length)]));
+};
+const allFiles = (dir) => fs.readdirSync(dir, { recursive: true }).map((name) => path.join(dir, name)).filter((file) => fs.statSync(file).isFile());
+
+// `first` visited in a context of its own by `visit`, then `second` served
+// at the same address, seen by `revisit`.
+async function servedAnew(first, second, visit, revisit) {
+  const context = await browser.createBrowserContext();
+  let served = await serveSite(first);
+  try {
+    await visit(context, served.site);
+    const { port } = served.server.address();
+    served.server.closeAllConnections();
+    await new Promise((resolve) => served.server.close(resolve));
+    served = await serveSite(second, () => {}, '/', port);
+    await revisit(context, served.site);
+  } finally {
+    await context.close();
+    served.server.close();
+    for (const dir of [first, second]) fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The first build's files a week old, so that the browser's HTTP cache
+// counts them fresh for hours; the second build's start screen says
+// another text, and its worker has another stamp.
+test('A new build at the address is played once its worker has come, however fresh the old files look', { timeout: kTestTimeout }, async () => {
+  const week = Date.now() / 1000 - 7 * 24 * 3600;
+  const old = siteCopy((dir) => { for (const file of allFiles(dir)) fs.utimesSync(file, week, week); });
+  const stamp = fs.readFileSync(path.join(old, 'sw.js'), 'utf8').match(/'([0-9a-f]{16})'/)[1];
+  const newer = siteCopy((dir) => {
+    replaceIn(path.join(dir, 'vornula1.wasm'), 'Paina jotakin', 'PAINA JOTAKIN');
+    replaceIn(path.join(dir, 'sw.js'), stamp, [...stamp].reverse().join(''));
+  });
+  const startScreen = (page) => page.waitForFunction(() => window.vornula && /paina jotakin/i.test(vornula.screenText))
+    .then(() => page.evaluate(() => vornula.screenText));
+  await servedAnew(old, newer, async (context, site) => {
+    const page = await open(`${site}vornula1.html`, { into: context });
+    await page.waitForFunction(() => vornula.kept);
+    assert.equal(await page.evaluate(() => vornula.kept), true, 'kept');
+    await page.close();
+  }, async (context, site) => {
+    const page = await context.newPage();
+    watch(page, 'the new build');
+    await page.goto(`${site}vornula1.html`);
+    // The new worker's store is the only one once it is in use.
+    await page.waitForFunction(async (stamp) => {
+      const names = await caches.keys();
+      return names.length === 1 && !names[0].endsWith(stamp) && navigator.serviceWorker.controller;
+    }, {}, stamp);
+    await page.reload();
+    assert.match(await startScreen(page), /PAINA JOTAKIN/, 'the new build\'s start screen');
+    await page.close();
+  });
+});
+
+// Another site served later where the games were: its pages, not the
+// games' kept ones, and the games' worker and stores leave.
+test('Another site served later at the address is shown, and the worker leaves with its stores', { timeout: kTestTimeout }, async () => {
+  const games = siteCopy();
+  const other = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-other-'));
+  const otherIndex = path.join(other, 'index.html');
+  fs.writeFileSync(otherIndex, '<!doctype html><title>Another</title><p>Another site</p>');
+  // Newer than the games' files, as a site written later is, though both
+  // are written in one second here: the browser's cached file is not
+  // taken for the server's.
+  const later = Date.now() / 1000 + 60;
+  fs.utimesSync(otherIndex, later, later);
+  await servedAnew(games, other, async (context, site) => {
+    const index = await context.newPage();
+    await index.goto(site);
+    await index.waitForFunction(async () => (await caches.keys()).length > 0 && (await (await caches.open((await caches.keys())[0])).match('index.html')));
+    await index.close();
+    const page = await open(`${site}vornula1.html`, { into: context });
+    await page.waitForFunction(() => vornula.kept);
+    await page.close();
+  }, async (context, site) => {
+    const page = await context.newPage();
+    const shown = async (url) => {
+      const answer = await (url ? page.goto(url) : page.reload());
+      return [answer.status(), await page.evaluate(() => document.body.innerText)];
+    };
+    // The other site's page, at the latest once reloaded.
+    let [status, text] = await shown(site);
+    if (text !== 'Another site') [status, text] = await shown();
+    assert.deepEqual([status, text], [200, 'Another site'], '/');
+    assert.equal((await shown(`${site}vornula1.html`))[0], 404, 'vornula1.html');
+    assert.deepEqual(await shown(`${site}index.html`), [200, 'Another site'], '/index.html');
+    await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistrations()).length === 0 && (await caches.keys()).length === 0);
+    await page.close();
+  });
+});
