@@ -38,11 +38,10 @@ MOST_OPEN = 512
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
-    log = None  # the open requests.log, set before serving
-
     def log_message(self, format, *args):
         message = (format % args).translate(CONTROL_ESCAPES)
-        self.log.write(f"{self.address_string()} [{self.log_date_time_string()}] {message}\n")
+        self.server.log.write(
+            f"{self.address_string()} [{self.log_date_time_string()}] {message}\n")
 
     def end_headers(self):
         # Every answer is checked with the server before it is used again,
@@ -61,16 +60,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 class Server:
-    def __init__(self, address, handler, idle_seconds):
+    def __init__(self, address, handler, idle_seconds, log):
         self.socket = socket.create_server(address, backlog=128)
         self.handler = handler
         self.idle_seconds = idle_seconds
+        self.log = log
         soft, _ = resource.getrlimit(resource.RLIMIT_NOFILE)
         # Room for the handlers' open files, the log and Python's own.
-        self.most_open = max(4, min(MOST_OPEN, (soft - HANDLERS - 16) // 2))
+        most_open = max(4, min(MOST_OPEN, (soft - HANDLERS - 16) // 2))
+        self.slots = threading.BoundedSemaphore(most_open)  # one per open connection
         self.waiting = {}  # connection -> (address, when it came), oldest first
-        self.handed = 0  # connections with the handlers, waiting or served
-        self.handed_lock = threading.Lock()
         self.work = queue.SimpleQueue()
         self.selector = selectors.DefaultSelector()
         self.selector.register(self.socket, selectors.EVENT_READ)
@@ -82,7 +81,7 @@ class Server:
             for key, _ in self.selector.select(self.time_to_next_close()):
                 if key.fileobj is self.socket:
                     self.accept()
-                else:
+                elif key.fileobj in self.waiting:  # not closed for room meanwhile
                     self.hand_over(key.fileobj)
             self.close_idle()
 
@@ -93,13 +92,17 @@ class Server:
         return max(0.0, came + self.idle_seconds - time.monotonic())
 
     def accept(self):
-        with self.handed_lock:
-            full = len(self.waiting) + self.handed >= self.most_open
-        if full and self.waiting:
-            self.close(next(iter(self.waiting)), "idle when the connections were at their bound")
+        if not self.slots.acquire(blocking=False):
+            if self.waiting:
+                self.close(next(iter(self.waiting)),
+                           "idle when the connections were at their bound")
+            # With none silent, all are with the handlers: the next
+            # connection waits in the listening queue until one is done.
+            self.slots.acquire()
         try:
             connection, address = self.socket.accept()
         except OSError as e:
+            self.slots.release()
             # Out of files all the same (something else holds them): a
             # pause, or the waiting client would be retried at once, again
             # and again.
@@ -112,8 +115,6 @@ class Server:
     def hand_over(self, connection):
         address, _ = self.waiting.pop(connection)
         self.selector.unregister(connection)
-        with self.handed_lock:
-            self.handed += 1
         self.work.put((connection, address))
 
     def close_idle(self):
@@ -128,12 +129,14 @@ class Server:
         address, _ = self.waiting.pop(connection)
         self.selector.unregister(connection)
         connection.close()
+        self.slots.release()
         self.note(address, f"closed ({why})")
 
     def handle_connections(self):
         while True:
             connection, address = self.work.get()
             try:
+                # Each read and each write of the answer may wait this long.
                 connection.settimeout(self.idle_seconds)
                 self.handler(connection, address, self)
             except OSError as e:
@@ -143,22 +146,20 @@ class Server:
                 self.note(address, "made the handler fail:\n" + traceback.format_exc().rstrip())
             finally:
                 connection.close()
-                with self.handed_lock:
-                    self.handed -= 1
+                self.slots.release()
 
     def note(self, address, what):
         stamp = time.strftime("%d/%b/%Y %H:%M:%S")
-        Handler.log.write(f"{address[0]} [{stamp}] {what.translate(CONTROL_ESCAPES)}\n")
+        self.log.write(f"{address[0]} [{stamp}] {what.translate(CONTROL_ESCAPES)}\n")
 
 
 def main():
     site, port, log_path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     idle_seconds = float(sys.argv[4]) if len(sys.argv) > 4 else 10.0
-    Handler.log = open(log_path, "a", buffering=1, encoding="utf-8")
-    Handler.timeout = idle_seconds
+    log = open(log_path, "a", buffering=1, encoding="utf-8")
     try:
         server = Server(("127.0.0.1", port), functools.partial(Handler, directory=site),
-                        idle_seconds)
+                        idle_seconds, log)
     except OSError as e:
         sys.exit(f"./play web: cannot serve on port {port}: {e.strerror}")
     print(f"Vornula ja Vornula 2 selaimessa: http://127.0.0.1:{server.socket.getsockname()[1]}/")

@@ -119,6 +119,21 @@ class ServerTest(unittest.TestCase):
         time.sleep(2)
         self.assertLess(server.cpu_seconds() - cpu, 0.3)
 
+    def test_requests_over_the_bound_wait_their_turn(self):
+        # Downloads that are never read hold every handler and every
+        # connection the open files allow; one more request waits until
+        # the stalled ones time out, and is answered then.
+        server = self.start(idle_seconds=2, open_files=64)
+        stalled = []
+        self.addCleanup(lambda: [s.close() for s in stalled])
+        for _ in range(24):
+            stalled.append(socket.create_connection(server.address, timeout=5))
+            stalled[-1].sendall(get("/big.wasm"))
+        time.sleep(0.5)
+        answer = server.ask(get("/"), timeout=15)
+        self.assertTrue(answer.startswith(b"HTTP/1.0 200"), answer[:100])
+        self.assert_quiet_terminal(server)
+
     def test_idle_connection_is_closed(self):
         # Whether it says nothing or stops halfway through its request.
         server = self.start(idle_seconds=1)
