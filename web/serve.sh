@@ -3,14 +3,24 @@
 # machine only, until Ctrl-C:
 #   web/serve.sh [PORT]   (8080 unless told)
 # "Building…" shows only when something is built; an up-to-date build says
-# nothing. The server's requests go to build/web/requests.log, not the
-# terminal; the terminal shows the address and how to stop it.
+# nothing. The server (web/serve.py) logs its requests in
+# build/web/requests.log, not the terminal; the terminal shows the address
+# and how to stop it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 port=${1:-8080}
+# A port is a number from 1 to 65535, checked before anything is built.
+# Five digits at most, so that the shell's arithmetic cannot overflow.
+port_ok=""
 case "$port" in
-  ''|*[!0-9]*) echo "usage: web/serve.sh [PORT]" >&2; exit 2 ;;
+  ''|*[!0-9]*) ;;
+  *) [ ${#port} -le 5 ] && ((10#$port >= 1 && 10#$port <= 65535)) && port_ok=1 ;;
 esac
+if [ -z "$port_ok" ]; then
+  echo "usage: web/serve.sh [PORT]   (PORT from 1 to 65535)" >&2
+  exit 2
+fi
+port=$((10#$port))
 out="$top/build/web"
 mkdir -p "$out"
 
@@ -42,32 +52,4 @@ if ! "$top/web/build.sh" </dev/null | show_building; then
   exit 1
 fi
 
-exec python3 - "$out/site" "$port" "$out/requests.log" <<'PY'
-import functools
-import http.server
-import os
-import sys
-
-site, port, log_path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-log = open(log_path, "a", buffering=1, encoding="utf-8")
-
-
-class Handler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, format, *args):
-        log.write(f"{self.address_string()} [{self.log_date_time_string()}] {format % args}\n")
-
-
-try:
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", port), functools.partial(Handler, directory=site))
-except OSError as e:
-    sys.exit(f"./play web: cannot serve on port {port}: {e.strerror}")
-print(f"Vornula ja Vornula 2 selaimessa: http://127.0.0.1:{port}/")
-shown = os.path.relpath(log_path)
-print(f"Ctrl-C stops the server (its requests are logged in {log_path if shown.startswith('..') else shown}).",
-      flush=True)
-try:
-    server.serve_forever()
-except KeyboardInterrupt:
-    sys.exit(130)
-PY
+exec python3 "$top/web/serve.py" "$out/site" "$port" "$out/requests.log"
