@@ -143,7 +143,12 @@ void probe_x_display(const char* display) {
   if (colon == std::string::npos || name[0] == '/') return;
   std::string host = name.substr(0, colon);
   std::string number = name.substr(colon + 1);
-  number = number.substr(0, number.find('.'));
+  const std::size_t dot = number.find('.');
+  // The library takes a screen of -1 and then asks for the screen's
+  // parts with windows that do not exist.
+  if (dot != std::string::npos && number.compare(dot + 1, 1, "-") == 0)
+    cannot("the display " + name + " names a negative screen");
+  number = number.substr(0, dot);
   if (!only_digits(number) || host.find('/') != std::string::npos) return;
   const Clock::time_point deadline = Clock::now() + kAnswerWait;
   const Answer answer = host.empty() || host == "unix" ? ask_local(number, deadline)

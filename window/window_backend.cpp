@@ -42,8 +42,8 @@ constexpr std::size_t kRoomForAPress = 8;
 // The end of a delay is slept on the monotonic clock, not waited for.
 constexpr std::int64_t kSleptMs = 10;
 // The title once the game has ended by itself, and its translations.
-// (Latin-1 only: the X library gives the window manager no other title
-// where the locale is not UTF-8.)
+// (Latin-1 only: X's WM_NAME, in the type every reader knows, has no
+// other characters.)
 constexpr const char* kEndedTitle = "%s (peli on päättynyt: mikä tahansa näppäin sulkee ikkunan)";
 constexpr std::size_t kTitleRoom = 256;
 constexpr std::size_t kLocaleRoom = 256;
@@ -110,7 +110,8 @@ void start_library_video() {
 
 // The library's video, with the hints it takes before it starts.
 void start_video(const char* name) {
-  // The title goes to the window manager in the player's character set.
+  // What the library converts once started is in the player's character
+  // set.
   std::setlocale(LC_CTYPE, "");
   // A dock matches the window to its desktop entry by the window's class
   // (X11) or app id (Wayland): both are the program's own name, whatever
@@ -154,6 +155,7 @@ void WindowBackend::open(const char* name, const char* title, const WindowIcon& 
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth * scale,
                        kPictureHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) fail("cannot open a window");
+  name_window(window_, title);
   icon_ = icon;
   if (const char* log = std::getenv("VORNULA_PRESENT_LOG"); log != nullptr && log[0] != '\0')
     present_log_ = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0600);
@@ -163,6 +165,7 @@ void WindowBackend::open(const char* name, const char* title, const WindowIcon& 
   if (SDL_GetWindowSurface(window_) == nullptr) fail("cannot draw in the window");
   SDL_StartTextInput();
   data_.locate();
+  pass_over_refused_requests();
   signals_.window_open();
 }
 
@@ -419,7 +422,7 @@ void WindowBackend::wait_after_end(Language language) {
   const char* ended = catalogs().translate(language, kEndedTitle);
   char title[kTitleRoom];
   std::snprintf(title, sizeof title, ended != nullptr ? ended : kEndedTitle, title_);
-  SDL_SetWindowTitle(window_, title);
+  name_window(window_, title);
   // Keys typed before the end answer nothing on the last screen.
   try {
     take_events();

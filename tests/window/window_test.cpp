@@ -133,6 +133,19 @@ std::string startup_class(const std::string& game) {
                                                                                   : "";
 }
 
+// The title is the game's, and the tools that look for a window by its
+// name find it (xprop, where it is installed, tells the type they read).
+void expect_found_by_name(XSession& x) {
+  const std::string title = x.window_title();
+  EXPECT_TRUE(title == "Vornula" || title == "Vornula 2") << title;
+  const std::string on = "DISPLAY=" + x.display_name() + " ";
+  const std::string search = on + "xdotool search --name '^" + title + "$' >/dev/null";
+  EXPECT_EQ(std::system(search.c_str()), 0) << "xdotool finds no window named " << title;
+  if (std::system("command -v xprop >/dev/null") != 0) return;
+  const std::string type = on + "xprop -name '" + title + "' WM_NAME | grep -q '^WM_NAME(STRING)'";
+  EXPECT_EQ(std::system(type.c_str()), 0) << "WM_NAME is not of type STRING";
+}
+
 TEST_F(Window, FirstScreensAsThePicturesDrawThemAtTwiceTheSizeAndClosingIsCtrlC) {
   for (const Game* game : {&kFirst, &kSecond}) {
     SCOPED_TRACE(game->program);
@@ -144,6 +157,7 @@ TEST_F(Window, FirstScreensAsThePicturesDrawThemAtTwiceTheSizeAndClosingIsCtrlC)
     EXPECT_EQ(x->window_size().height, 800);
     EXPECT_EQ(x->window_class(), game->name);
     EXPECT_EQ(startup_class(game->name), game->name);
+    expect_found_by_name(*x);
     x->close_window();
     EXPECT_EQ(x->wait_exit(10), kInterruptExit);
   }
@@ -422,6 +436,16 @@ TEST(WindowStart, ADisplayThatNeverAnswersIsExitOneWithinSecondsAndSigtermEndsIt
   const Ended terminated = run_window(env, 0, 500);
   EXPECT_EQ(terminated.exit_code, 128 + SIGTERM);
   EXPECT_LT(terminated.seconds, 2.5);
+}
+
+// The library would take the screen and ask the display of windows it
+// does not have, and end the program with its own report of the refusal.
+TEST_F(Window, ANegativeScreenIsABadDisplayOfOneLine) {
+  const std::string display = x->display_name() + ".-1";
+  const Ended ended = run_window({"DISPLAY=" + display}, 0, 0);
+  EXPECT_EQ(ended.exit_code, 1);
+  EXPECT_EQ(ended.err, "vornula1-window: cannot open a window: the display " + display +
+                           " names a negative screen\n");
 }
 
 TEST_F(Window, TooFewDescriptorsAreReportedAsSuch) {

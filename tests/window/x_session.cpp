@@ -223,11 +223,14 @@ std::string XSession::window_class() {
 
 std::string XSession::window_title() {
   XTextProperty text{};
-  if (XGetTextProperty(display_, window_, &text, XInternAtom(display_, "_NET_WM_NAME", False)) ==
-          0 ||
-      text.value == nullptr)
-    return "";
-  const std::string title(reinterpret_cast<const char*>(text.value), text.nitems);
+  if (XGetWMName(display_, window_, &text) == 0 || text.value == nullptr) return "";
+  // Only the types every reader knows are converted; another is no title.
+  char** list = nullptr;
+  int count = 0;
+  std::string title;
+  if (Xutf8TextPropertyToTextList(display_, &text, &list, &count) == Success && count > 0)
+    title = list[0];
+  if (list != nullptr) XFreeStringList(list);
   XFree(text.value);
   return title;
 }

@@ -39,7 +39,8 @@ class XSession {
   };
   const std::string& display_name() const { return display_name_; }
   Size window_size();
-  // The window's class (WM_CLASS's second string) and its title.
+  // The window's class (WM_CLASS's second string) and its title (WM_NAME
+  // as a standard reader takes it, in UTF-8).
   std::string window_class();
   std::string window_title();
   // The program's standard error so far.
