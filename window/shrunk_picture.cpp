@@ -19,8 +19,8 @@ void ShrinkAxis::fit(int from, int to) {
     start_[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(n);
     first_[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(low / to_);
     for (int j = low / to_; j * to_ < high; ++j)
-      weight_[n++] = static_cast<std::uint16_t>(std::min(high, (j + 1) * to_) -
-                                                std::max(low, j * to_));
+      weight_[n++] =
+          static_cast<std::uint16_t>(std::min(high, (j + 1) * to_) - std::max(low, j * to_));
   }
   start_[static_cast<std::size_t>(to_)] = static_cast<std::uint16_t>(n);
 }

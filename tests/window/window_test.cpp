@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -301,9 +302,8 @@ pictures::Image shrunk(const pictures::Image& picture, int width, int height) {
           sum[1] += weight * p.g;
           sum[2] += weight * p.b;
         }
-      out.pixels.push_back({static_cast<std::uint8_t>(sum[0] + 0.5),
-                            static_cast<std::uint8_t>(sum[1] + 0.5),
-                            static_cast<std::uint8_t>(sum[2] + 0.5)});
+      const auto level = [](double value) { return static_cast<std::uint8_t>(std::lround(value)); };
+      out.pixels.push_back({level(sum[0]), level(sum[1]), level(sum[2])});
     }
   return out;
 }
