@@ -80,6 +80,28 @@ int opening_scale() {
   return std::max(1, std::min(across, down));
 }
 
+// Where the window opens: centred at a whole scale of the screen or, where
+// the display's usable part has no room for even one, that part's largest
+// of the screen's shape, centred in it.
+SDL_Rect opening_place() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 ||
+      (usable.w >= kPictureWidth && usable.h >= kPictureHeight)) {
+    const int scale = opening_scale();
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth * scale,
+            kPictureHeight * scale};
+  }
+  int width = usable.w;
+  int height = (usable.w * kPictureHeight + kPictureWidth / 2) / kPictureWidth;
+  if (height > usable.h) {
+    height = usable.h;
+    width = (usable.h * kPictureWidth + kPictureHeight / 2) / kPictureHeight;
+  }
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
+}
+
 // The window's own input method (X's, where no input method server is
 // named) types dead keys and compose sequences from the locale's table.
 // The UTF-8 locales' table is twelve times the Latin-1 one and reading it
@@ -148,12 +170,13 @@ void WindowBackend::open(const char* name, const char* title, const WindowIcon& 
   title_ = title;
   signals_.start();
   start_video(name);
-  const int scale = opening_scale();
+  const SDL_Rect place = opening_place();
+  // A screen too small for the picture makes that the least size too.
+  least_ = {std::min(place.w, int{kPictureWidth}), std::min(place.h, int{kPictureHeight})};
   // Where the desktop scales its windows, the window is in its real pixels
   // and the picture a whole scale of them.
-  window_ =
-      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth * scale,
-                       kPictureHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(title, place.x, place.y, place.w, place.h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) fail("cannot open a window");
   name_window(window_, title);
   icon_ = icon;
@@ -175,7 +198,7 @@ void WindowBackend::open(const char* name, const char* title, const WindowIcon& 
 void WindowBackend::dress() {
   dressed_ = true;
   speaker_.open();
-  SDL_SetWindowMinimumSize(window_, kPictureWidth, kPictureHeight);
+  SDL_SetWindowMinimumSize(window_, least_.x, least_.y);
   // SDL copies the icon's pixels; the surface only lends them.
   if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
           const_cast<std::uint8_t*>(icon_.pixels), icon_.width, icon_.height, 32, icon_.width * 4,

@@ -1,10 +1,9 @@
 // The back end of a window of the game's own (SDL2): the screen drawn by
-// the text mode's renderer at a whole-number scale, centred on black
-// whatever the window's size, only what changed sent to the display; keys
-// from the window's keyboard; the speaker
-// through SDL's audio; the game's files in the data folder. Waiting (for a
-// key, a delay) waits on the window's events: nothing runs meanwhile but a
-// line's blinking cursor.
+// the text mode's renderer at a whole-number scale (shrunk, on a display
+// too small for it), centred on black whatever the window's size, only what changed sent to the
+// display; keys from the window's keyboard; the speaker through SDL's audio; the game's files in
+// the data folder. Waiting (for a key, a delay) waits on the window's events: nothing runs
+// meanwhile but a line's blinking cursor.
 #pragma once
 
 #include <SDL.h>
@@ -85,6 +84,7 @@ class WindowBackend final : public Backend {
   WindowIcon icon_{0, 0, nullptr};
   bool dressed_ = false;  // the icon and the least size, given after the first frame
   SDL_Window* window_ = nullptr;
+  SDL_Point least_{0, 0};  // the window's least size
   render::CellPainter painter_;
   WindowFrame frame_;
   bool stale_ = true;  // the window needs drawing again

@@ -68,17 +68,29 @@ void WindowFrame::place(const SDL_Surface& surface) {
   width_ = surface.w;
   height_ = surface.h;
   scale_ = std::max(1, std::min(surface.w / kPictureWidth, surface.h / kPictureHeight));
-  left_ = std::max(0, (surface.w - kPictureWidth * scale_) / 2);
-  top_ = std::max(0, (surface.h - kPictureHeight * scale_) / 2);
+  shrunk_ = surface.w < kPictureWidth || surface.h < kPictureHeight;
+  int width = kPictureWidth * scale_, height = kPictureHeight * scale_;
+  if (shrunk_) {
+    // The side with less room sets the size, the other keeps the shape.
+    const bool narrow = surface.w * kPictureHeight <= surface.h * kPictureWidth;
+    width = narrow ? surface.w : (surface.h * kPictureWidth + kPictureHeight / 2) / kPictureHeight;
+    height = narrow ? (surface.w * kPictureHeight + kPictureWidth / 2) / kPictureWidth : surface.h;
+    shrunk_picture_.fit(width, height);
+    width = shrunk_picture_.width();
+    height = shrunk_picture_.height();
+  }
+  left_ = (surface.w - width) / 2;
+  top_ = (surface.h - height) / 2;
   converted_ = false;  // a new surface may have another pixel format
 }
 
 void WindowFrame::draw(SDL_Surface& surface, const std::uint32_t* pixels, const SDL_Rect& part) {
+  if (shrunk_) {
+    shrunk_picture_.draw(surface, pixels, shrunk_picture_.reach(part), left_, top_);
+    return;
+  }
   const int bytes = surface.format->BytesPerPixel;
-  // A window smaller than the picture shows the picture's top left.
-  const int columns = std::min(part.w, (surface.w - left_) / scale_ - part.x);
-  const int rows = std::min(part.h, (surface.h - top_) / scale_ - part.y);
-  if (columns <= 0 || rows <= 0) return;
+  const int columns = part.w, rows = part.h;
   const std::size_t line = static_cast<std::size_t>(columns * scale_ * bytes);
   for (int y = part.y; y < part.y + rows; ++y) {
     auto* row = static_cast<std::uint8_t*>(surface.pixels) +
@@ -108,6 +120,14 @@ void WindowFrame::draw(SDL_Surface& surface, const std::uint32_t* pixels, const 
   }
 }
 
+SDL_Rect WindowFrame::on_window(const SDL_Rect& part) const {
+  if (shrunk_) {
+    const SDL_Rect reached = shrunk_picture_.reach(part);
+    return {left_ + reached.x, top_ + reached.y, reached.w, reached.h};
+  }
+  return {left_ + part.x * scale_, top_ + part.y * scale_, part.w * scale_, part.h * scale_};
+}
+
 bool WindowFrame::show(SDL_Window* window, const render::CellPainter& painter) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return false;
@@ -127,8 +147,7 @@ bool WindowFrame::show(SDL_Window* window, const render::CellPainter& painter) {
   if (whole_ && !first) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   draw(*surface, painter.pixels(), part);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  const SDL_Rect shown{left_ + part.x * scale_, top_ + part.y * scale_, part.w * scale_,
-                       part.h * scale_};
+  const SDL_Rect shown = on_window(part);
   const int sent = whole_ && !first ? SDL_UpdateWindowSurface(window)
                                     : SDL_UpdateWindowSurfaceRects(window, &shown, 1);
   if (first) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -292,6 +293,116 @@ TEST_F(Window, FullScreenWithoutAWindowManagerTakesTheDisplayAndGivesItBack) {
   }
   x->close_window();
   EXPECT_EQ(x->wait_exit(10), kInterruptExit);
+}
+
+// `picture` at `width`×`height`, each pixel the mean of the picture's
+// pixels under it, weighed by how much of each it covers.
+pictures::Image shrunk(const pictures::Image& picture, int width, int height) {
+  const double across = double(picture.width) / width, down = double(picture.height) / height;
+  const auto overlap = [](double low, double high, int pixel) {
+    return std::max(0.0, std::min(high, pixel + 1.0) - std::max(low, double(pixel)));
+  };
+  pictures::Image out{width, height, {}};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      double sum[3] = {0, 0, 0};
+      for (int py = int(y * down); py < std::min(picture.height, int((y + 1) * down) + 1); ++py)
+        for (int px = int(x * across); px < std::min(picture.width, int((x + 1) * across) + 1);
+             ++px) {
+          const double weight = overlap(y * down, (y + 1) * down, py) *
+                                overlap(x * across, (x + 1) * across, px) / (across * down);
+          const pictures::Rgb& p = picture.at(px, py);
+          sum[0] += weight * p.r;
+          sum[1] += weight * p.g;
+          sum[2] += weight * p.b;
+        }
+      const auto level = [](double value) { return static_cast<std::uint8_t>(std::lround(value)); };
+      out.pixels.push_back({level(sum[0]), level(sum[1]), level(sum[2])});
+    }
+  return out;
+}
+
+// Whether `capture`, smaller than `picture` one way or both, shows it
+// whole at the largest size of its shape that fits, centred on black.
+bool shows_shrunk(const pictures::Image& capture, const pictures::Image& picture) {
+  if (capture.width == 0) return false;
+  const bool narrow = capture.width * picture.height <= capture.height * picture.width;
+  // (to the nearest pixel)
+  const int width =
+      narrow ? capture.width
+             : (2 * capture.height * picture.width + picture.height) / (2 * picture.height);
+  const int height =
+      narrow ? (2 * capture.width * picture.height + picture.width) / (2 * picture.width)
+             : capture.height;
+  const pictures::Image want = shrunk(picture, width, height);
+  const int left = (capture.width - width) / 2, top = (capture.height - height) / 2;
+  // The averages may round apart by a step or two; a dropped row of a
+  // letter, or a picture cut off, is far more.
+  constexpr int kNear = 8;
+  const auto near = [](int a, int b) { return std::abs(a - b) <= kNear; };
+  for (int y = 0; y < capture.height; ++y)
+    for (int x = 0; x < capture.width; ++x) {
+      const int px = x - left, py = y - top;
+      const bool inside = px >= 0 && py >= 0 && px < width && py < height;
+      const pictures::Rgb want_here = inside ? want.at(px, py) : pictures::Rgb{0, 0, 0};
+      const pictures::Rgb& got = capture.at(x, y);
+      if (!near(got.r, want_here.r) || !near(got.g, want_here.g) || !near(got.b, want_here.b))
+        return false;
+    }
+  return true;
+}
+
+// On a screen with no room for the 720×400 picture the window lies wholly
+// on it and shows the whole picture shrunk, smoothed; full screen is the
+// display's own size. A screen with room keeps the whole scale.
+TEST_F(Window, OnAScreenTooSmallForThePictureTheWindowShrinksItToFit) {
+  const Played played(kFirst.play, "", scratch.path);
+  const pictures::Image title = drawn(played.vc.snapshots().at(0).screen);
+  const struct {
+    int width, height;       // the screen's
+    int window_w, window_h;  // the window's as it opens
+  } screens[] = {{640, 480, 640, 356}, {320, 200, 320, 178}, {800, 600, 720, 400}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.width) + "×" + std::to_string(screen.height));
+    x = std::make_unique<XSession>(screen.width, screen.height);
+    start(kFirst);
+    const auto shown_whole = [&] {
+      for (int tries = 0; tries < 500; ++tries) {
+        const pictures::Image capture = x->capture();
+        if (shows_shrunk(capture, title) || scale_shown(capture, title) > 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      const std::string file = (fs::temp_directory_path() / "vornula-window-shown.png").string();
+      pictures::write_png(x->capture(), file);
+      ADD_FAILURE() << "the window does not show the title whole (it shows " << file << ")";
+      return false;
+    };
+    ASSERT_TRUE(shown_whole());
+    const XSession::Size size = x->window_size(), at = x->window_position();
+    EXPECT_EQ(size.width, screen.window_w);
+    EXPECT_EQ(size.height, screen.window_h);
+    EXPECT_GE(at.width, 0);
+    EXPECT_GE(at.height, 0);
+    EXPECT_LE(at.width + size.width, screen.width);
+    EXPECT_LE(at.height + size.height, screen.height);
+
+    x->press("alt+Return");
+    for (int tries = 0; tries < 250 && x->window_size().width != screen.width; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(shown_whole());
+    EXPECT_EQ(x->window_size().width, screen.width);
+    EXPECT_EQ(x->window_size().height, screen.height);
+    EXPECT_EQ(x->window_position().width, 0);
+    EXPECT_EQ(x->window_position().height, 0);
+    x->press("alt+Return");
+    for (int tries = 0; tries < 250 && x->window_size().width == screen.width; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(shown_whole());
+    EXPECT_EQ(x->window_size().width, screen.window_w);
+    EXPECT_EQ(x->window_size().height, screen.window_h);
+    x->close_window();
+    EXPECT_EQ(x->wait_exit(10), kInterruptExit);
+  }
 }
 
 // X11 gives AltGr as the right Alt, with the key's own symbol and the

@@ -254,6 +254,13 @@ XSession::Size XSession::window_size() {
   return {attributes.width, attributes.height};
 }
 
+XSession::Size XSession::window_position() {
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  return {x, y};
+}
+
 pictures::Image XSession::capture() {
   const Size size = window_size();
   XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(size.width),

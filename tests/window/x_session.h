@@ -39,6 +39,8 @@ class XSession {
   };
   const std::string& display_name() const { return display_name_; }
   Size window_size();
+  // Where the window's top left stands on the screen.
+  Size window_position();
   // The window's class (WM_CLASS's second string) and its title (WM_NAME
   // as a standard reader takes it, in UTF-8).
   std::string window_class();
