@@ -390,9 +390,14 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
   await tapKey(page, 'Enter');
   const wait = await untilKeyWait(page, -1);
   if (hasEnglish) assert.doesNotMatch(wait.text, /PAINA ENTER/, 'the game writes English');
-  // Remembered: the plain address opens in English, and the button turns it back.
-  await page.goto(`${site}vornula2.html`);
-  await page.waitForFunction(() => document.documentElement.lang === 'en');
+  // Remembered: the plain address opens in English, and so does one that
+  // asks for a language the page has not; the button turns it back.
+  for (const query of ['?lang=xx', '']) {
+    await page.goto(`${site}vornula2.html${query}`);
+    await page.waitForFunction(() => window.vornula && /Paina jotakin|Press any key/.test(vornula.screenText));
+    await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en', `vornula2.html${query}`);
+  }
   await page.tap('#kieli');
   assert.deepEqual((await words()).slice(0, 3), ['Äänet: päällä', 'Koko näyttö', 'Näppäimet']);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'fi');
