@@ -39,10 +39,11 @@ const pageFiles = (page) => {
   // The page's copy of a stored value: bytes are the file, nothing is no
   // file, and anything else a file that exists but cannot be read.
   const keep = (name, value) => {
-    unreadable.delete(name);
-    if (value instanceof Uint8Array) files.set(name, value);
+    const bytes = value instanceof Uint8Array;
+    if (bytes) files.set(name, value);
     else files.delete(name);
-    if (value !== undefined && !(value instanceof Uint8Array)) unreadable.add(name);
+    if (bytes || value === undefined) unreadable.delete(name);
+    else unreadable.add(name);
   };
   const same = (a, b) => a === b || (a && b && a.length === b.length && a.every((byte, i) => byte === b[i]));
   // The stored file as it is now; a store that cannot be read leaves the
