@@ -9,7 +9,11 @@ EM_ASYNC_JS(int, page_store_file, (const char* name, const void* bytes, int size
   return await Module.page.storeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
 // The file as stored now: another tab of the page may have stored it since.
-EM_ASYNC_JS(int, page_file_size, (const char* name), { return await Module.page.fileSize(UTF8ToString(name)); });
+// Its length, or -1 when there is none, -2 when it cannot be read and -3
+// when it is longer than `longest`.
+EM_ASYNC_JS(int, page_file_size, (const char* name, int longest), {
+  return await Module.page.fileSize(UTF8ToString(name), longest);
+});
 EM_JS(int, page_copy_file, (const char* name, int at, void* into, int room), {
   return Module.page.copyFile(UTF8ToString(name), at, into, room);
 });
@@ -26,11 +30,12 @@ FileResult PageFiles::store(const char* name, const std::uint8_t* bytes, std::si
 }
 
 FileResult PageFiles::fetch(const char* name, FileSink& sink) {
-  const int size = page_file_size(name);
-  if (size < 0) return FileResult::not_found;
+  const int size = page_file_size(name, static_cast<int>(kLongestFile));
+  if (size == -1) return FileResult::not_found;
+  if (size == -3) return FileResult::invalid;
+  if (size < 0) return FileResult::unreadable;
   std::uint8_t chunk[512];
   for (int at = 0; at < size;) {
-    if (static_cast<std::size_t>(at) > kLongestFile) return FileResult::invalid;
     const int n = page_copy_file(name, at, chunk, static_cast<int>(sizeof chunk));
     at += n;
     if (!sink.take(chunk, static_cast<std::size_t>(n))) break;

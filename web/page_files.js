@@ -14,6 +14,9 @@ const pageFiles = (page) => {
   // mounted at /tallennus): a player's save is taken over from there once.
   const kOldDatabase = '/tallennus', kOldFiles = 'FILE_DATA';
   const files = new Map(); // name → bytes
+  // The names whose stored value is not a file's bytes (other code of the
+  // site may put anything there): each reads as a file that cannot be read.
+  const unreadable = new Set();
   const known = new Map(); // name → the bytes this tab last read or wrote
   let database = null; // null where the browser keeps nothing: files last as long as the page
   let persistAsked = false;
@@ -33,15 +36,22 @@ const pageFiles = (page) => {
     request.onupgradeneeded = () => (create ? create(request.result) : request.transaction.abort());
     return requested(request);
   };
+  // The page's copy of a stored value: bytes are the file, nothing is no
+  // file, and anything else a file that exists but cannot be read.
+  const keep = (name, value) => {
+    const bytes = value instanceof Uint8Array;
+    if (bytes) files.set(name, value);
+    else files.delete(name);
+    if (bytes || value === undefined) unreadable.delete(name);
+    else unreadable.add(name);
+  };
   const same = (a, b) => a === b || (a && b && a.length === b.length && a.every((byte, i) => byte === b[i]));
   // The stored file as it is now; a store that cannot be read leaves the
   // page's copy as it was.
   const reread = async (name) => {
     if (!database) return;
     try {
-      const bytes = await requested(database.transaction(kFiles).objectStore(kFiles).get(name));
-      if (bytes) files.set(name, bytes);
-      else files.delete(name);
+      keep(name, await requested(database.transaction(kFiles).objectStore(kFiles).get(name)));
     } catch (error) { /* the copy stays */ }
   };
   // Whether another tab's file has replaced the one this tab knew.
@@ -53,7 +63,7 @@ const pageFiles = (page) => {
   // this page and its download; each save says so.
   const write = async (name, bytes) => {
     if (!database) {
-      files.set(name, bytes);
+      keep(name, bytes);
       notice(t('Tallennus säilyy vain, kunnes suljet sivun: selain ei salli tallentamista.'));
       return true;
     }
@@ -66,7 +76,7 @@ const pageFiles = (page) => {
     } catch (error) {
       return false;
     }
-    files.set(name, bytes);
+    keep(name, bytes);
     known.set(name, bytes);
     if (tabs) tabs.postMessage(name);
     if (overOthers) notice(t('Tallennus korvasi toisessa välilehdessä tehdyn tallennuksen.'));
@@ -80,7 +90,7 @@ const pageFiles = (page) => {
   if (tabs) {
     tabs.onmessage = async (e) => {
       await reread(e.data);
-      if (replaced(e.data)) notice(t('Toinen välilehti tallensi pelin: lataus antaa sen tallennuksen.'));
+      if (files.has(e.data) && replaced(e.data)) notice(t('Toinen välilehti tallensi pelin: lataus antaa sen tallennuksen.'));
     };
   }
   const takeOverOldSave = async () => {
@@ -101,25 +111,31 @@ const pageFiles = (page) => {
     }
   };
   const openStore = async () => {
+    let empty = false;
     try {
       database = await openDatabase(kDatabase, (db) => db.createObjectStore(kFiles));
       const store = database.transaction(kFiles).objectStore(kFiles);
       const [names, contents] = await Promise.all([requested(store.getAllKeys()), requested(store.getAll())]);
-      names.forEach((name, i) => files.set(name, contents[i]));
+      names.forEach((name, i) => keep(name, contents[i]));
+      empty = names.length === 0;
     } catch (error) {
       database = null;
       notice(t('Selain ei salli tallentamista: tallennus katoaa, kun suljet sivun.'));
     }
-    if (database && files.size === 0) await takeOverOldSave();
+    if (database && empty) await takeOverOldSave();
     known.set(kSaveFile, files.get(kSaveFile) || null);
     $('tallennus').hidden = false;
   };
-  // The game's load: the file as stored now.
-  const fileSize = async (name) => {
+  // The game's load: the file as stored now, its length, or -1 when there
+  // is none, -2 when what is stored cannot be read and -3 when it is longer
+  // than `longest` (than any file the game reads). Only a file read is
+  // another tab's save loaded.
+  const fileSize = async (name, longest = Infinity) => {
     await reread(name);
-    if (replaced(name)) notice(t('Toinen välilehti oli tallentanut pelin: ladattiin sen tallennus.'));
+    const size = unreadable.has(name) ? -2 : !files.has(name) ? -1 : files.get(name).length > longest ? -3 : files.get(name).length;
+    if (size >= 0 && replaced(name)) notice(t('Toinen välilehti oli tallentanut pelin: ladattiin sen tallennus.'));
     known.set(name, files.get(name) || null);
-    return files.has(name) ? files.get(name).length : -1;
+    return size;
   };
   const copyFile = (name, at, into, room) => {
     const part = files.get(name).subarray(at, at + room);

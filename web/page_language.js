@@ -11,8 +11,11 @@ const pageLanguage = (page) => {
   const t = (text) => (words && words[text]) || text;
 
   const kLanguage = 'vornula-kieli';
-  const asked = new URLSearchParams(location.search).get('lang');
-  if (asked === 'en' || asked === 'fi') remembered(kLanguage, asked);
+  // A link's choice holds from now on; a value the page has no language
+  // for leaves the player's own.
+  let asked = new URLSearchParams(location.search).get('lang');
+  if (asked !== 'en' && asked !== 'fi') asked = null;
+  if (asked) remembered(kLanguage, asked);
   let english = (asked || remembered(kLanguage)) === 'en';
   const finnish = new Map(); // a text node or an attribute's element → its Finnish
   const kWorded = ['aria-label', 'title'];

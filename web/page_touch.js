@@ -19,7 +19,7 @@ const pageTouch = (page) => {
     if (!page.session.playing()) return;
     if (e.inputType === 'deleteContentBackward') keys.push([8]);
     else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') keys.push([13]);
-    else if (e.data) keys.pushText(e.data);
+    else keys.pushText(e.data || (e.dataTransfer && e.dataTransfer.getData('text/plain')) || ''); // a paste's or a drop's in its data
   });
   // A keyboard that composes (a phone's, an input method) shows the word
   // it is making at every step: the game gets each character once, as soon
@@ -44,7 +44,13 @@ const pageTouch = (page) => {
     composed = '';
     touchKeys.value = '';
   });
-  touchKeys.addEventListener('input', (e) => { if (!e.isComposing) touchKeys.value = ''; });
+  // Text that came with no beforeinput to take it (some keyboards and
+  // editing commands give only the input) is in the field: it is the game's.
+  touchKeys.addEventListener('input', (e) => {
+    if (e.isComposing) return;
+    if (touchKeys.value && page.session.playing()) keys.pushText(touchKeys.value);
+    touchKeys.value = '';
+  });
   // The bar of keys under the screen on a touch screen: a tap is the key,
   // and the focus stays where it was, so no system keyboard opens.
   // The reading view's options are keys the same way.

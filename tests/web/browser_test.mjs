@@ -268,6 +268,56 @@ test('A bad save brought to the page is refused; a terminal save is played on', 
   await page.close();
 }));
 
+// Other code of the site may put anything in the save's place in the
+// store: whatever is not a file's bytes is a save that cannot be read, an
+// array of bytes longer than any file one that is damaged, and the game
+// goes on. Only a save read is another tab's save loaded.
+test('Whatever else is stored as the save is refused at the load and the game goes on', { timeout: kTestTimeout }, () => inOwnBrowser(async () => {
+  const page = await open(`${site}vornula2.html`);
+  await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
+  await start(page);
+  let wait = await idle(page, -1);
+  for (const k of '\n\n\n') {
+    await press(page, k);
+    wait = await idle(page, wait.waits);
+  }
+  const save = [...fs.readFileSync(path.join(work, 'native.sav'))];
+  const cannotRead = 'Lataus epäonnistui: tallennusta ei voi lukea - PAINA ENTER';
+  const otherTab = 'Toinen välilehti oli tallentanut pelin: ladattiin sen tallennus.';
+  const cases = [
+    ['a string', 'return "0\\r\\n";', cannotRead, ''],
+    ['a plain array', 'return save;', cannotRead, ''],
+    ['a number', 'return 42;', cannotRead, ''],
+    ['null', 'return null;', cannotRead, ''],
+    ['an object', 'return { contents: new Uint8Array(save) };', cannotRead, ''],
+    ['bytes longer than any file', 'return new Uint8Array((1 << 20) + 1).fill(0x30);', 'Lataus epäonnistui: tallennus on viallinen - PAINA ENTER', ''],
+    ['a save', 'return new Uint8Array(save);', 'Peli ladattu - PAINA ENTER', otherTab],
+  ];
+  for (const [what, value, message, told] of cases) {
+    await page.evaluate((value, save) => new Promise((resolve, reject) => {
+      document.getElementById('ilmoitus').textContent = '';
+      const request = indexedDB.open('vornula');
+      request.onerror = () => reject(request.error);
+      request.onsuccess = () => {
+        const transaction = request.result.transaction('files', 'readwrite');
+        transaction.objectStore('files').put(new Function('save', value)(save), 'vornula2.sav');
+        transaction.oncomplete = () => { request.result.close(); resolve(); };
+        transaction.onerror = () => reject(transaction.error);
+      };
+    }), value, save);
+    for (const k of 'ly') {
+      await press(page, k);
+      wait = await idle(page, wait.waits);
+    }
+    assert.match(wait.text, new RegExp(message), what);
+    assert.equal(await page.evaluate(() => document.getElementById('ilmoitus').textContent), told, `${what}: the notice`);
+    await press(page, '\n');
+    wait = await idle(page, wait.waits);
+    assert.ok(!wait.ended && wait.why === 0 && /PAIKAN NUMERO/.test(wait.text), `${what}: the game goes on`);
+  }
+  await page.close();
+}));
+
 // A save that IndexedDB refuses to keep (a full disk, say) is a failed
 // save: the game says so, and the save stored before stays as it was.
 test('A save the browser refuses to keep is reported as failed; the stored one stays', { timeout: kTestTimeout }, () => inOwnBrowser(async () => {

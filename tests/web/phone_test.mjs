@@ -180,17 +180,25 @@ test('The phone\'s keyboard only for the name, the name\'s line and Enter in sig
 }));
 
 // Characters that come without a key event (an input method's commit,
-// dictation, a character picker) go into both games' names, on a desktop too.
+// dictation, a character picker, an editing command) go into both games'
+// names whole, on a desktop too, in pieces given while the game reads the
+// line: by a beforeinput, or by an input alone as an editing command gives.
 test('A name\'s characters that come without their keys, in both games', { timeout: kTestTimeout }, () => inContext(async (context) => {
-  for (const [game, panel] of [['vornula1', /NIMI: Mä/], ['vornula2', /NIMI +: Mä/]]) {
-    const page = await open(context, `${site}${game}.html`);
+  const ways = {
+    beforeinput: (page, text) => page.cdp.send('Input.insertText', { text }),
+    'input alone': (page, text) => page.evaluate((text) => document.execCommand('insertText', false, text), text),
+  };
+  for (const [game, panel] of [['vornula1', /NIMI: Mätti\b/], ['vornula2', /NIMI +: Mätti\b/]]) for (const [way, give] of Object.entries(ways)) {
+    const page = await open(context, `${site}${game}.html`, { viewport: { width: 1280, height: 900 } });
     await press(page, ' ');
     let wait = await type(page, '\n\n', await untilKeyWait(page, -1));
     assert.equal(wait.why, 1);
-    await page.cdp.send('Input.insertText', { text: 'Mä' });
+    await give(page, 'Mä');
     await page.waitForFunction(() => vornula.why === 2 && vornula.waits >= 5);
+    await give(page, 'tti');
+    await page.waitForFunction(() => vornula.why === 2 && vornula.waits >= 8);
     wait = await type(page, '\n', await untilKeyWait(page, 0));
-    assert.match(wait.text, panel, game);
+    assert.match(wait.text, panel, `${game}, ${way}`);
     await page.close();
   }
 }));
@@ -390,9 +398,14 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
   await tapKey(page, 'Enter');
   const wait = await untilKeyWait(page, -1);
   if (hasEnglish) assert.doesNotMatch(wait.text, /PAINA ENTER/, 'the game writes English');
-  // Remembered: the plain address opens in English, and the button turns it back.
-  await page.goto(`${site}vornula2.html`);
-  await page.waitForFunction(() => document.documentElement.lang === 'en');
+  // Remembered: the plain address opens in English, and so does one that
+  // asks for a language the page has not; the button turns it back.
+  for (const query of ['?lang=xx', '']) {
+    await page.goto(`${site}vornula2.html${query}`);
+    await page.waitForFunction(() => window.vornula && /Paina jotakin|Press any key/.test(vornula.screenText));
+    await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en', `vornula2.html${query}`);
+  }
   await page.tap('#kieli');
   assert.deepEqual((await words()).slice(0, 3), ['Äänet: päällä', 'Koko näyttö', 'Näppäimet']);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'fi');
