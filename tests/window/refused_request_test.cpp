@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/window/child_output.h"
 #include "tests/window/x_session.h"
 #include "window/window_manager.h"
 
@@ -52,12 +53,7 @@ Ended refuse_a_request(const std::string& display, bool playing) {
   }
   ::close(err[1]);
   Ended ended;
-  char chunk[512];
-  for (pollfd ready{err[0], POLLIN, 0}; ::poll(&ready, 1, 10'000) > 0;) {
-    const ssize_t n = ::read(err[0], chunk, sizeof chunk);
-    if (n <= 0) break;
-    ended.err.append(chunk, static_cast<std::size_t>(n));
-  }
+  ended.err = read_until_closed(err[0]);
   ::close(err[0]);
   int status = 0;
   ::waitpid(child, &status, 0);

@@ -31,6 +31,7 @@
 #include "tests/support/harness.h"
 #include "tests/support/recorded_tones.h"
 #include "tests/support/screen_search.h"
+#include "tests/window/child_output.h"
 #include "tests/window/x_session.h"
 #include "virtual_console/virtual_console.h"
 
@@ -481,13 +482,8 @@ Ended run_window(const std::vector<std::string>& env, rlim_t descriptors, int te
     ::kill(child, SIGTERM);
   }
   Ended ended;
-  char chunk[512];
-  // Ten seconds at most, then the program is killed.
-  for (pollfd ready{err[0], POLLIN, 0}; ::poll(&ready, 1, 10'000) > 0;) {
-    const ssize_t n = ::read(err[0], chunk, sizeof chunk);
-    if (n <= 0) break;
-    ended.err.append(chunk, static_cast<std::size_t>(n));
-  }
+  // Ten seconds of silence at most, then the program is killed.
+  ended.err = read_until_closed(err[0]);
   ::close(err[0]);
   ::kill(child, SIGKILL);
   int status = 0;
