@@ -67,12 +67,18 @@ std::string languages_named() {
 }
 
 std::string help(const ProgramText& program) {
-  return std::string("Usage: ") + program.name + " [--language=LANG] [--help | --version]\n" +
-         program.about +
-         "\n"
-         "Options:\n"
-         "  --language=LANG  play in LANG: " +
-         languages_named() + "\n" +
+  const char* plain = program.takes_plain ? " [--plain]" : "";
+  std::string text = std::string("Usage: ") + program.name + " [--language=LANG] [--speech]" +
+                     plain + " [--help | --version]\n" + program.about +
+                     "\n"
+                     "Options:\n"
+                     "  --language=LANG  play in LANG: " +
+                     languages_named() + "\n" +
+                     "  --speech         say each new screen through the desktop's speech "
+                     "service\n";
+  if (program.takes_plain)
+    text += "  --plain          write each new screen as plain lines, for screen readers\n";
+  return text +
          "  --help           show this help and exit\n"
          "  --version        show the version and exit\n";
 }
@@ -91,34 +97,48 @@ bool language_named(const char* value, Language& language) {
   return named.has_value();
 }
 
+// Whether `argument` is the option `name`, alone or with "=<value>".
+bool is_option(const char* argument, const char* name) {
+  const std::size_t length = std::strlen(name);
+  return std::strncmp(argument, name, length) == 0 &&
+         (argument[length] == '\0' || argument[length] == '=');
+}
+
 }  // namespace
 
 const char* release_version() { return VORNULA_VERSION; }
 
 std::optional<int> handle_command_line(int argc, char** argv, const ProgramText& program,
-                                       Language& language) {
-  language = Language::finnish;
+                                       ProgramOptions& options) {
+  options = ProgramOptions{};
   int at = 1;
-  // The language first, as "--language=en" or "--language en"; the
-  // argument after it decides the rest.
-  constexpr const char* kOption = "--language";
-  constexpr std::size_t kOptionLength = 10;
-  while (at < argc && std::strncmp(argv[at], kOption, kOptionLength) == 0 &&
-         (argv[at][kOptionLength] == '=' || argv[at][kOptionLength] == '\0')) {
-    const char* value = argv[at][kOptionLength] == '=' ? argv[at] + kOptionLength + 1
-                        : at + 1 < argc                ? argv[++at]
-                                                       : nullptr;
+  for (; at < argc; ++at) {
+    const char* argument = argv[at];
+    if (std::strcmp(argument, "--speech") == 0) {
+      options.speech = true;
+      continue;
+    }
+    if (program.takes_plain && std::strcmp(argument, "--plain") == 0) {
+      options.plain = true;
+      continue;
+    }
+    if (!is_option(argument, "--language")) break;
+    // "--language=en" or "--language en".
+    constexpr std::size_t kLength = 10;
+    const char* value = argument[kLength] == '=' ? argument + kLength + 1
+                        : at + 1 < argc          ? argv[++at]
+                                                 : nullptr;
     if (value == nullptr) {
       std::fprintf(stderr, "%s: option '--language' needs a language (%s); try '%s --help'\n",
                    program.name, language_codes().c_str(), program.name);
       return kMistake;
     }
-    if (!language_named(value, language)) {
+    if (!language_named(value, options.language)) {
       std::fprintf(stderr, "%s: unknown language '%s' (%s); try '%s --help'\n", program.name,
                    shown(value).c_str(), language_codes().c_str(), program.name);
       return kMistake;
     }
-    ++at;
+    options.language_given = true;
   }
   if (at >= argc) return std::nullopt;
   // The first argument decides, as with getopt: "--help --nonsense" helps.

@@ -69,10 +69,10 @@ int run_chosen(GameProgram program, KeyWaitObserver observe, Language language) 
 }  // namespace
 
 int program_main(int argc, char** argv, const services::ProgramText& text, GameProgram program) {
-  Language language = Language::finnish;
-  if (const std::optional<int> ended = services::handle_command_line(argc, argv, text, language))
+  services::ProgramOptions options;
+  if (const std::optional<int> ended = services::handle_command_line(argc, argv, text, options))
     return *ended;
-  return program_main_observed(program, nullptr, language);
+  return program_main_observed(program, nullptr, options.language);
 }
 
 int program_main_observed(GameProgram program, KeyWaitObserver observe, Language language) {

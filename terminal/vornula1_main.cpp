@@ -9,7 +9,8 @@ constexpr vornula::services::ProgramText kText{
     // never on screen: what --help says, before any game starts
     "Vornula, a text-mode adventure in Finnish from the DOS era: find a bottle\n"
     "of soda to get home from another dimension. It plays in a terminal of at\n"
-    "least 80x25; a letter key answers each prompt. See vornula1(6).\n"};
+    "least 80x25; a letter key answers each prompt. See vornula1(6).\n",
+    /*takes_plain=*/true};
 
 }  // namespace
 

@@ -10,7 +10,8 @@ constexpr vornula::services::ProgramText kText{
     "Vornula 2, a text-mode adventure in Finnish from the DOS era: win back a\n"
     "forgotten cap by fetching soda again. It plays in a terminal of at least\n"
     "80x25; a letter key answers each prompt. The game is saved (t) in\n"
-    "vornula2.sav in the current directory. See vornula2(6).\n"};
+    "vornula2.sav in the current directory. See vornula2(6).\n",
+    /*takes_plain=*/true};
 
 }  // namespace
 

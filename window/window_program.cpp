@@ -109,10 +109,11 @@ bool open_window(WindowBackend& backend, const WindowGame& game) {
 }  // namespace
 
 int window_main(int argc, char** argv, const WindowGame& game) {
-  Language language = Language::finnish;
+  services::ProgramOptions options;
   if (const std::optional<int> ended =
-          services::handle_command_line(argc, argv, game.text, language))
+          services::handle_command_line(argc, argv, game.text, options))
     return *ended;
+  const Language language = options.language;
   try {
     // Made once, before the game: playing allocates nothing.
     auto backend = std::make_unique<WindowBackend>();
