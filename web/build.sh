@@ -14,6 +14,10 @@ jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 "$top/tools/ensure-packages.sh" --for "./play web" \
   --needs "emscripten, a C++20 compiler, CMake, zlib's development files, the PC console font (console-data), python3 and terser" \
   web
+# What follows is the build's to say, not the player's: emscripten says
+# much on standard error the first time (its configuring, the libraries it
+# builds), which ./play web keeps in its log with the rest of the build.
+exec 2>&1
 # Debian's emscripten finds its Node modules (acorn, …) only there when the
 # node on PATH is not Debian's own.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
