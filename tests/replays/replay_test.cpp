@@ -184,8 +184,8 @@ TEST(TranslatedScreens, KeepTheFinnishRowsPausesAndColours) {
 // names the replays type, the password, and the titles.
 constexpr std::string_view kUntranslatedWords[] = {"Ville", "Pää", "Toinen", "SOPU", "VORNULA"};
 
-// A letter of the words on screen; the blocks and lines that draw (░, ─)
-// come after them.
+// A letter of a word: the screen's letters (ASCII's and Latin-1's, ä and
+// ö) come before the lines and blocks that draw (─, ░) in Unicode.
 bool is_letter(char32_t c) {
   return (c < 0x80 && std::isalpha(static_cast<int>(c))) || (c >= 0xc0 && c < 0x2500);
 }
