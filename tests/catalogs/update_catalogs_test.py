@@ -27,7 +27,8 @@ SOURCES = {
         'void place() {\n'
         '  say("Olet kylässä.");\n'
         '  say("Joki virtaa hiljaa.");\n'
-        '  say("abc");  // never on screen: the keys it takes\n'
+        '  // never on screen: the keys it takes\n'
+        '  say("abc");\n'
         '  say("--");\n'
         '  say("PAINA ENTER");\n'
         '  say_count("Sinulla on %d markkaa.", "Sinulla on %d markkaa.", n);\n'
@@ -90,7 +91,7 @@ class UpdateCatalogs(unittest.TestCase):
         self.assertIn("c-format", plural["flags"])
         text = self.read("po/en/vornula1.po")
         for line in ("#: episode1/place.cpp:2\n", "#: episode1/place.cpp:3\n",
-                     "#: episode1/place.cpp:7\n", '#~ msgid "Vanha teksti."\n'):
+                     "#: episode1/place.cpp:8\n", '#~ msgid "Vanha teksti."\n'):
             self.assertIn(line, text)
         self.assertEqual(sorted(self.entries("po/en/terminal.po")), ["Pieni."],
                          "a back end's message that its catalog lacks stays out")
