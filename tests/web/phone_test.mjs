@@ -389,8 +389,8 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
     document.querySelector('summary').textContent, document.getElementById('ruutu').getAttribute('aria-label'),
     document.getElementById('vie').title, document.getElementById('nakyma').textContent, document.getElementById('kieli').textContent,
     document.querySelector('#ohje td:nth-child(2)').textContent]);
-  assert.deepEqual(await words(), ['Sound: on', 'Full screen', 'Keys', 'Game: keys go to the game, Tab leads to the page’s buttons',
-    'Export the save as a file', 'PC screen', 'Suomeksi', 'the place’s options (lower-case letters)']);
+  assert.deepEqual(await words(), ['Sound: on', 'Full screen', 'Keys', 'Game: keys go to the game; Tab moves to the page’s buttons',
+    'Export the save as a file', 'PC screen', 'Suomeksi', 'the options at each place (lower-case letters)']);
   // The game's own texts follow where the program can write English.
   const hasEnglish = await page.evaluate(() => typeof Module._vornula_set_language === 'function');
   if (hasEnglish) assert.match(await page.evaluate(() => vornula.screenText), /Press any key or tap the screen/, 'the start screen in English');
