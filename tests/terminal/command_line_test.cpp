@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -149,30 +150,40 @@ TEST_P(CommandLine, AnswersAndLeavesTheTerminalAlone) {
 
 INSTANTIATE_TEST_SUITE_P(BothGames, CommandLine, ::testing::ValuesIn(kCases), kCaseName);
 
-// The game speaks the language chosen, its notice of a small window too.
-TEST(Language, TheGameAndItsNoticeInTheLanguageChosen) {
-  struct Choice {
+// The game speaks the language chosen, its notice of a small window too,
+// and the next start without the option speaks it again: starts one after
+// another in one home, each game in turn.
+TEST(Language, TheGameAndItsNoticeInTheLanguageChosenAndRemembered) {
+  struct Start {
+    const char* program;
     std::vector<std::string> arguments;
     const char* title;
     const char* notice;
   };
-  const Choice choices[] = {
-      {{"--language=en"}, "HARMO SOFTWARE presents:", "Window too small."},
-      {{"--language", "fi"}, "HARMO SOFTWARE esittää:", "Ikkuna on liian pieni."},
-      {{}, "HARMO SOFTWARE esittää:", "Ikkuna on liian pieni."},
+  const Start starts[] = {
+      {FIRST_GAME, {}, "HARMO SOFTWARE esittää:", "Ikkuna on liian pieni."},
+      {FIRST_GAME, {"--language=en"}, "HARMO SOFTWARE presents:", "Window too small."},
+      {SECOND_GAME, {}, "HARMO SOFTWARE presents:", "Window too small."},
+      {FIRST_GAME, {"--language", "fi"}, "HARMO SOFTWARE esittää:", "Ikkuna on liian pieni."},
+      {FIRST_GAME, {}, "HARMO SOFTWARE esittää:", "Ikkuna on liian pieni."},
   };
-  for (const Choice& c : choices) {
-    SCOPED_TRACE(c.title);
+  char home[] = "/tmp/vornula-home-XXXXXX";
+  ASSERT_NE(::mkdtemp(home), nullptr);
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.title);
     PtyLaunch launch;
-    launch.arguments = c.arguments;
-    PtySession session(FIRST_GAME, "xterm-256color", {}, launch);
-    ASSERT_TRUE(session.wait_for_text(c.title, 3000)) << session.screen_text();
+    launch.arguments = start.arguments;
+    launch.home = home;
+    launch.environment = {"XDG_CONFIG_HOME="};  // empty: the home's .config
+    PtySession session(start.program, "xterm-256color", {}, launch);
+    ASSERT_TRUE(session.wait_for_text(start.title, 3000)) << session.screen_text();
     session.resize(60, 20);
-    ASSERT_TRUE(session.wait_for_text(c.notice, 3000)) << session.screen_text();
+    ASSERT_TRUE(session.wait_for_text(start.notice, 3000)) << session.screen_text();
     session.signal(SIGTERM);
     EXPECT_EQ(session.wait_exit(3000), 143);
     EXPECT_TRUE(session.termios_unchanged());
   }
+  std::filesystem::remove_all(home);
 }
 
 }  // namespace
