@@ -62,11 +62,9 @@ Language language_to_play(const ProgramOptions& options, const char* program, Fi
     char line[16];
     const int length =
         std::snprintf(line, sizeof line, "%.*s\n", static_cast<int>(code.size()), code.data());
-    const FileResult stored =
-        folder.store(kFileName, reinterpret_cast<const std::uint8_t*>(line),
-                     static_cast<std::size_t>(length));
-    if (stored != FileResult::ok)
-      tell_not_kept(program, "cannot write in " + shown(where));
+    const FileResult stored = folder.store(kFileName, reinterpret_cast<const std::uint8_t*>(line),
+                                           static_cast<std::size_t>(length));
+    if (stored != FileResult::ok) tell_not_kept(program, "cannot write in " + shown(where));
   }
   return options.language;
 }

@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 
 // Where the environment puts the config folder.
 enum class Where {
-  config_home,   // XDG_CONFIG_HOME names it
-  home,          // XDG_CONFIG_HOME unset: ~/.config
-  relative,      // XDG_CONFIG_HOME relative, so ignored: ~/.config
-  behind_afile,  // XDG_CONFIG_HOME goes through a regular file: no folder can be made
+  config_home,    // XDG_CONFIG_HOME names it
+  home,           // XDG_CONFIG_HOME unset: ~/.config
+  relative,       // XDG_CONFIG_HOME relative, so ignored: ~/.config
+  behind_a_file,  // XDG_CONFIG_HOME goes through a regular file: no folder can be made
 };
 
 // The file's state when a folder stands in its place.
@@ -43,37 +43,37 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-constexpr Language fi = Language::finnish;
-constexpr Language en = Language::english;
+constexpr Language kFi = Language::finnish;
+constexpr Language kEn = Language::english;
 
 const Case kCases[] = {
-    {"nothing_kept_plays_finnish", std::nullopt, std::nullopt, fi, std::nullopt},
-    {"english_chosen_is_kept", std::nullopt, en, en, "en\n"},
-    {"english_kept", "en\n", std::nullopt, en, "en\n"},
-    {"finnish_kept", "fi\n", std::nullopt, fi, "fi\n"},
-    {"finnish_chosen_over_english_kept", "en\n", fi, fi, "fi\n"},
+    {"nothing_kept_plays_finnish", std::nullopt, std::nullopt, kFi, std::nullopt},
+    {"english_chosen_is_kept", std::nullopt, kEn, kEn, "en\n"},
+    {"english_kept", "en\n", std::nullopt, kEn, "en\n"},
+    {"finnish_kept", "fi\n", std::nullopt, kFi, "fi\n"},
+    {"finnish_chosen_over_english_kept", "en\n", kFi, kFi, "fi\n"},
     // The file as a hand may have written it, without its line end; the
     // same language chosen again leaves it unwritten.
-    {"kept_without_a_line_end", "en", std::nullopt, en, "en"},
-    {"the_language_kept_chosen_again", "en", en, en, "en"},
+    {"kept_without_a_line_end", "en", std::nullopt, kEn, "en"},
+    {"the_language_kept_chosen_again", "en", kEn, kEn, "en"},
     // A file that names no language is as if there were none.
-    {"empty", "", std::nullopt, fi, ""},
-    {"in_capitals", "EN\n", std::nullopt, fi, "EN\n"},
-    {"unknown_language", "sv\n", std::nullopt, fi, "sv\n"},
-    {"two_lines", "en\nfi\n", std::nullopt, fi, "en\nfi\n"},
-    {"a_line_end_of_another_system", "en\r\n", std::nullopt, fi, "en\r\n"},
-    {"longer_than_any_code", "en\n" + std::string(5000, 'x'), std::nullopt, fi,
+    {"empty", "", std::nullopt, kFi, ""},
+    {"in_capitals", "EN\n", std::nullopt, kFi, "EN\n"},
+    {"unknown_language", "sv\n", std::nullopt, kFi, "sv\n"},
+    {"two_lines", "en\nfi\n", std::nullopt, kFi, "en\nfi\n"},
+    {"a_line_end_of_another_system", "en\r\n", std::nullopt, kFi, "en\r\n"},
+    {"longer_than_any_code", "en\n" + std::string(5000, 'x'), std::nullopt, kFi,
      "en\n" + std::string(5000, 'x')},
-    {"damaged_and_replaced", "\x1b[2J\n", en, en, "en\n"},
+    {"damaged_and_replaced", "\x1b[2J\n", kEn, kEn, "en\n"},
     // Under the home when the environment names no folder, or a relative one.
-    {"under_the_home", std::nullopt, en, en, "en\n", false, Where::home},
-    {"relative_folder_ignored", std::nullopt, en, en, "en\n", false, Where::relative},
+    {"under_the_home", std::nullopt, kEn, kEn, "en\n", false, Where::home},
+    {"relative_folder_ignored", std::nullopt, kEn, kEn, "en\n", false, Where::relative},
     // What cannot be kept is played all the same, and told.
-    {"a_folder_in_its_place", kFolderInItsPlace, std::nullopt, fi, kFolderInItsPlace},
-    {"a_folder_in_its_place_chosen", kFolderInItsPlace, en, en, kFolderInItsPlace, true},
-    {"no_folder_can_be_made", std::nullopt, en, en, std::nullopt, true, Where::behind_afile},
-    {"no_folder_and_no_choice", std::nullopt, std::nullopt, fi, std::nullopt, false,
-     Where::behind_afile},
+    {"a_folder_in_its_place", kFolderInItsPlace, std::nullopt, kFi, kFolderInItsPlace},
+    {"a_folder_in_its_place_chosen", kFolderInItsPlace, kEn, kEn, kFolderInItsPlace, true},
+    {"no_folder_can_be_made", std::nullopt, kEn, kEn, std::nullopt, true, Where::behind_a_file},
+    {"no_folder_and_no_choice", std::nullopt, std::nullopt, kFi, std::nullopt, false,
+     Where::behind_a_file},
 };
 
 // An environment variable set for the test, as it was afterwards.
@@ -111,14 +111,10 @@ std::optional<std::string> state_of(const fs::path& file) {
 
 std::optional<std::string> config_home_for(Where where, const fs::path& top) {
   switch (where) {
-    case Where::config_home:
-      return (top / "config").string();
-    case Where::home:
-      return std::nullopt;
-    case Where::relative:
-      return "config";
-    case Where::behind_afile:
-      return (top / "a-file" / "config").string();
+    case Where::config_home: return (top / "config").string();
+    case Where::home: return std::nullopt;
+    case Where::relative: return "config";
+    case Where::behind_a_file: return (top / "a-file" / "config").string();
   }
   return std::nullopt;
 }
@@ -128,19 +124,19 @@ class LanguageSetting : public testing::TestWithParam<Case> {
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "vornula-language-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    top_ = pattern;
+    top = pattern;
   }
-  void TearDown() override { fs::remove_all(top_); }
-  fs::path top_;
+  void TearDown() override { fs::remove_all(top); }
+  fs::path top;
 };
 
 TEST_P(LanguageSetting, PlaysTheLanguageChosenOrKeptAndKeepsTheChoice) {
   const Case& c = GetParam();
-  const Setting home("HOME", (top_ / "home").string());
-  const Setting config_home("XDG_CONFIG_HOME", config_home_for(c.where, top_));
-  std::ofstream(top_ / "a-file") << "not a folder\n";
-  const fs::path folder = c.where == Where::config_home ? top_ / "config" / "vornula"
-                                                        : top_ / "home" / ".config" / "vornula";
+  const Setting home("HOME", (top / "home").string());
+  const Setting config_home("XDG_CONFIG_HOME", config_home_for(c.where, top));
+  std::ofstream(top / "a-file") << "not a folder\n";
+  const fs::path folder = c.where == Where::config_home ? top / "config" / "vornula"
+                                                        : top / "home" / ".config" / "vornula";
   const fs::path file = folder / "language";
   if (c.kept) {
     fs::create_directories(folder);
