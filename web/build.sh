@@ -90,8 +90,12 @@ done
 mkdir -p "$site/kuvakkeet"
 icons=$top/desktop/icons/hicolor
 web_icons=$top/desktop/icons/web
-manifest() {  # FILE NAME SHORT-NAME START ICON LANGUAGE
-  local sizes icon_list=""
+manifest() {  # FILE NAME SHORT-NAME START ICON LANGUAGE [OTHER-LANGUAGE OTHER-NAME]
+  local sizes icon_list="" translated=""
+  # The name in the other language, for the browsers that read a
+  # manifest's translations.
+  [ -z "${7:-}" ] || translated="
+  \"translations\": { \"$7\": { \"name\": \"$8\" } },"
   for sizes in "$icons"/*x*; do
     size=${sizes##*/}
     [ -f "$sizes/apps/$5.png" ] || continue
@@ -111,7 +115,7 @@ manifest() {  # FILE NAME SHORT-NAME START ICON LANGUAGE
   "id": "$4",
   "name": "$2",
   "short_name": "$3",
-  "lang": "$6",
+  "lang": "$6",$translated
   "start_url": "$4",
   "scope": "./",
   "display": "standalone",
@@ -125,8 +129,8 @@ MANIFEST
 # The English index has its own, in its words but for the same app (the
 # index that the start page chooses); the games' names are the same in
 # both languages.
-manifest vornula.webmanifest "Vornula ja Vornula 2" "Vornula" "./" vornula1 "fi"
-manifest vornula_en.webmanifest "Vornula and Vornula 2" "Vornula" "./" vornula1 "en"
+manifest vornula.webmanifest "Vornula ja Vornula 2" "Vornula" "./" vornula1 "fi" "en" "Vornula and Vornula 2"
+manifest vornula_en.webmanifest "Vornula and Vornula 2" "Vornula" "./" vornula1 "en" "fi" "Vornula ja Vornula 2"
 manifest vornula1.webmanifest "Vornula" "Vornula" "vornula1.html" vornula1 "fi"
 manifest vornula2.webmanifest "Vornula 2" "Vornula 2" "vornula2.html" vornula2 "fi"
 
