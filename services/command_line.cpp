@@ -13,24 +13,6 @@ constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
 constexpr int kMistake = 2;
 
-// An argument as a message may show it: a byte that is no printable ASCII
-// is written as \xNN, so an argument cannot send the terminal a control
-// sequence.
-std::string shown(const char* argument) {
-  std::string text;
-  for (const char* c = argument; *c != '\0'; ++c) {
-    const auto byte = static_cast<unsigned char>(*c);
-    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
-      text += static_cast<char>(byte);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      text += escaped;
-    }
-  }
-  return text;
-}
-
 // Writes `text` to standard output; a full disk or another failed write is told
 // on standard error instead of passing for success.
 int print(const ProgramText& program, const std::string& text) {
@@ -73,7 +55,9 @@ std::string help(const ProgramText& program) {
                      "\n"
                      "Options:\n"
                      "  --language=LANG  play in LANG: " +
-                     languages_named() + "\n" +
+                     languages_named() +
+                     ";\n"
+                     "                   later starts without it play in LANG too\n" +
                      "  --speech         say each new screen through the desktop's speech "
                      "service\n";
   if (program.takes_plain)
@@ -105,6 +89,21 @@ bool is_option(const char* argument, const char* name) {
 }
 
 }  // namespace
+
+std::string shown(const char* argument) {
+  std::string text;
+  for (const char* c = argument; *c != '\0'; ++c) {
+    const auto byte = static_cast<unsigned char>(*c);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      text += static_cast<char>(byte);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      text += escaped;
+    }
+  }
+  return text;
+}
 
 const char* release_version() { return VORNULA_VERSION; }
 

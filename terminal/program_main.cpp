@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "services/language_setting.h"
 #include "terminal/terminal.h"
 #include "terminal/transcript.h"
 
@@ -72,7 +73,7 @@ int program_main(int argc, char** argv, const services::ProgramText& text, GameP
   services::ProgramOptions options;
   if (const std::optional<int> ended = services::handle_command_line(argc, argv, text, options))
     return *ended;
-  return program_main_observed(program, nullptr, options.language);
+  return program_main_observed(program, nullptr, services::language_to_play(options, text.name));
 }
 
 int program_main_observed(GameProgram program, KeyWaitObserver observe, Language language) {

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "services/deadly_signals.h"
+#include "services/language_setting.h"
 #include "window/opening_limit.h"
 
 namespace vornula::window {
@@ -113,7 +114,7 @@ int window_main(int argc, char** argv, const WindowGame& game) {
   if (const std::optional<int> ended =
           services::handle_command_line(argc, argv, game.text, options))
     return *ended;
-  const Language language = options.language;
+  const Language language = services::language_to_play(options, game.text.name);
   try {
     // Made once, before the game: playing allocates nothing.
     auto backend = std::make_unique<WindowBackend>();

@@ -68,6 +68,7 @@ play_window() {
   exec=$(sed -n 's/^Exec=//p' "$entry" | head -n 1)
   case "$exec" in /*) ;; *) fail "$entry: Exec=$exec is not an absolute path" ;; esac
   grep -qx "Exec=$exec --language=en" "$entry" || fail "$entry: no action that plays in English"
+  grep -qx "Exec=$exec --language=fi" "$entry" || fail "$entry: no action that plays in Finnish again"
   grep -qx "Terminal=false" "$entry" || fail "$entry opens a terminal"
   chown nobody:nogroup "$home"
   cat > "$home/play.sh" <<EOF

@@ -324,13 +324,22 @@ test('The live region says every row of a new place and tells a message closed',
 
 // ---- The line ------------------------------------------------------------------------
 test('A slow line: a loading sign until the first frame, and a tap meanwhile starts the game', { timeout: kTestTimeout }, () => inContext(async (context) => {
-  const page = await context.newPage();
-  await page.setViewport(kUpright);
-  const cdp = await page.createCDPSession();
-  await cdp.send('Network.enable');
-  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
-  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 100, downloadThroughput: 50000, uploadThroughput: 50000 });
-  await page.goto(`${site}vornula1.html`, { waitUntil: 'domcontentloaded' });
+  const slowly = async (url) => {
+    const page = await context.newPage();
+    await page.setViewport(kUpright);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 100, downloadThroughput: 50000, uploadThroughput: 50000 });
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    return page;
+  };
+  // In English, the tap is told in English before the page's English words have come.
+  const english = await slowly(`${site}vornula1.html?lang=en`);
+  await english.tap('#nappainrivi [data-key="Enter"]');
+  assert.equal(await notice(english), 'The game starts as soon as it has loaded.', 'told in English');
+  await english.close();
+  const page = await slowly(`${site}vornula1.html?lang=fi`);
   const loading = await page.evaluate(() => [document.getElementById('ruutu').getAttribute('aria-busy'), !!document.querySelector('progress#lataus'), !!window.vornula]);
   assert.deepEqual(loading, ['true', true, false], 'busy, with a progress element, before the program has come');
   await page.tap('#nappainrivi [data-key="Enter"]');
@@ -379,9 +388,11 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
   await fi.close();
   assert.ok(!asked.some((u) => u.includes('page_en')), 'nothing more for a Finnish player');
 
+  // The Finnish index's "In English", then the English index's link to the game.
   const index = await context.newPage();
   await index.goto(site);
-  const link = await index.$eval('a[hreflang="en"][href*="vornula2"]', (a) => a.href);
+  await Promise.all([index.waitForNavigation(), index.click('a[hreflang="en"]')]);
+  const link = await index.$eval('a[href*="vornula2"]', (a) => a.href);
   await index.close();
   const page = await open(context, link, { viewport: kUpright });
   await page.waitForFunction(() => document.documentElement.lang === 'en');
@@ -389,8 +400,8 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
     document.querySelector('summary').textContent, document.getElementById('ruutu').getAttribute('aria-label'),
     document.getElementById('vie').title, document.getElementById('nakyma').textContent, document.getElementById('kieli').textContent,
     document.querySelector('#ohje td:nth-child(2)').textContent]);
-  assert.deepEqual(await words(), ['Sound: on', 'Full screen', 'Keys', 'Game: keys go to the game, Tab leads to the page’s buttons',
-    'Export the save as a file', 'PC screen', 'Suomeksi', 'the place’s options (lower-case letters)']);
+  assert.deepEqual(await words(), ['Sound: on', 'Full screen', 'Keys', 'Game: keys go to the game; Tab moves to the page’s buttons',
+    'Export the save as a file', 'PC screen', 'Suomeksi', 'the options at each place (lower-case letters)']);
   // The game's own texts follow where the program can write English.
   const hasEnglish = await page.evaluate(() => typeof Module._vornula_set_language === 'function');
   if (hasEnglish) assert.match(await page.evaluate(() => vornula.screenText), /Press any key or tap the screen/, 'the start screen in English');
