@@ -84,13 +84,12 @@ int main() {
   const auto spent = std::chrono::steady_clock::now() - start;
   test::counting = false;
 
-  const double per_turn_us =
-      std::chrono::duration<double, std::micro>(spent).count() / (static_cast<double>(turns) * kRounds);
+  const double per_turn_us = std::chrono::duration<double, std::micro>(spent).count() /
+                             (static_cast<double>(turns) * kRounds);
   bench::row("Narration of a turn (both games)", bench::format("%.2f us", per_turn_us), "< 20 us",
              bench::met(per_turn_us < 20));
   bench::row("Heap allocations of the narration", bench::format("%ld", test::allocations.load()),
              "0", bench::met(test::allocations.load() == 0));
-  bench::note("The narration heard %ld turns, %zu bytes of words a round.", turns,
-              bytes / kRounds);
+  bench::note("The narration heard %ld turns, %zu bytes of words a round.", turns, bytes / kRounds);
   return 0;
 }

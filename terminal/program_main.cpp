@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "terminal/plain.h"
 #include "terminal/terminal.h"
 #include "terminal/transcript.h"
 
@@ -72,6 +73,7 @@ int program_main(int argc, char** argv, const services::ProgramText& text, GameP
   services::ProgramOptions options;
   if (const std::optional<int> ended = services::handle_command_line(argc, argv, text, options))
     return *ended;
+  if (options.plain) return run_plain(program, options.language);
   return program_main_observed(program, nullptr, options.language);
 }
 
