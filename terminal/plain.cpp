@@ -109,8 +109,12 @@ void PlainBackend::write_words(std::string_view utf8) {
   std::size_t size = 0;
   for (std::size_t at = 0; at < utf8.size() && size < sizeof ascii;) {
     const char32_t c = next_utf8(utf8, at);
-    const int code = c == '\n' ? '\n' : cp437_from_unicode(c);
-    ascii[size++] = code == '\n' ? '\n' : code < 0 ? '?' : cp437_to_ascii(static_cast<std::uint8_t>(code));
+    if (c == '\n') {
+      ascii[size++] = '\n';
+      continue;
+    }
+    const int code = cp437_from_unicode(c);
+    ascii[size++] = code < 0 ? '?' : cp437_to_ascii(static_cast<std::uint8_t>(code));
   }
   write_out(ascii, size);
 }

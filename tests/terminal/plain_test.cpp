@@ -98,6 +98,13 @@ bool written(PtySession& session, const std::string& text, std::size_t from, int
   return session.output().find(text, from) != std::string::npos;
 }
 
+// The program's first words, once it has taken the keys from its
+// terminal: keys sent before would meet the terminal's own line editing.
+PtySession& started(PtySession& session) {
+  for (int waited = 0; waited < 10'000 && session.output().empty(); waited += 50) session.pump(50);
+  return session;
+}
+
 class PlainWholeGame : public ::testing::TestWithParam<PlainGame> {};
 
 TEST_P(PlainWholeGame, WonWithEveryScreensWordsAndNoEscapeByte) {
@@ -108,7 +115,7 @@ TEST_P(PlainWholeGame, WonWithEveryScreensWordsAndNoEscapeByte) {
   ASSERT_EQ(run_game(reference, g.play, language).exit_code, 0);
 
   PtySession session(g.program, "xterm-256color", {}, plain_launch(g.language));
-  session.send(as_typed(g.keys));
+  started(session).send(as_typed(g.keys));
   ASSERT_EQ(session.wait_exit(120'000), 0) << session.output();
   const std::string& output = session.output();
   EXPECT_FALSE(has_escape(output));
@@ -160,7 +167,7 @@ TEST(Plain, CtrlRWritesTheScreenAgainAndReachesNoGame) {
   ASSERT_FALSE(message.empty());
 
   PtySession session(SECOND_GAME, "xterm-256color", {}, plain_launch("fi"));
-  session.send(as_typed(to_message));
+  started(session).send(as_typed(to_message));
   ASSERT_TRUE(written(session, message, 0, 20'000)) << session.output();
   session.pump(300);
   const std::size_t before = session.output().size();
@@ -172,6 +179,20 @@ TEST(Plain, CtrlRWritesTheScreenAgainAndReachesNoGame) {
   EXPECT_TRUE(written(session, "Viesti suljettu.", before, 5'000)) << "Enter closes the message";
   session.send("q");
   EXPECT_EQ(session.wait_exit(10'000), 0);
+}
+
+// The name's line echoes each character the game takes after its prompt;
+// a character rubbed out writes the line anew as it now stands.
+TEST(Plain, TheNamesLineEchoesWhatTheGameTakes) {
+  PtySession session(FIRST_GAME, "xterm-256color", {}, plain_launch("fi"));
+  started(session).send(
+      "\r\rVil\x7f"
+      "le\rq");
+  ASSERT_EQ(session.wait_exit(30'000), 0) << session.output();
+  EXPECT_NE(session.output().find("Kirjoitapas nimesi: >Vil\r\nKirjoitapas nimesi: >Vile\r\n"),
+            std::string::npos)
+      << session.output();
+  EXPECT_NE(session.output().find("NIMI: Vile\r\n"), std::string::npos);
 }
 
 }  // namespace
