@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "services/language_setting.h"
+#include "terminal/plain.h"
 #include "terminal/terminal.h"
 #include "terminal/transcript.h"
 
@@ -73,7 +74,9 @@ int program_main(int argc, char** argv, const services::ProgramText& text, GameP
   services::ProgramOptions options;
   if (const std::optional<int> ended = services::handle_command_line(argc, argv, text, options))
     return *ended;
-  return program_main_observed(program, nullptr, services::language_to_play(options, text.name));
+  const Language language = services::language_to_play(options, text.name);
+  if (options.plain) return run_plain(program, language);
+  return program_main_observed(program, nullptr, language);
 }
 
 int program_main_observed(GameProgram program, KeyWaitObserver observe, Language language) {
