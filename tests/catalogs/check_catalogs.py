@@ -160,7 +160,11 @@ def references(path):
 def is_back_end(top, folder):
     """A folder with a program's entry point is a back end's: its texts are
     also messages that no screen shows, and only those its catalog lists
-    are its words on the screen."""
+    are its words on the screen. So is the console's (the folder that
+    defines the back ends' interface), whose texts are names for tests and
+    messages, and whose words on a screen are only its catalog's."""
+    if os.path.exists(os.path.join(top, folder, "backend.h")):
+        return True
     for path, _ in sources_under(top, folder):
         with open(path, encoding="utf-8") as f:
             if re.search(r"^int main\(", f.read(), re.MULTILINE):
