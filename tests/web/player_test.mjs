@@ -194,17 +194,17 @@ test('The keyboard leaves the game and comes back; every control is reachable; a
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
   assert.equal(await focused(), 'ruutu', 'the game has the focus');
   const order = [];
-  for (let i = 0; i < 6; ++i) {
+  for (let i = 0; i < 7; ++i) {
     await page.keyboard.press('Tab');
     order.push(await focused());
   }
-  assert.deepEqual(order, ['aani', 'koko', 'kieli', 'vie', 'tuonappi', 'SUMMARY']);
+  assert.deepEqual(order, ['aani', 'koko', 'kieli', 'vie', 'tuonappi', 'uusi', 'SUMMARY']);
   const back = async () => {
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
   };
-  for (let i = 0; i < 6; ++i) await back();
+  for (let i = 0; i < 7; ++i) await back();
   assert.equal(await focused(), 'ruutu', 'Shift+Tab comes back to the game');
   assert.equal(await page.evaluate(() => vornula.waits), wait.waits, 'Tab is no key of the game');
   // A key on a control is the control's: Enter on the sound button turns it.
