@@ -39,11 +39,25 @@ const pageInPlay = (page) => {
       localStorage.removeItem(kKept);
     } catch (error) { /* nothing was kept */ }
   };
-  // The stored record, or null where there is none or it cannot be read.
+  // A load or a save as the record holds it; one that is neither throws.
+  const fileOf = (f) => {
+    if ('kept' in f) return { kept: f.kept ? 1 : 0 };
+    if (!Number.isInteger(f.size)) throw new TypeError('not a load');
+    if (f.size < 0) return { size: f.size, bytes: null };
+    const bytes = asBytes(f.bytes);
+    return { size: bytes.length, bytes };
+  };
+  // The stored game, or null where there is none or it cannot be read
+  // (whatever else the site's storage holds there).
   const read = () => {
     try {
       const record = JSON.parse(stored());
-      return typeof record.keys === 'string' && Array.isArray(record.files) && Array.isArray(record.turned) ? record : null;
+      if (typeof record.keys !== 'string' || !Array.isArray(record.turned)) return null;
+      return {
+        keys: record.keys,
+        files: record.files.map(fileOf),
+        turned: record.turned.filter(Number.isInteger),
+      };
     } catch (error) {
       return null;
     }
@@ -90,9 +104,7 @@ const pageInPlay = (page) => {
   const takeUp = () => {
     const record = read();
     if (!record) return;
-    keys = record.keys;
-    files = record.files.map((f) => ('kept' in f ? f : { size: f.size, bytes: f.bytes && asBytes(f.bytes) }));
-    turned = record.turned;
+    ({ keys, files, turned } = record);
     keeping = true;
     keep(true);
   };

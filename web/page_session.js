@@ -50,13 +50,16 @@ const pageSession = (page) => {
     else return false;
     return true;
   };
+  // The notice that told of the wait goes; one of the store's stays.
+  const endEarly = () => {
+    if ([kEarly, t(kEarly)].includes($('ilmoitus').textContent)) notice('');
+  };
   const waitForStart = () => new Promise((resolve) => {
     loading = false;
     starting = resolve;
     page.language.tellProgram();
     if (early) {
-      // The notice that told of the wait goes; one of the store's stays.
-      if ([kEarly, t(kEarly)].includes($('ilmoitus').textContent)) notice('');
+      endEarly();
       start();
     }
   });
@@ -70,6 +73,7 @@ const pageSession = (page) => {
   // only with the player's gesture: the first key or touch starts it.
   const resume = async () => {
     loading = false;
+    endEarly();
     page.language.tellProgram();
     await ready();
     inPlay.takeUp();

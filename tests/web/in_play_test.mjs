@@ -1,8 +1,8 @@
 // The game in play kept by the page: a reload, a tab closed and opened
-// again, two tabs of one game, a game that has ended or begun anew, and
-// the language switched mid-game, each against the native programs'
-// screens. Run by run-browser-case.sh, a case a test, beside the other
-// files; each case in a browser context of its own.
+// again, the sound button's turns, two tabs of one game, a game that has
+// ended or begun anew, and the language switched mid-game, each against
+// the native programs' screens. Run by run-browser-case.sh, a case a
+// test, beside the other files; each case in a browser context of its own.
 import { before } from 'node:test';
 import assert from 'node:assert/strict';
 import { nativeSide, pressKey, puppeteerIn, siteAndChromium, test, untilKeyWait } from './page_harness.mjs';
@@ -160,6 +160,22 @@ test('Tabs closed and opened again go on, each game at its own screen; a pull do
     await goesOn(page, left[game], `vornula${game}`);
     await page.close();
   }
+}));
+
+// The game heard the button's turn as its sound switch's answer: played
+// again, it hears the same, though the page opens with sound on.
+test('A turn of the sound button is kept with the game: reloaded, the game\'s s says what it said', { timeout: kTestTimeout }, () => inContext(async (context) => {
+  const page = await open(context, 1);
+  let wait = await type(page, '\n\nV\n', await start(page));
+  await page.click('#aani');
+  wait = await type(page, 's', wait);
+  assert.match(wait.text, /Ääni on nyt päällä\./);
+  await reloaded(page);
+  wait = await goesOn(page, wait.text, 'reloaded');
+  assert.equal(await page.$eval('#aani', (b) => b.textContent), 'Äänet: päällä');
+  wait = await type(page, '\ns', wait);
+  assert.match(wait.text, /Ääni on nyt pois päältä\./, 'and the switch turns on from there');
+  await page.close();
 }));
 
 test('Two tabs of one game: the newer takes the game up and keeps it, the older is told', { timeout: kTestTimeout }, () => inContext(async (context) => {
