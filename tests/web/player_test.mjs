@@ -387,10 +387,14 @@ test('The site under a path of its own, installable, plays both games offline', 
       await page.evaluate(() => { vornula.screens = []; });
       await press(page, ' ');
       const keys = keysOf(play).slice(0, 12);
-      await type(page, keys);
+      const left = await type(page, keys);
       const shown = await page.evaluate(() => vornula.screens);
       assert.ok(shown.length >= 4, `${game} offline: played on`);
       assert.deepEqual(shown, screensOf(play).slice(0, shown.length), `${game} offline`);
+      // Reopened offline, the game goes on where it was.
+      await page.reload();
+      await page.waitForFunction(() => window.vornula && vornula.waiting);
+      assert.equal(await page.evaluate(() => vornula.screenText), left.text, `${game} reopened offline`);
       await page.close();
     }
   } finally {
