@@ -126,12 +126,12 @@ const pageFiles = (page) => {
     known.set(kSaveFile, files.get(kSaveFile) || null);
     $('tallennus').hidden = false;
   };
+  let loaded = null; // the bytes the game's load reads
   // The game's load: the file as stored now, its length, or -1 when there
   // is none, -2 when what is stored cannot be read and -3 when it is longer
   // than `longest` (than any file the game reads). Only a file read is
-  // another tab's save loaded.
-  // Played again, a load gives what it gave then, and the store is not read.
-  let loaded = null; // the bytes the game's load reads
+  // another tab's save loaded. Played again, a load gives what it gave
+  // then, and the store is not read.
   const fileSize = async (name, longest = Infinity) => {
     const then = page.inPlay.loadAgain();
     if (then) {

@@ -100,10 +100,14 @@ const pageInPlay = (page) => {
     keeping = true;
     keep(true);
   };
-  // The stored game taken up in this tab, to be played again.
+  // The stored game taken up in this tab, to be played again; one gone
+  // meanwhile (another tab's game has ended) leaves a game begun anew.
   const takeUp = () => {
     const record = read();
-    if (!record) return;
+    if (!record) {
+      begin();
+      return;
+    }
     ({ keys, files, turned } = record);
     keeping = true;
     keep(true);
@@ -138,9 +142,7 @@ const pageInPlay = (page) => {
     forget: () => {
       if (keeping) forgetStored();
       keeping = false;
-      keys = '';
     },
-    replaying: () => again !== null,
     // The first wait of the player's own: the replay is over.
     live: () => {
       if (again) page.hooks.replayed = performance.now() - again.since;

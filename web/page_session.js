@@ -74,7 +74,6 @@ const pageSession = (page) => {
   const resume = async () => {
     loading = false;
     endEarly();
-    page.language.tellProgram();
     await ready();
     inPlay.takeUp();
     inPlay.playAgain();
