@@ -361,12 +361,9 @@ test('A save the earlier page kept is found after the update', { timeout: kTestT
       transaction.onerror = () => reject(transaction.error);
     };
   }), contents);
-  // Reloaded, the page goes on with the game in play; a new game loads the save.
   await page.reload();
-  await page.waitForFunction(() => window.vornula && vornula.waiting);
-  await page.evaluate(() => { vornula.screens = []; });
-  await page.click('#uusi');
-  await idle(page, 1);
+  await page.waitForFunction(() => vornula.screenText.includes('Paina jotakin'));
+  await start(page);
   sameScreens(await play(page, keysOf('2-loaded')), screensOf('2-loaded'), true);
   await page.close();
 }));
