@@ -220,7 +220,12 @@ test('The language switch shows the screen again in the other language at once, 
     return now;
   };
   wait = await switched(english);
-  assert.notEqual(wait.text, finnish[39]);
+  // Reloaded in English, the game goes on in English (its screens so far
+  // kept by the test across the reload).
+  const before = await screens(page);
+  await reloaded(page);
+  wait = await goesOn(page, wait.text, 'reloaded in English');
+  await page.evaluate((shown) => { vornula.screens = shown; }, before);
   wait = await type(page, keys.slice(40, 45), wait);
   wait = await switched(finnish);
   wait = await type(page, keys.slice(45, 50), wait);
