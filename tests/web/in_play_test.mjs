@@ -228,7 +228,7 @@ test('The language switch shows the screen again in the other language at once, 
   await page.evaluate((shown) => { vornula.screens = shown; }, before);
   wait = await type(page, keys.slice(40, 45), wait);
   wait = await switched(finnish);
-  wait = await type(page, keys.slice(45, 50), wait);
+  await type(page, keys.slice(45, 50), wait);
   const shown = await screens(page);
   assert.deepEqual(shown.slice(-5), finnish.slice(shown.length - 5, shown.length), 'played on in Finnish');
   assert.deepEqual(shown.slice(-10, -5), english.slice(shown.length - 10, shown.length - 5), 'played on in English');
