@@ -18,6 +18,8 @@
   'Tuo tallennus': 'Import save',
   'Tuo tallennus tiedostosta': 'Import a save from a file',
   'Pelaa uudelleen': 'Play again',
+  'Uusi peli': 'New game',
+  'Toinen välilehti jatkaa nyt tätä peliä: tämän välilehden peliä ei enää säilytetä.': 'Another tab has taken over this game: the game in this tab is no longer kept.',
   'Näppäimet': 'Keys',
   'Peli alkaa, kun se on latautunut.': 'The game starts as soon as it has loaded.',
   'Selain ei salli tallentamista: tallennus katoaa, kun suljet sivun.': 'Your browser blocks this page’s storage, so a save is lost when you close the page.',

@@ -194,17 +194,17 @@ test('The keyboard leaves the game and comes back; every control is reachable; a
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
   assert.equal(await focused(), 'ruutu', 'the game has the focus');
   const order = [];
-  for (let i = 0; i < 6; ++i) {
+  for (let i = 0; i < 7; ++i) {
     await page.keyboard.press('Tab');
     order.push(await focused());
   }
-  assert.deepEqual(order, ['aani', 'koko', 'kieli', 'vie', 'tuonappi', 'SUMMARY']);
+  assert.deepEqual(order, ['aani', 'koko', 'kieli', 'vie', 'tuonappi', 'uusi', 'SUMMARY']);
   const back = async () => {
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
   };
-  for (let i = 0; i < 6; ++i) await back();
+  for (let i = 0; i < 7; ++i) await back();
   assert.equal(await focused(), 'ruutu', 'Shift+Tab comes back to the game');
   assert.equal(await page.evaluate(() => vornula.waits), wait.waits, 'Tab is no key of the game');
   // A key on a control is the control's: Enter on the sound button turns it.
@@ -453,10 +453,14 @@ test('The site under a path of its own, installable, plays both games offline', 
       await page.evaluate(() => { vornula.screens = []; });
       await press(page, ' ');
       const keys = keysOf(play).slice(0, 12);
-      await type(page, keys);
+      const left = await type(page, keys);
       const shown = await page.evaluate(() => vornula.screens);
       assert.ok(shown.length >= 4, `${game} offline: played on`);
       assert.deepEqual(shown, screensOf(play).slice(0, shown.length), `${game} offline`);
+      // Reopened offline, the game goes on where it was.
+      await page.reload();
+      await page.waitForFunction(() => window.vornula && vornula.waiting);
+      assert.equal(await page.evaluate(() => vornula.screenText), left.text, `${game} reopened offline`);
       await page.close();
     }
   } finally {
