@@ -18,6 +18,8 @@
   'Tuo tallennus': 'Import save',
   'Tuo tallennus tiedostosta': 'Import a save from a file',
   'Pelaa uudelleen': 'Play again',
+  'Kyllä': 'Yes',
+  'Ei': 'No',
   'Näppäimet': 'Keys',
   'Viesti suljettu.': 'Message closed.',
   'Peli alkaa, kun se on latautunut.': 'The game starts as soon as it has loaded.',

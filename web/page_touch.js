@@ -1,7 +1,7 @@
 // The touch screen's keys: while the game reads a line a tap on the
 // screen focuses a field over it, and what the field would receive
 // becomes keys instead; the bar of keys under the screen and the reading
-// view's options are keys of their own.
+// view's targets are keys of their own.
 const pageTouch = (page) => {
   const { $, screenBox, touchKeys } = page.shared;
   const keys = page.keys;
@@ -53,7 +53,7 @@ const pageTouch = (page) => {
   });
   // The bar of keys under the screen on a touch screen: a tap is the key,
   // and the focus stays where it was, so no system keyboard opens.
-  // The reading view's options are keys the same way.
+  // The reading view's targets are keys the same way.
   const tapKey = (e) => {
     const key = keyOf(e);
     if (!key) return;
