@@ -18,6 +18,7 @@
   'Tuo tallennus': 'Import save',
   'Tuo tallennus tiedostosta': 'Import a save from a file',
   'Pelaa uudelleen': 'Play again',
+  'Lopetetaanko?': 'Quit?',
   'Kyllä': 'Yes',
   'Ei': 'No',
   'Näppäimet': 'Keys',

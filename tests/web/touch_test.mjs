@@ -1,14 +1,14 @@
 // A phone's player by touch alone: what each wait takes, read from its
 // screen; both games won in both languages with a tap for every key (the
 // name typed on the phone's keyboard), the second saved and loaded; a
-// message's wait, where only its continue button and its text go on.
-// Run by run-browser-case.sh, a case a test.
+// message's wait, where only its continue button and its text go on; and
+// q, which asks first. Run by run-browser-case.sh, a case a test.
 import { before } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { nativeSide, puppeteerIn, siteAndChromium, test, untilKeyWait } from './page_harness.mjs';
+import { nativeSide, pressKey, puppeteerIn, siteAndChromium, test, untilKeyWait } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000;
@@ -193,5 +193,40 @@ test('A message or a question waits: the options disabled; the message\'s button
   assert.deepEqual([asked, (await targets(page)).options], ['Kyllä Ei', 'a- b- c-'], 'a question: its answers, the options disabled');
   wait = await tapKeys(page, 'n\n', wait, 'no save');
   assert.deepEqual((await targets(page)).options, 'a+ b+ c+');
+  await page.close();
+});
+
+// ---- q -------------------------------------------------------------------------
+test('q by touch asks first: No goes on, Yes quits; the keyboard\'s q quits at once', { timeout: kTestTimeout }, async () => {
+  for (const language of ['Finnish', 'English']) {
+    const page = await open(`${site}vornula1.html${language === 'English' ? '?lang=en' : ''}`);
+    let wait = await tapKeys(page, '\n\nV\n', await tapToStart(page), 'to the first place');
+    const question = () => page.evaluate(() => {
+      const dialog = document.getElementById('lopetus');
+      return dialog.open && [...dialog.querySelectorAll('p, button')].map((e) => e.textContent).join(' ');
+    });
+    const asked = language === 'Finnish' ? 'Lopetetaanko? Kyllä Ei' : 'Quit? Yes No';
+    await tapFor(page, 'q', 'q');
+    assert.equal(await question(), asked, `${language}: q asks`);
+    const before = await settled(page);
+    await page.tap('#jatka');
+    assert.equal(await question(), false, 'No closes the question');
+    assert.deepEqual(await settled(page), before, 'and the game goes on where it was');
+    await tapFor(page, 'q', 'q again');
+    await page.tap('#lopeta');
+    wait = await nextWait(page, wait.waits, 'Yes');
+    assert.ok(wait.ended, 'Yes quits');
+    await page.close();
+  }
+  // The keyboard's q asks nothing.
+  const page = await open(`${site}vornula1.html`);
+  await pressKey(page.cdp, ' ');
+  let wait = await untilKeyWait(page, -1);
+  for (const k of '\n\nV\nq') {
+    await pressKey(page.cdp, k);
+    wait = await untilKeyWait(page, wait.waits);
+  }
+  assert.ok(wait.ended, 'the keyboard\'s q quits');
+  assert.equal(await page.$eval('#lopetus', (d) => d.open), false);
   await page.close();
 });
