@@ -35,7 +35,7 @@
   'Tuonti epäonnistui: selain ei säilyttänyt tallennusta.': 'Import failed: the browser did not keep the save.',
   'Tuonti epäonnistui: tiedostoa ei voi lukea.': 'Import failed: the file cannot be read.',
   'Tallennus tuotu: lataa se pelissä (l, sitten y).': 'Save imported: load it in the game (l, then y).',
-  help: '<table>'
+  help: '<table class="nappaimet">'
     + '<tr><td><kbd>a</kbd>, <kbd>b</kbd>, <kbd>c</kbd>, …</td><td>the place’s options (lower-case letters)</td></tr>'
     + '<tr><td><kbd>p</kbd></td><td>pick up an item you have noticed</td></tr>'
     + '<tr><td><kbd>i</kbd></td><td>your items: an item’s letter opens its menu, Enter goes back</td></tr>'
@@ -44,5 +44,15 @@
     + '<tr><td><kbd>q</kbd></td><td>quit</td></tr>'
     + '<tr><td><kbd>Enter</kbd></td><td>go on where the game waits for Enter</td></tr>'
     + '<tr><td><kbd>Tab</kbd></td><td>to the page’s buttons and back to the game</td></tr>'
+    + '</table><table class="napautukset">'
+    + '<tr><td>an option</td><td>tap it to choose it; in your items, an item’s row opens its menu</td></tr>'
+    + '<tr><td>PRESS ENTER</td><td>tap it or the text to go on</td></tr>'
+    + '<tr><td>Yes / No</td><td>answer the game’s question</td></tr>'
+    + '<tr><td><kbd>p</kbd></td><td>pick up an item you have noticed</td></tr>'
+    + '<tr><td><kbd>i</kbd></td><td>your items</td></tr>'
+    + '<tr><td><kbd>s</kbd></td><td>sound off / on</td></tr>'
+    + '<tr><td><kbd>t</kbd> / <kbd>l</kbd></td><td>save / load the game (Vornula 2)</td></tr>'
+    + '<tr><td><kbd>q</kbd></td><td>quit (you are asked first)</td></tr>'
+    + '<tr><td><kbd>Enter</kbd></td><td>go on, leave your items, end your name</td></tr>'
     + '</table>',
 };

@@ -230,3 +230,25 @@ test('q by touch asks first: No goes on, Yes quits; the keyboard\'s q quits at o
   assert.equal(await page.$eval('#lopetus', (d) => d.open), false);
   await page.close();
 });
+
+// ---- The key help ----------------------------------------------------------------
+test('The key help on a phone speaks of taps and stays clear of the controls', { timeout: kTestTimeout }, async () => {
+  for (const [game, language, tap] of [['vornula1', '', /napauta/], ['vornula2', '', /napauta/], ['vornula2', '?lang=en', /\btap\b/]]) {
+    const page = await open(`${site}${game}.html${language}`);
+    // The second game's save buttons come once its store is open.
+    if (game === 'vornula2') await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
+    await page.tap('summary');
+    const look = await page.evaluate(() => {
+      const help = document.querySelector('details').getBoundingClientRect();
+      const above = [...document.querySelectorAll('#kehys button, #kehys [data-row]')].filter((e) => e.offsetParent)
+        .map((e) => e.getBoundingClientRect()).reduce((bottom, r) => Math.max(bottom, r.bottom), 0);
+      return { top: help.top, bottom: help.bottom, above, height: innerHeight, text: document.getElementById('ohje').innerText };
+    });
+    const where = `${game}${language}`;
+    assert.ok(look.top >= look.above - 0.5, `${where}: the help (from ${look.top} px) is under the controls (to ${look.above} px)`);
+    assert.ok(look.bottom <= look.height + 0.5, `${where}: the help ends in sight`);
+    assert.match(look.text, tap, `${where}: the help speaks of taps`);
+    assert.doesNotMatch(look.text, /Tab|vahvista|confirm/, `${where}: and not of keys a phone has not`);
+    await page.close();
+  }
+});
