@@ -2,8 +2,8 @@
 // touch screen can offer a tap for each key: a place's options ("A) …"),
 // an inventory's use letters ("(käytä: K)"), a question's yes and no
 // ("(Y/N)"), a message's "PAINA ENTER" and the commands the screen lists
-// ("(P) =…", "(T/L) =…"). The game's own texts, in either language, are
-// all it reads: the game tells nothing more.
+// ("(P) =…", "(T/L) =…"). Only the game's own texts are read, in either
+// language, so the games need tell the page nothing of their waits.
 //
 // The wait is
 //   'message'  a message waits for its Enter: any key only closes it, so
@@ -38,7 +38,8 @@ const pageWaitTargets = () => {
       if (kQuestion.test(line)) question = true;
       if (option || item) choices = true;
     });
-    // A question's row stays on the screen under the message that answers it.
+    // A question once answered stays on the screen above the message
+    // that follows: the message is the wait.
     let wait = 'text';
     if (message) wait = 'message';
     else if (question) wait = 'question';
