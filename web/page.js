@@ -37,6 +37,7 @@ Module.page = (() => {
   pageTouch(page);
   page.canvas = pageCanvas(page);
   page.liveRegion = pageLiveRegion(page);
+  page.readingPlace = pageReadingPlace();
   page.views = pageViews(page);
   page.sound = pageSound(page);
   page.session = pageSession(page);

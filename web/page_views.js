@@ -7,13 +7,19 @@ const pageViews = (page) => {
   const { t } = page.language;
   let view = null; // the reading view, where it is shown
   const latest = { text: '', cells: 0 }; // the screen last given, to show it again
+  const readingPlace = page.readingPlace;
+  const showInView = (text, cells) => {
+    if (!view) return;
+    view.show(text, cells);
+    readingPlace.place(text, root.classList.contains('rivi'));
+  };
   const mirror = (text, keyWait, cells) => {
     Object.assign(latest, { text, cells });
     if (keyWait) {
       hooks.screenText = text;
       if (hooks.screens) hooks.screens.push(text);
     }
-    if (view) view.show(text, cells);
+    showInView(text, cells);
     page.liveRegion.hear(text, keyWait);
   };
   // The line as it is typed: the screen as it is, and the reading view
@@ -21,7 +27,7 @@ const pageViews = (page) => {
   const typed = (text, cells) => {
     hooks.screenText = text;
     Object.assign(latest, { text, cells });
-    if (view) view.show(text, cells);
+    showInView(text, cells);
   };
   // The screen was given before its wait: the reading view, which keeps a
   // typed line in sight and reads any other screen from its top, shows it
@@ -29,7 +35,7 @@ const pageViews = (page) => {
   const readsLine = (line) => {
     if (root.classList.contains('rivi') === line) return;
     root.classList.toggle('rivi', line);
-    if (view) view.show(latest.text, latest.cells);
+    showInView(latest.text, latest.cells);
   };
 
   // How the phone is held, told by the page's size: upright when it is
@@ -54,12 +60,15 @@ const pageViews = (page) => {
     viewButton.setAttribute('aria-pressed', String(!reading));
     if (reading && !view) {
       part('reading_view').then((make) => {
-        view = view || make({ box: screenBox, t, heap: () => HEAPU8 });
+        if (!view) {
+          view = make({ box: screenBox, t, heap: () => HEAPU8 });
+          readingPlace.follow($('luku'));
+        }
         layout();
       }).catch(() => {});
     }
     if (view) view.active = reading;
-    if (reading && view) view.show(latest.text, latest.cells);
+    if (reading) showInView(latest.text, latest.cells);
   };
   const togglePcScreen = () => {
     pcScreen = !pcScreen;

@@ -49,8 +49,9 @@
     while (kept.length && kept[kept.length - 1].ch === ' ') kept.pop();
     return kDrawing.test(kept.map((c) => c.ch).join('')) ? null : kept;
   };
-  // The row as spans of its colours, in `into`.
-  const paint = (into, kept) => {
+  // The row as spans of its colours, in `into`, which is named by the
+  // row's number on the screen.
+  const paint = (into, kept, row) => {
     for (let from = 0; from < kept.length;) {
       const { fg } = kept[from];
       let to = from;
@@ -60,7 +61,7 @@
       into.append(span);
       from = to;
     }
-    into.dataset.row = '';
+    into.dataset.row = row;
     return into;
   };
 
@@ -80,26 +81,22 @@
         const line = kept.map((c) => c.ch).join('');
         const option = kOption.exec(line);
         if (option) {
-          out.append(paint(element('button', { type: 'button', className: 'valinta' }), kept));
+          out.append(paint(element('button', { type: 'button', className: 'valinta' }), kept, i));
           out.lastChild.dataset.key = option[1].toLowerCase();
           paragraph = null;
         } else if (kPanel.test(line)) {
           if (panel) panel.append(' · ');
           else out.append((panel = element('p', { className: 'paneeli' })));
-          panel.append(paint(element('span'), kept));
+          panel.append(paint(element('span'), kept, i));
           paragraph = null;
         } else {
           if (paragraph) paragraph.append(last >= kWrapped ? ' ' : element('br'));
           else out.append((paragraph = element('p')));
-          paragraph.append(paint(element('span'), kept));
+          paragraph.append(paint(element('span'), kept, i));
           last = row.length;
         }
       });
-      view.replaceChildren(out);
-      // While the name is typed its line stays in sight above the
-      // keyboard; a new screen is read from its top.
-      if (document.documentElement.classList.contains('rivi') && view.lastChild) view.lastChild.scrollIntoView({ block: 'nearest' });
-      else view.scrollTop = 0;
+      view.replaceChildren(out); // the page places the reader in it
     },
   };
   return shown;

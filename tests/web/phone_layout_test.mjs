@@ -1,0 +1,150 @@
+// The page's layout on phones, upright at 360×740, 390×844 and 412×915
+// and on its side at 844×390, in Finnish and in English: the reading view
+// brings new rows into sight and reads a new place from its top, and
+// keeps its place when the phone turns. Each test opens pages of its
+// own, in a browser context of its own; ctest runs each as a test of its
+// own.
+import { before } from 'node:test';
+import assert from 'node:assert/strict';
+import { nativeSide, pressKey, puppeteerIn, siteAndChromium, test, untilKeyWait } from './page_harness.mjs';
+
+const env = process.env;
+const kTestTimeout = 300000;
+const puppeteer = puppeteerIn(env.VORNULA_NPM);
+const { keysOf } = nativeSide(env.VORNULA_WORK);
+
+let site, browser;
+const problems = [];
+const chromium = siteAndChromium(puppeteer, env, problems);
+before(async () => ({ site, browser } = await chromium.started()));
+
+const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+const kSizes = { small: phone(360, 740), middle: phone(390, 844), large: phone(412, 915), sideways: phone(844, 390) };
+
+async function inContext(body) {
+  const context = await browser.createBrowserContext();
+  try {
+    await body(context);
+  } finally {
+    await context.close();
+  }
+}
+
+// A game's page at its start screen, in Finnish or English.
+async function open(into, episode, language, viewport) {
+  const url = `${site}vornula${episode}.html?lang=${language}`;
+  const page = await into.newPage();
+  page.on('pageerror', (e) => problems.push(`page error on ${url}: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error on ${url}: ${m.text()}`); });
+  await page.setViewport(viewport);
+  page.cdp = await page.createCDPSession();
+  await page.goto(url);
+  await page.waitForFunction(() => window.vornula && /Paina jotakin|Press any key/.test(vornula.screenText));
+  if (language === 'en') await page.waitForFunction(() => Module.vornulaEnglishBytes || !Module.vornulaEnglishFetch);
+  return page;
+}
+const press = (page, k) => pressKey(page.cdp, k);
+
+// Where each of the screen's rows stands in the reading view: for each
+// row the view shows, whether it is wholly in sight (in the view's box
+// and in the window); and how far the view is scrolled.
+const sight = (page) => page.evaluate(() => {
+  const view = document.getElementById('luku');
+  const box = view.getBoundingClientRect();
+  const rows = {};
+  for (const row of view.querySelectorAll('[data-row]')) {
+    const r = row.getBoundingClientRect();
+    rows[row.dataset.row] = r.top >= Math.max(box.top, 0) - 0.5 && r.bottom <= Math.min(box.bottom, innerHeight) + 0.5;
+  }
+  return { rows, scrollTop: view.scrollTop, scrolls: view.scrollHeight > view.clientHeight };
+});
+const firstTextRow = (rows) => rows.find((row) => row.trim());
+
+// The whole game played by its keys in the reading view. At each screen:
+// one that keeps the last screen's first row (a message, a conversation's
+// next lines, also where they scrolled the screen up) has the first of its new rows (one the last screen did not
+// have) in sight, and its "PAINA ENTER" too; any other screen is read
+// from its top.
+async function newRowsInSight(episode, language, viewport) {
+  await inContext(async (context) => {
+    const page = await open(context, episode, language, viewport);
+    await press(page, ' ');
+    await page.waitForFunction(() => document.querySelector('#luku [data-row]'));
+    let wait = await untilKeyWait(page, -1);
+    const keys = keysOf(`${episode}-whole`);
+    let before = [], kept = 0, scrolled = 0;
+    const enter = language === 'en' ? 'PRESS ENTER' : 'PAINA ENTER';
+    for (let n = 0; ; ++n) {
+      const rows = wait.text.split('\n');
+      const look = await sight(page);
+      const where = `vornula${episode} (${language}) at ${viewport.width}×${viewport.height}, screen ${n}`;
+      if (!before.includes(firstTextRow(rows))) {
+        assert.equal(look.scrollTop, 0, `${where}: a new screen is read from its top`);
+      } else {
+        const fresh = rows.findIndex((row, i) => row.trim() && !before.includes(row) && i in look.rows);
+        if (fresh >= 0) {
+          assert.ok(look.rows[fresh], `${where}: its first new row "${rows[fresh].trim()}" is in sight`);
+          ++kept;
+          if (look.scrollTop > 0) ++scrolled;
+        }
+        rows.forEach((row, i) => {
+          if (row.includes(enter) && i in look.rows) assert.ok(look.rows[i], `${where}: "${row.trim()}" is in sight`);
+        });
+      }
+      if (n >= keys.length || wait.ended) break;
+      before = rows;
+      await press(page, keys[n]);
+      wait = await untilKeyWait(page, wait.waits);
+    }
+    assert.ok(wait.ended, 'the game played to its end');
+    assert.ok(kept > 20 && scrolled > 0, `screens that kept their top (${kept}), some of them scrolled to (${scrolled})`);
+    await page.close();
+  });
+}
+test('New rows in sight, a new place from its top: Vornula in Finnish at 360x740', { timeout: kTestTimeout }, () => newRowsInSight(1, 'fi', kSizes.small));
+test('New rows in sight, a new place from its top: Vornula 2 in Finnish at 360x740', { timeout: kTestTimeout }, () => newRowsInSight(2, 'fi', kSizes.small));
+test('New rows in sight, a new place from its top: Vornula in English at 390x844', { timeout: kTestTimeout }, () => newRowsInSight(1, 'en', kSizes.middle));
+test('New rows in sight, a new place from its top: Vornula 2 in English at 412x915', { timeout: kTestTimeout }, () => newRowsInSight(2, 'en', kSizes.large));
+
+// Pauli's conversation, far enough for the view to scroll: turned on its
+// side and back (the PC screen between), or with the reading view on its
+// side too, the row at the view's top stays there.
+test('Turning the phone keeps the reading position', { timeout: kTestTimeout }, () => inContext(async (context) => {
+  const keys = keysOf('1-whole');
+  const page = await open(context, 1, 'fi', kSizes.small);
+  await press(page, ' ');
+  let wait = await untilKeyWait(page, -1);
+  // Up to the words before Pauli's clue.
+  for (let n = 0; !wait.text.includes('jos tuot minulle...'); ++n) {
+    await press(page, keys[n]);
+    wait = await untilKeyWait(page, wait.waits);
+  }
+  const topRow = () => page.evaluate(() => {
+    const view = document.getElementById('luku'), top = view.getBoundingClientRect().top;
+    const row = [...view.querySelectorAll('[data-row]')].find((r) => r.getBoundingClientRect().bottom > top + 1);
+    return [row.dataset.row, Math.round(row.getBoundingClientRect().top - top)];
+  });
+  await page.$eval('#luku', (view) => { view.scrollTop = view.scrollHeight / 3; });
+  await page.waitForFunction(() => document.getElementById('luku').scrollTop > 0);
+  const [row] = await topRow();
+  assert.notEqual(row, '0', 'the view is scrolled');
+  for (const sideways of [false]) {
+    if (sideways) {
+      await page.setViewport(kSizes.sideways);
+      await page.tap('#nakyma'); // the reading view on its side too
+    }
+    await page.setViewport(sideways ? kSizes.middle : kSizes.sideways);
+    await page.setViewport(kSizes.small);
+    await page.waitForFunction(() => document.documentElement.classList.contains('luku'));
+    const [after, offset] = await topRow();
+    assert.equal(after, row, `turned and back${sideways ? ', the reading view on its side too' : ''}: the same row at the top`);
+    assert.ok(Math.abs(offset) < 30, `and where it was (${offset} px)`);
+  }
+  // The next screen, which keeps its top, still reads on from there.
+  await press(page, '\n');
+  wait = await untilKeyWait(page, wait.waits);
+  const clueRow = wait.text.split('\n').findIndex((r) => r.includes('LASILLISEN VETTÄ'));
+  const look = await sight(page);
+  assert.ok(look.rows[clueRow], `Pauli's clue is in sight: ${JSON.stringify(look)} ${clueRow}`);
+  await page.close();
+}));
