@@ -12,14 +12,21 @@ const pageControls = (page) => {
   $('koko').addEventListener('click', () => {
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     else if (frame.requestFullscreen) frame.requestFullscreen().catch(() => {});
+    page.views.toggleMenu(false);
     backToGame();
   });
   document.addEventListener('fullscreenchange', page.canvas.fit);
   // A browser without full screen for pages (an iPhone's) shows no button for it.
   if (!frame.requestFullscreen) $('koko').hidden = true;
+  // A phone's menu holds the controls in the game's place; a control that
+  // shows the game (the view, full screen) closes it.
+  $('valikko').addEventListener('click', () => {
+    page.views.toggleMenu();
+    backToGame();
+  });
   $('nakyma').addEventListener('click', () => {
     page.views.togglePcScreen();
-    page.canvas.fit();
+    page.views.toggleMenu(false);
     backToGame();
   });
   $('kieli').addEventListener('click', async () => {

@@ -8,6 +8,8 @@
   'Pelin näppäimistö': 'The game’s keyboard',
   'Käännä puhelin vaakaan, niin ruutu näkyy suurempana.': 'Turn the phone on its side for a larger screen.',
   'Pelin näppäimet': 'The game’s keys',
+  'Valikko': 'Menu',
+  'Takaisin peliin': 'Back to the game',
   'Äänet: päällä': 'Sound: on',
   'Äänet: pois': 'Sound: off',
   'Koko näyttö': 'Full screen',

@@ -42,19 +42,26 @@ const pageViews = (page) => {
   // narrow and taller than wide, and still upright while the system
   // keyboard is up for the name and takes half the height (the width
   // stays); on its side when it is low. Upright, the reading view shows
-  // the screen as text unless the player chose the PC screen.
-  let upright = false, lastWidth = 0;
-  const kReadingView = 'vornula-nakyma';
+  // the screen as text unless the player chose the PC screen; on its side
+  // the PC screen, unless the player chose the reading view there too.
+  let upright = false, sideways = false, lastWidth = 0;
+  const kReadingView = 'vornula-nakyma', kSidewaysView = 'vornula-nakyma-vaaka';
   let pcScreen = remembered(kReadingView) === 'pc';
-  const viewButton = $('nakyma');
+  let readingSideways = remembered(kSidewaysView) === 'luku';
+  let menuOpen = false; // a phone's menu: the page's controls in the game's place
+  const viewButton = $('nakyma'), menuButton = $('valikko');
   const layout = () => {
     const w = innerWidth, h = innerHeight;
     const typing = document.activeElement === touchKeys && w === lastWidth;
     upright = touchScreen && w < 720 && (h >= w || (typing && upright));
+    sideways = touchScreen && !upright && h <= 500;
     lastWidth = w;
     root.classList.toggle('pysty', upright);
-    root.classList.toggle('vaaka', touchScreen && !upright && h <= 500);
-    const reading = upright && !pcScreen;
+    root.classList.toggle('vaaka', sideways);
+    root.classList.toggle('valikossa', menuOpen && (upright || sideways));
+    menuButton.textContent = t(menuOpen ? 'Takaisin peliin' : 'Valikko');
+    menuButton.setAttribute('aria-expanded', String(menuOpen));
+    const reading = upright ? !pcScreen : sideways && readingSideways;
     root.classList.toggle('luku', reading);
     viewButton.textContent = t(reading ? 'PC-ruutu' : 'Lukunäkymä');
     viewButton.setAttribute('aria-pressed', String(!reading));
@@ -70,11 +77,22 @@ const pageViews = (page) => {
     if (view) view.active = reading;
     if (reading) showInView(latest.text, latest.cells);
   };
+  // The view chosen for the way the phone is held now.
   const togglePcScreen = () => {
-    pcScreen = !pcScreen;
-    remembered(kReadingView, pcScreen ? 'pc' : 'luku');
+    if (upright) {
+      pcScreen = !pcScreen;
+      remembered(kReadingView, pcScreen ? 'pc' : 'luku');
+    } else {
+      readingSideways = !readingSideways;
+      remembered(kSidewaysView, readingSideways ? 'luku' : 'pc');
+    }
     layout();
   };
+  const toggleMenu = (open = !menuOpen) => {
+    menuOpen = open;
+    layout();
+    page.canvas.fit();
+  };
   window.addEventListener('resize', () => { layout(); page.canvas.fit(); });
-  return { mirror, typed, readsLine, layout, togglePcScreen };
+  return { mirror, typed, readsLine, layout, togglePcScreen, toggleMenu };
 };

@@ -128,9 +128,10 @@ test('Turning the phone keeps the reading position', { timeout: kTestTimeout }, 
   await page.waitForFunction(() => document.getElementById('luku').scrollTop > 0);
   const [row] = await topRow();
   assert.notEqual(row, '0', 'the view is scrolled');
-  for (const sideways of [false]) {
+  for (const sideways of [false, true]) {
     if (sideways) {
       await page.setViewport(kSizes.sideways);
+      await page.tap('#valikko');
       await page.tap('#nakyma'); // the reading view on its side too
     }
     await page.setViewport(sideways ? kSizes.middle : kSizes.sideways);
@@ -148,3 +149,72 @@ test('Turning the phone keeps the reading position', { timeout: kTestTimeout }, 
   assert.ok(look.rows[clueRow], `Pauli's clue is in sight: ${JSON.stringify(look)} ${clueRow}`);
   await page.close();
 }));
+
+// ---- The page's controls -----------------------------------------------------
+// What of the page is shown: each control's box, and the game's.
+const boxes = (page) => page.evaluate(() => {
+  const box = (e) => { const r = e.getBoundingClientRect(); return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height }; };
+  const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+  const controls = {};
+  for (const e of document.querySelectorAll('button, summary, a, input:not([type=file])')) {
+    if (shown(e) && !e.closest('#luku') && e.id !== 'nappaimisto') controls[e.id || e.textContent] = box(e);
+  }
+  const of = (id) => (shown(document.getElementById(id)) ? box(document.getElementById(id)) : null);
+  return { controls, game: of('ruutu'), bar: of('nappainrivi'), row: of('ohjaimet'), help: of('ohje'), canvas: of('kuva'), height: innerHeight, width: innerWidth };
+});
+const inSight = (b, look) => b.top >= -0.5 && b.left >= -0.5 && b.bottom <= look.height + 0.5 && b.right <= look.width + 0.5;
+const overlap = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+// Every control shown is at least 44 px each way, where a thumb can press it.
+function thumbSized(look, where) {
+  for (const [name, b] of Object.entries(look.controls)) {
+    assert.ok(b.width >= 44 && b.height >= 44, `${where}: "${name}" is ${b.width}×${b.height} px`);
+  }
+}
+const kPageControls = ['aani', 'kieli', 'nakyma', 'vie', 'tuonappi'];
+
+test('Upright the page\'s controls fold behind one menu button: the game has the height, the open key help fits', { timeout: kTestTimeout }, () => inContext(async (context) => {
+  for (const size of [kSizes.small, kSizes.middle, kSizes.large]) for (const language of ['fi', 'en']) {
+    const where = `${size.width}x${size.height} (${language})`;
+    const page = await open(context, 2, language, size);
+    await page.waitForFunction(() => !document.getElementById('tallennus').hidden && document.getElementById('luku'));
+    const folded = await boxes(page);
+    assert.deepEqual(kPageControls.filter((id) => folded.controls[id]), [], `${where}: the controls folded`);
+    assert.ok(folded.controls.valikko && inSight(folded.controls.valikko, folded), `${where}: the menu button in sight`);
+    assert.ok(folded.row.height <= 60, `${where}: the menu's row is ${folded.row.height} px`);
+    assert.ok(folded.game.height + folded.bar.height + folded.row.height >= size.height - 1, `${where}: the game and its keys have the rest`);
+    thumbSized(folded, where);
+    assert.ok(parseFloat(await page.$eval('#nappaimisto', (f) => getComputedStyle(f).fontSize)) >= 16, `${where}: the name field at 16 px, which a phone does not zoom`);
+
+    await page.tap('#valikko');
+    await page.tap('summary');
+    const opened = await boxes(page);
+    assert.equal(opened.game, null, `${where}: the menu in the game's place`);
+    for (const id of [...kPageControls, 'valikko']) assert.ok(opened.controls[id] && inSight(opened.controls[id], opened), `${where}: "${id}" in sight`);
+    thumbSized(opened, where);
+    for (const [name, b] of Object.entries(opened.controls)) assert.ok(!overlap(b, opened.help), `${where}: the key help clear of "${name}"`);
+    await page.tap('#valikko');
+    assert.deepEqual((await boxes(page)).game, folded.game, `${where}: the game back as it was`);
+    await page.close();
+  }
+}));
+
+test('On its side: the PC screen\'s rows of 14 px, Enter and the menu in sight, the reading view offered', { timeout: kTestTimeout }, async () => {
+  for (const language of ['fi', 'en']) await inContext(async (context) => {
+    const where = `844x390 (${language})`;
+    const page = await open(context, 2, language, kSizes.sideways);
+    await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
+    const look = await boxes(page);
+    assert.ok(look.canvas.height / 25 >= 14, `${where}: rows of ${look.canvas.height / 25} px`);
+    assert.ok(inSight(look.canvas, look), `${where}: the whole screen, its options too, in sight`);
+    for (const key of ['Enter', 'valikko']) assert.ok(look.controls[key] && inSight(look.controls[key], look), `${where}: "${key}" in sight`);
+    assert.deepEqual(kPageControls.filter((id) => look.controls[id]), [], `${where}: the controls folded`);
+    thumbSized(look, where);
+    await page.tap('#valikko');
+    await page.tap('#nakyma');
+    await page.waitForFunction(() => document.querySelector('#luku [data-row]'));
+    const reading = await boxes(page);
+    assert.ok(reading.game && inSight(reading.game, reading) && inSight(reading.controls.Enter, reading), `${where}: the reading view, Enter beside it`);
+    assert.ok(parseFloat(await page.$eval('#luku span', (s) => getComputedStyle(s).fontSize)) >= 16, `${where}: its text`);
+    await page.close();
+  });
+});
