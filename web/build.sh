@@ -70,7 +70,7 @@ for game in vornula1 vornula2; do
 import re, sys
 html = open(sys.argv[1], encoding="utf-8").read()
 html = re.sub(r"/\*.*?\*/\n?", "", html, flags=re.S)
-html = re.sub(r"^//.*\n", "", html, flags=re.M)
+html = re.sub(r"^[ \t]*//.*\n", "", html, flags=re.M)
 open(sys.argv[2], "w", encoding="utf-8").write(html)
 PY
   # The served script's own names shortened (its properties, which the

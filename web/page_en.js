@@ -4,7 +4,7 @@
 (window.vornulaParts = window.vornulaParts || {}).page_en = {
   'Pelit': 'Games',
   'Peli: näppäimet menevät peliin, Tab vie sivun painikkeisiin': 'Game: keys go to the game, Tab leads to the page’s buttons',
-  'Peli latautuu': 'The game is loading',
+  'Ladataan…': 'Loading…',
   'Pelin näppäimistö': 'The game’s keyboard',
   'Käännä puhelin vaakaan, niin ruutu näkyy suurempana.': 'Turn the phone on its side for a larger screen.',
   'Pelin näppäimet': 'The game’s keys',

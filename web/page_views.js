@@ -2,7 +2,7 @@
 // upright the reading view, which shows the screen as text; and the
 // screen's text, for the reading view, the live region and the tests.
 const pageViews = (page) => {
-  const { $, root, screenBox, touchKeys, touchScreen, remembered, part } = page.shared;
+  const { $, root, screenBox, touchKeys, part } = page.shared;
   const hooks = page.hooks;
   const { t } = page.language;
   let view = null; // the reading view, where it is shown
@@ -38,31 +38,17 @@ const pageViews = (page) => {
     showInView(latest.text, latest.cells);
   };
 
-  // How the phone is held, told by the page's size: upright when it is
-  // narrow and taller than wide, and still upright while the system
-  // keyboard is up for the name and takes half the height (the width
-  // stays); on its side when it is low. Upright, the reading view shows
-  // the screen as text unless the player chose the PC screen; on its side
-  // the PC screen, unless the player chose the reading view there too.
-  let upright = false, sideways = false, lastWidth = 0;
-  const kReadingView = 'vornula-nakyma', kSidewaysView = 'vornula-nakyma-vaaka';
-  let pcScreen = remembered(kReadingView) === 'pc';
-  let readingSideways = remembered(kSidewaysView) === 'luku';
-  let menuOpen = false; // a phone's menu: the page's controls in the game's place
+  // How the phone is held and the view chosen for it, as the page has
+  // shown them from its first paint; and a phone's menu, which shows the
+  // page's controls in the game's place.
+  const first = window.vornulaFirstPaint;
+  let menuOpen = false;
   const viewButton = $('nakyma'), menuButton = $('valikko');
   const layout = () => {
-    const w = innerWidth, h = innerHeight;
-    const typing = document.activeElement === touchKeys && w === lastWidth;
-    upright = touchScreen && w < 720 && (h >= w || (typing && upright));
-    sideways = touchScreen && !upright && h <= 500;
-    lastWidth = w;
-    root.classList.toggle('pysty', upright);
-    root.classList.toggle('vaaka', sideways);
+    const { upright, sideways, reading } = first.hold(document.activeElement === touchKeys);
     root.classList.toggle('valikossa', menuOpen && (upright || sideways));
     menuButton.textContent = t(menuOpen ? 'Takaisin peliin' : 'Valikko');
     menuButton.setAttribute('aria-expanded', String(menuOpen));
-    const reading = upright ? !pcScreen : sideways && readingSideways;
-    root.classList.toggle('luku', reading);
     viewButton.textContent = t(reading ? 'PC-ruutu' : 'Lukunäkymä');
     viewButton.setAttribute('aria-pressed', String(!reading));
     if (reading && !view) {
@@ -77,15 +63,8 @@ const pageViews = (page) => {
     if (view) view.active = reading;
     if (reading) showInView(latest.text, latest.cells);
   };
-  // The view chosen for the way the phone is held now.
   const togglePcScreen = () => {
-    if (upright) {
-      pcScreen = !pcScreen;
-      remembered(kReadingView, pcScreen ? 'pc' : 'luku');
-    } else {
-      readingSideways = !readingSideways;
-      remembered(kSidewaysView, readingSideways ? 'luku' : 'pc');
-    }
+    first.toggleView();
     layout();
   };
   const toggleMenu = (open = !menuOpen) => {

@@ -6,13 +6,10 @@
 // and place number stand on one line. Shading, blocks and frame lines are
 // left out. Loaded by the page only where it is shown.
 (window.vornulaParts = window.vornulaParts || {}).reading_view = ({ box, heap }) => {
-  // How it looks, with the page: only where it is loaded.
+  // How its text looks, with the page: only where it is loaded (the page
+  // lays it out from its first paint).
   const style = document.createElement('style');
   style.textContent = `
-.luku #ruutu { flex: 1 1 auto; align-items: stretch; justify-content: stretch; }
-.luku #kuva, .luku #kaanna { display: none; }
-.luku #nappaimisto { pointer-events: none; height: 1px; top: auto; }
-.luku #luku { display: block; overflow: auto; flex: 1; padding: 0.3rem 0.6rem; font: 17px/1.35 system-ui, sans-serif; overflow-wrap: anywhere; }
 #luku p { margin: 0 0 0.5rem; }
 #luku button { display: block; width: 100%; min-height: 44px; margin: 0 0 0.3rem; text-align: left; white-space: normal; background: #000; }
 /* The phone's keyboard is up for the name and takes half the view: the name's line and Enter stay in sight. */

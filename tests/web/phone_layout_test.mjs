@@ -218,3 +218,60 @@ test('On its side: the PC screen\'s rows of 14 px, Enter and the menu in sight, 
     await page.close();
   });
 });
+
+// ---- Loading ---------------------------------------------------------------------
+// At every frame from the first that shows the game's box until the
+// start screen: the boxes of the game and its keys, the layout's classes,
+// the notice to turn the phone, the loading sign's words and the page's.
+const recordFrames = () => {
+  window.firstFrames = [];
+  window.lookNow = () => {
+    const $ = (id) => document.getElementById(id);
+    const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round).join(' '); };
+    return {
+      game: box($('ruutu')), keys: $('nappainrivi') && box($('nappainrivi')),
+      layout: [...document.documentElement.classList].sort().join(' '), turn: $('kaanna') && getComputedStyle($('kaanna')).display,
+      sign: $('lataus') && $('lataus').textContent, lang: document.documentElement.lang,
+      seen: getComputedStyle(document.body).visibility !== 'hidden',
+      words: [$('valikko'), document.querySelector('summary'), document.querySelector('nav a')].map((e) => e && e.textContent),
+    };
+  };
+  const each = () => {
+    if (document.getElementById('ruutu')) window.firstFrames.push(window.lookNow());
+    if (!(window.vornula && /Paina jotakin|Press any key/.test(vornula.screenText))) requestAnimationFrame(each);
+  };
+  requestAnimationFrame(each);
+};
+test('Loading on a slow line: the final layout from the first paint, the loading sign worded, English at once', { timeout: kTestTimeout }, async () => {
+  for (const [language, viewport, words, sign] of [
+    ['fi', kSizes.small, ['Valikko', 'Näppäimet', 'Pelit'], 'Ladataan…'],
+    ['en', kSizes.middle, ['Menu', 'Keys', 'Games'], 'Loading…'],
+    ['en', kSizes.sideways, ['Menu', 'Keys', 'Games'], 'Loading…'],
+  ]) await inContext(async (context) => {
+    const where = `${viewport.width}x${viewport.height} (${language})`;
+    const page = await context.newPage();
+    await page.setViewport(viewport);
+    await page.evaluateOnNewDocument(recordFrames);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 100, downloadThroughput: 50000, uploadThroughput: 50000 });
+    await page.goto(`${site}vornula2.html?lang=${language}`, { waitUntil: 'domcontentloaded' });
+    await page.waitForFunction(() => window.vornula && /Paina jotakin|Press any key/.test(vornula.screenText) && !document.getElementById('tallennus').hidden, { timeout: 60000 });
+    const frames = await page.evaluate(() => window.firstFrames);
+    const final = await page.evaluate(() => window.lookNow());
+    assert.ok(frames.filter((f) => f.sign && f.seen).length > 2, `${where}: the loading sign was shown (${frames.length} frames)`);
+    // A frame may have the body as far as it has come, unseen; each that
+    // shows it has its final layout and the words in its language.
+    frames.forEach((f, i) => {
+      const at = `${where}, frame ${i} of ${frames.length}`;
+      if (!f.seen) return;
+      assert.deepEqual([f.game, f.keys, f.layout, f.turn], [final.game, final.keys, final.layout, final.turn], `${at}: the final layout`);
+      assert.equal(f.lang, language, at);
+      f.words.forEach((word, n) => assert.ok(word === null || word === words[n], `${at}: "${word}", not "${words[n]}"`));
+      if (f.sign) assert.equal(f.sign, sign, `${at}: the loading sign`);
+    });
+    await page.close();
+  });
+});
+

@@ -336,7 +336,7 @@ test('A slow line: a loading sign until the first frame, and a tap meanwhile sta
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 100, downloadThroughput: 50000, uploadThroughput: 50000 });
   await page.goto(`${site}vornula1.html`, { waitUntil: 'domcontentloaded' });
-  const loading = await page.evaluate(() => [document.getElementById('ruutu').getAttribute('aria-busy'), !!document.querySelector('progress#lataus'), !!window.vornula]);
+  const loading = await page.evaluate(() => [document.getElementById('ruutu').getAttribute('aria-busy'), !!document.querySelector('#lataus progress'), !!window.vornula]);
   assert.deepEqual(loading, ['true', true, false], 'busy, with a progress element, before the program has come');
   await page.tap('#nappainrivi [data-key="Enter"]');
   assert.equal(await notice(page), 'Peli alkaa, kun se on latautunut.', 'the tap is kept, and says so');
