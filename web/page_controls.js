@@ -1,5 +1,6 @@
-// The page's controls beside the game: the sound, full screen, the view
-// and the language. Each hands the keys back to the game.
+// The page's controls beside the game: the sound, full screen, the view,
+// a phone's menu and the language, and the notice line. Each control
+// hands the keys back to the game.
 const pageControls = (page) => {
   const { $, frame } = page.shared;
   const backToGame = () => page.session.backToGame();
@@ -29,6 +30,21 @@ const pageControls = (page) => {
     page.views.toggleMenu(false);
     backToGame();
   });
+  // A notice tells what has just happened: it lasts until the player's
+  // next key for the game, or a while, so it shortens the view no longer.
+  const kNoticeMs = 15000;
+  const notice = $('ilmoitus');
+  let noticeTimer = 0;
+  const clearNotice = () => {
+    clearTimeout(noticeTimer);
+    if (notice.textContent && page.session.playing()) notice.textContent = '';
+  };
+  new MutationObserver(() => {
+    clearTimeout(noticeTimer);
+    if (notice.textContent) noticeTimer = setTimeout(clearNotice, kNoticeMs);
+  }).observe(notice, { childList: true, characterData: true, subtree: true });
+  document.addEventListener('keydown', (e) => { if (!(e.target.closest && e.target.closest('button, a, summary'))) clearNotice(); }, true);
+  for (const keyed of [$('ruutu'), $('nappainrivi')]) keyed.addEventListener('pointerdown', clearNotice, true);
   $('kieli').addEventListener('click', async () => {
     page.language.toggle();
     await page.language.use();

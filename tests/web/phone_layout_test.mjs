@@ -275,3 +275,36 @@ test('Loading on a slow line: the final layout from the first paint, the loading
   });
 });
 
+// ---- Smaller things --------------------------------------------------------------
+test('An imported save\'s notice clears at the next key, and the view has its height again', { timeout: kTestTimeout }, () => inContext(async (context) => {
+  const page = await open(context, 2, 'fi', kSizes.small);
+  await page.waitForFunction(() => !document.getElementById('tallennus').hidden && document.getElementById('luku'));
+  await press(page, ' ');
+  let wait = await untilKeyWait(page, -1);
+  for (const k of '\n\n\n') {
+    await press(page, k);
+    wait = await untilKeyWait(page, wait.waits);
+  }
+  const before = (await boxes(page)).game;
+  await page.tap('#valikko');
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.tap('#tuonappi')]);
+  await chooser.accept([`${env.VORNULA_WORK}/native.sav`]);
+  await page.waitForFunction(() => document.getElementById('ilmoitus').textContent.startsWith('Tallennus tuotu'));
+  await page.tap('#valikko');
+  assert.ok((await boxes(page)).game.height < before.height, 'the notice takes its room');
+  await page.tap('#luku button[data-key="a"]');
+  wait = await untilKeyWait(page, wait.waits);
+  assert.equal(await page.$eval('#ilmoitus', (n) => n.textContent), '', 'the next key clears it');
+  assert.deepEqual((await boxes(page)).game, before, 'the view as tall as before');
+  await page.close();
+}));
+
+test('The index\'s links at least 44 px each way on a touch screen', { timeout: kTestTimeout }, () => inContext(async (context) => {
+  const page = await context.newPage();
+  await page.setViewport(kSizes.small);
+  await page.goto(site);
+  const small = await page.$$eval('a', (links) => links.map((a) => [a.textContent, a.getBoundingClientRect()])
+    .filter(([, r]) => r.width < 44 || r.height < 44).map(([text, r]) => `${text}: ${r.width}×${r.height}`));
+  assert.deepEqual(small, []);
+  await page.close();
+}));
