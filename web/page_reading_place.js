@@ -8,6 +8,8 @@
 const pageReadingPlace = () => {
   let before = null; // the rows the view last showed
   let anchor = null; // the row at the view's top: its number, and how far into it the view begins
+  let placed = null; // where the reader was last placed: the view's size and scroll
+  const sizeOf = (view) => `${view.clientWidth}x${view.clientHeight}`;
   const viewOf = () => document.getElementById('luku');
   const rowsOf = (view) => view.querySelectorAll('[data-row]');
   const seen = (view) => view.clientHeight > 0;
@@ -65,8 +67,11 @@ const pageReadingPlace = () => {
     const view = viewOf();
     if (!view || !seen(view)) return;
     const rows = text.split('\n');
+    // The same screen keeps its anchor, also where the view is too short
+    // for the anchor's row to stand at its top: turned back, it stands there.
+    const same = !typing && before && text === before.join('\n');
     if (typing && view.lastChild) view.lastChild.scrollIntoView({ block: 'nearest' });
-    else if (before && text === before.join('\n')) backToAnchor(view, 0);
+    else if (same) backToAnchor(view, 0);
     else {
       const fresh = newRows(before, rows);
       if (!fresh) view.scrollTop = 0;
@@ -76,9 +81,15 @@ const pageReadingPlace = () => {
       }
     }
     before = typing ? null : rows; // the screen after the line is read from its top
-    keepAnchor(view);
+    if (!same) keepAnchor(view);
+    placed = { size: sizeOf(view), top: view.scrollTop };
   };
-  // The reader's own scrolling moves the anchor; a view hidden keeps it.
-  const follow = (view) => view.addEventListener('scroll', () => keepAnchor(view), { passive: true });
+  // The reader's own scrolling moves the anchor. The placing's own scroll
+  // does not, nor one where the view has another size than it was placed
+  // in (hidden, or turned and not yet placed again): that is the browser's,
+  // fitting the text to it.
+  const follow = (view) => view.addEventListener('scroll', () => {
+    if (placed && sizeOf(view) === placed.size && view.scrollTop !== placed.top) keepAnchor(view);
+  }, { passive: true });
   return { place, follow };
 };

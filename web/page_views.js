@@ -1,6 +1,8 @@
-// The screen as the player sees it: the PC screen, or on a phone held
-// upright the reading view, which shows the screen as text; and the
-// screen's text, for the reading view, the live region and the tests.
+// The screen as the player sees it: the PC screen, or on a phone the
+// reading view, which shows the screen as text (upright unless the player
+// chose the PC screen, on its side where they chose it), with a phone's
+// menu in its place while it is open; and the screen's text, for the
+// reading view, the live region and the tests.
 const pageViews = (page) => {
   const { $, root, screenBox, touchKeys, part } = page.shared;
   const hooks = page.hooks;
@@ -30,8 +32,7 @@ const pageViews = (page) => {
     showInView(text, cells);
   };
   // The screen was given before its wait: the reading view, which keeps a
-  // typed line in sight and reads any other screen from its top, shows it
-  // again where the kind of wait has changed.
+  // typed line in sight, shows it again where the kind of wait has changed.
   const readsLine = (line) => {
     if (root.classList.contains('rivi') === line) return;
     root.classList.toggle('rivi', line);

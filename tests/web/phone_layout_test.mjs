@@ -136,7 +136,9 @@ test('Turning the phone keeps the reading position', { timeout: kTestTimeout }, 
     }
     await page.setViewport(sideways ? kSizes.middle : kSizes.sideways);
     await page.setViewport(kSizes.small);
-    await page.waitForFunction(() => document.documentElement.classList.contains('luku'));
+    // The page's resize handled: the frame after it.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    assert.ok(await page.evaluate(() => document.documentElement.classList.contains('luku')));
     const [after, offset] = await topRow();
     assert.equal(after, row, `turned and back${sideways ? ', the reading view on its side too' : ''}: the same row at the top`);
     assert.ok(Math.abs(offset) < 30, `and where it was (${offset} px)`);
