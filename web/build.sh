@@ -68,13 +68,18 @@ for game in vornula1 vornula2; do
   cp "$programs/$game.wasm" "$site/"
   # The English, fetched when the player chooses it.
   cp "$wasm/episode${game#vornula}/$game.en.catalog" "$site/"
-  # The served page without the comments of its style and its small
-  # script, which are for us and not the player's download.
+  # The served page without the comments of its style, and its inline
+  # scripts shortened by terser: the comments are for us and not the
+  # player's download.
   python3 - "$programs/$game.html" "$site/$game.html" <<'PY'
-import re, sys
+import re, subprocess, sys
 html = open(sys.argv[1], encoding="utf-8").read()
 html = re.sub(r"/\*.*?\*/\n?", "", html, flags=re.S)
-html = re.sub(r"^//.*\n", "", html, flags=re.M)
+def shortened(script):
+    code = subprocess.run(["terser", "--mangle", "--compress"], input=script.group(2),
+                          stdout=subprocess.PIPE, text=True, check=True).stdout
+    return script.group(1) + code + script.group(3)
+html = re.sub(r"(<script>\n)(.*?)(</script>)", shortened, html, flags=re.S)
 open(sys.argv[2], "w", encoding="utf-8").write(html)
 PY
   # The served script's own names shortened (its properties, which the

@@ -1,6 +1,6 @@
-// The page's controls beside the game: the sound, full screen, the view
-// and the language ("Uusi peli" is the session's). Each hands the keys
-// back to the game.
+// The page's controls beside the game: the sound, full screen, the view,
+// a phone's menu and the language, and the notice line ("Uusi peli" is the
+// session's). Each control hands the keys back to the game.
 const pageControls = (page) => {
   const { $, frame } = page.shared;
   const backToGame = () => page.session.backToGame();
@@ -13,16 +13,38 @@ const pageControls = (page) => {
   $('koko').addEventListener('click', () => {
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     else if (frame.requestFullscreen) frame.requestFullscreen().catch(() => {});
+    page.views.toggleMenu(false);
     backToGame();
   });
   document.addEventListener('fullscreenchange', page.canvas.fit);
   // A browser without full screen for pages (an iPhone's) shows no button for it.
   if (!frame.requestFullscreen) $('koko').hidden = true;
-  $('nakyma').addEventListener('click', () => {
-    page.views.togglePcScreen();
-    page.canvas.fit();
+  // A phone's menu holds the controls in the game's place; a control that
+  // shows the game (the view, full screen) closes it.
+  $('valikko').addEventListener('click', () => {
+    page.views.toggleMenu();
     backToGame();
   });
+  $('nakyma').addEventListener('click', () => {
+    page.views.togglePcScreen();
+    page.views.toggleMenu(false);
+    backToGame();
+  });
+  // A notice tells what has just happened: it lasts until the player's
+  // next key for the game, or a while, so it shortens the view no longer.
+  const kNoticeMs = 15000;
+  const notice = $('ilmoitus');
+  let noticeTimer = 0;
+  const clearNotice = () => {
+    clearTimeout(noticeTimer);
+    if (notice.textContent && page.session.playing()) notice.textContent = '';
+  };
+  new MutationObserver(() => {
+    clearTimeout(noticeTimer);
+    if (notice.textContent) noticeTimer = setTimeout(clearNotice, kNoticeMs);
+  }).observe(notice, { childList: true, characterData: true, subtree: true });
+  document.addEventListener('keydown', (e) => { if (!(e.target.closest && e.target.closest('button, a, summary'))) clearNotice(); }, true);
+  for (const keyed of [$('ruutu'), $('nappainrivi')]) keyed.addEventListener('pointerdown', clearNotice, true);
   $('kieli').addEventListener('click', async () => {
     page.language.toggle();
     await page.language.use();

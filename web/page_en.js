@@ -4,10 +4,12 @@
 (window.vornulaParts = window.vornulaParts || {}).page_en = {
   'Pelit': 'Games',
   'Peli: näppäimet menevät peliin, Tab vie sivun painikkeisiin': 'Game: keys go to the game; Tab moves to the page’s buttons',
-  'Peli latautuu': 'The game is loading',
+  'Ladataan…': 'Loading…',
   'Pelin näppäimistö': 'The game’s keyboard',
   'Käännä puhelin vaakaan, niin ruutu näkyy suurempana.': 'Turn the phone on its side for a larger screen.',
   'Pelin näppäimet': 'The game’s keys',
+  'Valikko': 'Menu',
+  'Takaisin peliin': 'Back to the game',
   'Äänet: päällä': 'Sound: on',
   'Äänet: pois': 'Sound: off',
   'Koko näyttö': 'Full screen',

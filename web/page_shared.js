@@ -5,13 +5,7 @@ const pageShared = () => {
   const $ = (id) => document.getElementById(id);
   // What a browser may refuse (a private window): the choice is then
   // this page's only.
-  const remembered = (key, value) => {
-    try {
-      if (value === undefined) return localStorage.getItem(key);
-      localStorage.setItem(key, value);
-    } catch (error) { /* not kept */ }
-    return null;
-  };
+  const remembered = window.vornulaFirstPaint.remembered;
   // The page's parts that only some players need, each its own script
   // beside the page (inlined in the single file): loaded when first wanted.
   const parts = (window.vornulaParts = window.vornulaParts || {});
@@ -28,7 +22,7 @@ const pageShared = () => {
     screenBox: $('ruutu'),
     touchKeys: $('nappaimisto'), // the field a touch screen's keyboard types into
     root: document.documentElement,
-    touchScreen: window.matchMedia('(pointer: coarse)').matches,
+    touchScreen: window.vornulaFirstPaint.touchScreen,
     remembered,
     part,
     notice: (text) => { $('ilmoitus').textContent = text; },

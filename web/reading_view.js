@@ -10,13 +10,10 @@
 // too, while the options wait disabled); the bar under the view keeps
 // only the commands. Loaded by the page only where it is shown.
 (window.vornulaParts = window.vornulaParts || {}).reading_view = ({ box, t, heap, waitTargets }) => {
-  // How it looks, with the page: only where it is loaded.
+  // How its text looks, with the page: only where it is loaded (the page
+  // lays it out from its first paint).
   const style = document.createElement('style');
   style.textContent = `
-.luku #ruutu { flex: 1 1 auto; align-items: stretch; justify-content: stretch; }
-.luku #kuva, .luku #kaanna { display: none; }
-.luku #nappaimisto { pointer-events: none; height: 1px; top: auto; }
-.luku #luku { display: block; overflow: auto; flex: 1; padding: 0.3rem 0.6rem; font: 17px/1.35 system-ui, sans-serif; overflow-wrap: anywhere; }
 #luku p { margin: 0 0 0.5rem; }
 #luku button { display: block; width: 100%; min-height: 44px; margin: 0 0 0.3rem; text-align: left; white-space: normal; background: #000; }
 /* The phone's keyboard is up for the name and takes half the view: the name's line and Enter stay in sight. */
@@ -52,8 +49,9 @@
     while (kept.length && kept[kept.length - 1].ch === ' ') kept.pop();
     return kDrawing.test(kept.map((c) => c.ch).join('')) ? null : kept;
   };
-  // The row as spans of its colours, in `into`, which is the row unless told.
-  const paint = (into, kept, row = true) => {
+  // The row as spans of its colours, in `into`, which is named by the
+  // row's number on the screen unless that is null.
+  const paint = (into, kept, row) => {
     for (let from = 0; from < kept.length;) {
       const { fg } = kept[from];
       let to = from;
@@ -63,14 +61,14 @@
       into.append(span);
       from = to;
     }
-    if (row) into.dataset.row = '';
+    if (row !== null) into.dataset.row = row;
     return into;
   };
   // A message's row, its "PAINA ENTER" (from `from` on) the button that
   // closes the message.
-  const messageRow = (kept, from) => {
-    const row = paint(element('span'), kept.slice(0, from));
-    const button = paint(element('button', { type: 'button', className: 'jatka' }), kept.slice(from), false);
+  const messageRow = (kept, from, i) => {
+    const row = paint(element('span'), kept.slice(0, from), i);
+    const button = paint(element('button', { type: 'button', className: 'jatka' }), kept.slice(from), null);
     button.dataset.key = 'Enter';
     row.append(button);
     return row;
@@ -123,21 +121,21 @@
         const line = kept.map((c) => c.ch).join('');
         const role = rows[i] || {};
         if (role.role === 'option' || role.role === 'item') {
-          out.append(paint(element('button', { type: 'button', className: 'valinta', disabled: closed }), kept));
+          out.append(paint(element('button', { type: 'button', className: 'valinta', disabled: closed }), kept, i));
           out.lastChild.dataset.key = role.key;
           paragraph = null;
         } else if (kPanel.test(line)) {
           if (panel) panel.append(' · ');
           else out.append((panel = element('p', { className: 'paneeli' })));
-          panel.append(paint(element('span'), kept));
+          panel.append(paint(element('span'), kept, i));
           paragraph = null;
         } else {
           if (paragraph) paragraph.append(last >= kWrapped ? ' ' : element('br'));
           else out.append((paragraph = element('p')));
           if (role.role === 'message' && wait === 'message') {
             // The row's "PAINA ENTER" is the button that closes the message.
-            paragraph.append(messageRow(kept, kept.length - role.length));
-          } else paragraph.append(paint(element('span'), kept));
+            paragraph.append(messageRow(kept, kept.length - role.length, i));
+          } else paragraph.append(paint(element('span'), kept, i));
           last = row.length;
           if (role.role === 'question' && wait === 'question') {
             out.append(answers());
@@ -145,17 +143,13 @@
           }
         }
       });
-      view.replaceChildren(out);
+      view.replaceChildren(out); // the page places the reader in it
       // A message, or a page of nothing but text, goes on with a tap
       // anywhere on it; while a line is read, a tap opens the keyboard.
       const typing = document.documentElement.classList.contains('rivi');
       if (keyWait && !typing && (closed || wait === 'text')) view.dataset.key = 'Enter';
       else delete view.dataset.key;
       offerCommands(commands, closed);
-      // While the name is typed its line stays in sight above the
-      // keyboard; a new screen is read from its top.
-      if (typing && view.lastChild) view.lastChild.scrollIntoView({ block: 'nearest' });
-      else view.scrollTop = 0;
     },
   };
   return shown;

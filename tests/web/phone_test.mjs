@@ -133,12 +133,14 @@ test('The reading view only upright on a touch screen; the PC screen on a switch
     await page.close();
   }
   const page = await open(context, `${site}vornula1.html`, { viewport: kUpright });
+  await page.tap('#valikko'); // the page's controls are in the menu
   await page.tap('#nakyma');
   assert.deepEqual(await shows(page), [false, true], 'the switch shows the PC screen');
   assert.ok(Math.abs(await page.$eval('#kuva', (c) => c.getBoundingClientRect().width) - 390) < 1, 'the PC screen fills the width');
   await page.reload();
   await page.waitForFunction(() => window.vornula && vornula.screenText.includes('Paina jotakin'));
   assert.deepEqual(await shows(page), [false, true], 'and it is remembered');
+  await page.tap('#valikko'); // the page's controls are in the menu
   await page.tap('#nakyma');
   await page.waitForFunction(() => document.querySelector('#luku')); // its part loads now
   assert.deepEqual(await shows(page), [true, false]);
@@ -206,12 +208,15 @@ test('A name\'s characters that come without their keys, in both games', { timeo
   });
 });
 
-test('On its side with the key table open: the screen refits, every key is where it shows', { timeout: kTestTimeout }, () => inContext(async (context) => {
+test('On its side with the key table opened in the menu: the screen refits, every key is where it shows', { timeout: kTestTimeout }, () => inContext(async (context) => {
   const page = await open(context, `${site}vornula2.html`, { viewport: phone(844, 390) });
   await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
   const before = await page.$eval('#kuva', (c) => c.getBoundingClientRect().height);
+  await page.tap('#valikko');
   await page.tap('summary');
-  await page.waitForFunction((h) => document.getElementById('kuva').getBoundingClientRect().height < h, {}, before);
+  await page.waitForFunction(() => document.getElementById('kuva').getBoundingClientRect().height === 0);
+  await page.tap('#valikko');
+  await page.waitForFunction((h) => document.getElementById('kuva').getBoundingClientRect().height === h, {}, before);
   const look = await page.evaluate(() => {
     const box = document.getElementById('ruutu').getBoundingClientRect();
     const canvas = document.getElementById('kuva').getBoundingClientRect();
@@ -347,7 +352,7 @@ test('A slow line: a loading sign until the first frame, and a tap meanwhile sta
   assert.equal(await notice(english), 'The game starts as soon as it has loaded.', 'told in English');
   await english.close();
   const page = await slowly(`${site}vornula1.html?lang=fi`);
-  const loading = await page.evaluate(() => [document.getElementById('ruutu').getAttribute('aria-busy'), !!document.querySelector('progress#lataus'), !!window.vornula]);
+  const loading = await page.evaluate(() => [document.getElementById('ruutu').getAttribute('aria-busy'), !!document.querySelector('#lataus progress'), !!window.vornula]);
   assert.deepEqual(loading, ['true', true, false], 'busy, with a progress element, before the program has come');
   await page.tap('#nappainrivi [data-key="Enter"]');
   assert.equal(await notice(page), 'Peli alkaa, kun se on latautunut.', 'the tap is kept, and says so');
@@ -424,6 +429,7 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
     await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en', `vornula2.html${query}`);
   }
+  await page.tap('#valikko');
   await page.tap('#kieli');
   assert.deepEqual((await words()).slice(0, 3), ['Äänet: päällä', 'Koko näyttö', 'Näppäimet']);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'fi');
