@@ -17,7 +17,8 @@ function(vornula_catalog target name namespace function)
   get_filename_component(top ${CMAKE_CURRENT_FUNCTION_LIST_DIR} DIRECTORY)
   # A new language's folder is found at the next build.
   file(GLOB po_files CONFIGURE_DEPENDS ${top}/po/*/${name}.po)
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_catalog.cpp)
+  # Named for the catalog too: a library may compile in more than one.
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_${name}_catalog.cpp)
   set(outputs ${out})
   set(options "")
   if(arg_EMPTY)

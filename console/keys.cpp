@@ -7,10 +7,12 @@ namespace vornula {
 namespace {
 
 // The rows of letters on the PC's keyboard, each from its first scan code.
-constexpr struct {
+struct LetterRow {
   const char* letters;
   int first;
-} kLetterRows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
+};
+// never on screen: the rows of letters
+constexpr LetterRow kLetterRows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
 
 }  // namespace
 
