@@ -55,6 +55,7 @@ Speech::~Speech() {
 }
 
 void Speech::say(std::string_view words, Language language) {
+  if (words.empty()) return;
   {
     const std::lock_guard lock(mutex_);
     if (lost_) return;

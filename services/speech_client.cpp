@@ -36,7 +36,8 @@ bool load(SpeechClient::Functions& functions, std::string& why) {
   void* library = ::dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
     const char* error = ::dlerror();
-    why = std::string("its library cannot be loaded (") + (error != nullptr ? error : kLibrary) + ")";
+    why = std::string("the speech service's library cannot be loaded (") +
+          (error != nullptr ? error : kLibrary) + ")";
     return false;
   }
   if (find(library, "spd_open2", functions.open2) && find(library, "spd_close", functions.close) &&

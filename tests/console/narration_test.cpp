@@ -67,10 +67,7 @@ std::vector<Text> with_message(const std::vector<Text>& place, const char* messa
 }
 
 const std::vector<Text> kPicture = {
-    {3, "░░░▒▒▒▓▓▓███▀▀▄▄▌▐■"},
-    {4, "┌──────┐"},
-    {5, "│      │"},
-    {6, "╚══════╝"},
+    {3, "░░░▒▒▒▓▓▓███▀▀▄▄▌▐■"}, {4, "┌──────┐"}, {5, "│      │"}, {6, "╚══════╝"},
     {7, "=====-----_____"},
 };
 
@@ -100,17 +97,14 @@ const NarrationCase kCases[] = {
      Language::english},
     {"MessageGoneOnTheWayIsNotTold",
      {{with_message(kMountains, "PAINA ENTER"), nullptr}, {kMountains, "", true, false}}},
-    {"PictureSaysNothingAndItsClearingIsNoMessage",
-     {{kPicture, nullptr}, {{}, ""}}},
-    {"WordsBesidePicturesAreSaid",
-     {{{{3, "██ Vornula ██"}, {5, "░░"}}, "██ Vornula ██"}}},
+    {"PictureSaysNothingAndItsClearingIsNoMessage", {{kPicture, nullptr}, {{}, ""}}},
+    {"WordsBesidePicturesAreSaid", {{{{3, "██ Vornula ██"}, {5, "░░"}}, "██ Vornula ██"}}},
     {"SameTextTwiceBeforeAKeyIsSaidOnce",
      {{{{10, "VORNULA"}}, "VORNULA", true, false},
       {{{11, "VORNULA"}}, "", false, false},
       {{{12, "VORNULA"}, {14, "(C) HARMO SOFTWARE"}}, "(C) HARMO SOFTWARE", false, true},
       {{{10, "VORNULA"}}, "VORNULA"}}},
-    {"UnchangedScreenAfterAKeySaysNothing",
-     {{kMountains, nullptr}, {kMountains, ""}}},
+    {"UnchangedScreenAfterAKeySaysNothing", {{kMountains, nullptr}, {kMountains, ""}}},
     {"TwoBlankRowsEndABlock",
      {{{{3, "Eka"}, {4, "Toka"}, {6, "Kolmas"}, {9, "Neljäs"}}, nullptr},
       {{{3, "Uusi"}, {4, "Toka"}, {6, "Kolmas"}, {9, "Neljäs"}}, "Uusi\nToka\nKolmas"}}},

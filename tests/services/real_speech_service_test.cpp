@@ -34,8 +34,8 @@ bool installed(const char* program) {
 // Far longer than any start or message takes, on a machine busy with
 // other work too.
 bool eventually(const std::function<bool()>& done) {
-  for (auto until = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < until;
-       std::this_thread::sleep_for(20ms))
+  for (auto until = std::chrono::steady_clock::now() + 30s;
+       std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(20ms))
     if (done()) return true;
   return done();
 }
@@ -46,15 +46,28 @@ class RealSpeechService : public testing::Test {
     if (!installed("speech-dispatcher")) GTEST_SKIP() << "speech-dispatcher is not installed";
     write_file(dir.file("speechd.conf"),
                "LogLevel 5\n"
-               "LogDir \"" + dir.path() + "\"\n"
-               "AudioOutputMethod \"libao\"\n"
-               "AddModule \"dummy\" \"sd_dummy\" \"\"\n"
-               "DefaultModule dummy\n");
+               "LogDir \"" +
+                   dir.path() +
+                   "\"\n"
+                   "AudioOutputMethod \"libao\"\n"
+                   "AddModule \"dummy\" \"sd_dummy\" \"\"\n"
+                   "DefaultModule dummy\n");
     const std::string socket = dir.file("speechd.sock");
-    const char* argv[] = {"speech-dispatcher", "--run-single", "--timeout", "60",
-                          "--communication-method", "unix_socket", "--socket-path", socket.c_str(),
-                          "--config-dir", dir.path().c_str(), "--log-dir", dir.path().c_str(),
-                          "--pid-file", dir.file("speechd.pid").c_str(), nullptr};
+    const char* argv[] = {"speech-dispatcher",
+                          "--run-single",
+                          "--timeout",
+                          "60",
+                          "--communication-method",
+                          "unix_socket",
+                          "--socket-path",
+                          socket.c_str(),
+                          "--config-dir",
+                          dir.path().c_str(),
+                          "--log-dir",
+                          dir.path().c_str(),
+                          "--pid-file",
+                          dir.file("speechd.pid").c_str(),
+                          nullptr};
     ASSERT_EQ(::posix_spawnp(&server, "speech-dispatcher", nullptr, nullptr,
                              const_cast<char**>(argv), environ),
               0);

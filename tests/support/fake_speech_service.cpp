@@ -91,7 +91,8 @@ FakeSpeechService::FakeSpeechService(std::string socket_path)
   std::memcpy(address.sun_path, socket_path_.c_str(), socket_path_.size() + 1);
   ::unlink(socket_path_.c_str());
   listening_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listening_ < 0 || ::bind(listening_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+  if (listening_ < 0 ||
+      ::bind(listening_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       ::listen(listening_, 8) != 0 || ::pipe2(stop_pipe_, O_CLOEXEC) != 0)
     throw std::runtime_error("cannot listen on " + socket_path_ + ": " + std::strerror(errno));
   thread_ = std::thread([this] { serve(); });
