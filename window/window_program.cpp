@@ -16,6 +16,8 @@
 #include <stdexcept>
 
 #include "services/deadly_signals.h"
+#include "services/speech.h"
+#include "services/spoken_backend.h"
 #include "window/opening_limit.h"
 
 namespace vornula::window {
@@ -106,6 +108,13 @@ bool open_window(WindowBackend& backend, const WindowGame& game) {
   return opened;
 }
 
+// The game in the window, said by `speech` when there is one.
+Outcome play(Backend& backend, GameProgram program, Language language, services::Speech* speech) {
+  if (speech == nullptr) return run_game(backend, program, language);
+  services::SpokenBackend spoken(backend, *speech, language);
+  return run_game(spoken, program, language);
+}
+
 }  // namespace
 
 int window_main(int argc, char** argv, const WindowGame& game) {
@@ -114,6 +123,10 @@ int window_main(int argc, char** argv, const WindowGame& game) {
           services::handle_command_line(argc, argv, game.text, options))
     return *ended;
   const Language language = options.language;
+  // Its standard error is not the game's screen: a reason for silence, or
+  // a service that goes away mid-game, is told there at once.
+  std::optional<services::Speech> speech;
+  if (options.speech) speech.emplace(game.text.name, language, services::SpeechLossNotice::at_once);
   try {
     // Made once, before the game: playing allocates nothing.
     auto backend = std::make_unique<WindowBackend>();
@@ -122,7 +135,7 @@ int window_main(int argc, char** argv, const WindowGame& game) {
       [[maybe_unused]] WindowBackend* left = backend.release();
       return kWindowFailure;
     }
-    const Outcome outcome = run_game(*backend, game.play, language);
+    const Outcome outcome = play(*backend, game.play, language, speech ? &*speech : nullptr);
     if (outcome.failure_place == nullptr && outcome.exit_code == 0)
       backend->wait_after_end(language);
     backend->close();

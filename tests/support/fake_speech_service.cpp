@@ -178,4 +178,20 @@ std::vector<std::string> said(const FakeSpeechService::Heard& heard) {
   return out;
 }
 
+std::string said_after_cancel(const FakeSpeechService::Heard& heard, std::size_t n) {
+  std::size_t cancels = 0;
+  std::string out;
+  bool first = true;
+  for (const std::string& h : heard) {
+    if (h == "CANCEL") {
+      ++cancels;
+    } else if (cancels == n && h.rfind("SAY ", 0) == 0) {
+      if (!first) out += '\n';
+      out += h.substr(4);
+      first = false;
+    }
+  }
+  return cancels < n ? "<no cancel yet>" : out;
+}
+
 }  // namespace vornula::test

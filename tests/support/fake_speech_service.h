@@ -49,7 +49,10 @@ class FakeSpeechService {
   std::thread thread_;
 };
 
-// "SAY <text>" of what was heard, in order.
+// The texts of "SAY <text>" of what was heard, in order.
 std::vector<std::string> said(const FakeSpeechService::Heard& heard);
+// What was said after the `n`th cancel and before the next, joined by
+// '\n'; "<no cancel yet>" while that cancel has not come.
+std::string said_after_cancel(const FakeSpeechService::Heard& heard, std::size_t n);
 
 }  // namespace vornula::test

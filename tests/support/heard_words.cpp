@@ -69,10 +69,14 @@ std::vector<std::string> each_key(std::string_view keys) {
   for (std::size_t at = 0; at < keys.size();) {
     const auto lead = static_cast<unsigned char>(keys[at]);
     std::size_t n = 1;
-    if (lead == 0) n = 2;
-    else if (lead >= 0xF0) n = 4;
-    else if (lead >= 0xE0) n = 3;
-    else if (lead >= 0xC0) n = 2;
+    if (lead == 0)
+      n = 2;
+    else if (lead >= 0xF0)
+      n = 4;
+    else if (lead >= 0xE0)
+      n = 3;
+    else if (lead >= 0xC0)
+      n = 2;
     out.emplace_back(keys.substr(at, n));
     at += n;
   }

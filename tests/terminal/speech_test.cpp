@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,27 +35,12 @@ using Heard = FakeSpeechService::Heard;
 namespace one = whole_game::episode1;
 namespace two = whole_game::episode2;
 
-// What was said after the `n`th cancel and before the next, joined; the
-// cancel itself not yet heard is "<no cancel yet>".
-std::string said_after_cancel(const Heard& heard, std::size_t n) {
-  std::size_t cancels = 0;
-  std::vector<std::string> said;
-  for (const std::string& h : heard) {
-    if (h == "CANCEL") ++cancels;
-    else if (cancels == n && h.rfind("SAY ", 0) == 0) said.push_back(h.substr(4));
-  }
-  return cancels < n ? "<no cancel yet>" : joined(said);
-}
-
-std::size_t cancels_in(const Heard& heard) {
-  return static_cast<std::size_t>(std::count(heard.begin(), heard.end(), "CANCEL"));
-}
-
 // A game run with --speech in a pseudo-terminal, its speech heard by a
 // service of the test's own.
 class SpokenSession {
  public:
-  SpokenSession(const char* program, const char* language, std::vector<std::string> environment = {},
+  SpokenSession(const char* program, const char* language,
+                std::vector<std::string> environment = {},
                 std::vector<std::string> arguments = {"--speech"})
       : service_(dir_.file("speech.sock")) {
     PtyLaunch launch;
@@ -105,11 +90,11 @@ const WholeGame kWholeGames[] = {
     {"second_in_english", SECOND_GAME, ep2::play, &two::kIntro, two::chain, Language::english},
 };
 
-class SpokenWholeGame : public testing::TestWithParam<WholeGame> {};
+class SpokenTerminalGame : public testing::TestWithParam<WholeGame> {};
 
 // Each key is sent once the words before it are heard, as a listener
 // waits: a key sent earlier would cancel them, as it should.
-TEST_P(SpokenWholeGame, SaysTheNarrationOfEveryScreenAndCancelsAtEveryKey) {
+TEST_P(SpokenTerminalGame, SaysTheNarrationOfEveryScreenAndCancelsAtEveryKey) {
   const WholeGame& c = GetParam();
   const std::string keys = *c.intro + c.chain();
   const std::vector<std::string> expected = heard_between_keys(c.play, keys, c.language);
@@ -118,8 +103,8 @@ TEST_P(SpokenWholeGame, SaysTheNarrationOfEveryScreenAndCancelsAtEveryKey) {
   const std::string code(name_of(c.language).code);
   SpokenSession session(c.program, code.c_str());
   for (std::size_t i = 0; i <= sent.size(); ++i) {
-    const bool heard = session.wait_heard(
-        [&](const Heard& h) { return said_after_cancel(h, i) == expected[i]; });
+    const bool heard =
+        session.wait_heard([&](const Heard& h) { return said_after_cancel(h, i) == expected[i]; });
     ASSERT_TRUE(heard) << "after key " << i << " of " << sent.size() << ", expected\n"
                        << expected[i] << "\nheard\n"
                        << said_after_cancel(session.service().heard(), i);
@@ -127,7 +112,8 @@ TEST_P(SpokenWholeGame, SaysTheNarrationOfEveryScreenAndCancelsAtEveryKey) {
   }
   EXPECT_EQ(session.pty().wait_exit(20'000), 0);
   const Heard heard = session.service().heard();
-  EXPECT_EQ(cancels_in(heard), sent.size());
+  EXPECT_EQ(static_cast<std::size_t>(std::count(heard.begin(), heard.end(), "CANCEL")),
+            sent.size());
   for (const std::string& h : heard) {
     if (h.rfind("LANGUAGE ", 0) == 0) {
       EXPECT_EQ(h, "LANGUAGE " + code);
@@ -136,7 +122,7 @@ TEST_P(SpokenWholeGame, SaysTheNarrationOfEveryScreenAndCancelsAtEveryKey) {
   EXPECT_EQ(heard.front(), "LANGUAGE " + code);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGames, SpokenWholeGame, testing::ValuesIn(kWholeGames), kCaseName);
+INSTANTIATE_TEST_SUITE_P(BothGames, SpokenTerminalGame, testing::ValuesIn(kWholeGames), kCaseName);
 
 // The first screen as the virtual console shows it, and its words.
 std::string whole_first_screen(GameProgram play, Language language) {
@@ -149,7 +135,8 @@ std::string whole_first_screen(GameProgram play, Language language) {
 TEST(SpokenTerminal, CtrlRSaysTheWholeScreenAgainAndTheGameNeverSeesIt) {
   const std::vector<std::string> expected = heard_between_keys(ep1::play, "\n", Language::finnish);
   SpokenSession session(FIRST_GAME, "fi");
-  ASSERT_TRUE(session.wait_heard([&](const Heard& h) { return said_after_cancel(h, 0) == expected[0]; }));
+  ASSERT_TRUE(
+      session.wait_heard([&](const Heard& h) { return said_after_cancel(h, 0) == expected[0]; }));
   session.pty().send("\x12");
   const std::string whole = whole_first_screen(ep1::play, Language::finnish);
   ASSERT_TRUE(session.wait_heard([&](const Heard& h) { return said_after_cancel(h, 1) == whole; }))
@@ -157,8 +144,9 @@ TEST(SpokenTerminal, CtrlRSaysTheWholeScreenAgainAndTheGameNeverSeesIt) {
   // The title still waits for its key, and its next screen is said as
   // if Ctrl+R had never been pressed.
   session.pty().send("\n");
-  EXPECT_TRUE(session.wait_heard([&](const Heard& h) { return said_after_cancel(h, 2) == expected[1]; }))
-      << said_after_cancel(session.service().heard(), 2);
+  EXPECT_TRUE(session.wait_heard([&](const Heard& h) {
+    return said_after_cancel(h, 2) == expected[1];
+  })) << said_after_cancel(session.service().heard(), 2);
 }
 
 // The line that says why the game is silent, written before the game
@@ -174,7 +162,8 @@ void PrintTo(const Silence& c, std::ostream* out) { *out << c.name; }
 
 const Silence kSilences[] = {
     {"no_service", false, false, "vornula2: no speech: the speech service cannot be reached"},
-    {"no_library", true, true, "vornula2: no speech: the speech service's library cannot be loaded ("},
+    {"no_library", true, true,
+     "vornula2: no speech: the speech service's library cannot be loaded ("},
 };
 
 class SilentTerminal : public testing::TestWithParam<Silence> {};
@@ -189,7 +178,8 @@ TEST_P(SilentTerminal, SaysWhyOnOneLineAndPlays) {
   SpokenSession session(SECOND_GAME, "fi", environment);
   if (!c.service_there) session.service().go_away();
   session.pty().send(two::kIntro);
-  ASSERT_TRUE(session.pty().wait_for_text("PAIKAN NUMERO : 1", 30'000)) << session.pty().screen_text();
+  ASSERT_TRUE(session.pty().wait_for_text("PAIKAN NUMERO : 1", 30'000))
+      << session.pty().screen_text();
   const std::string& output = session.pty().output();
   const std::size_t told = output.find(c.told);
   EXPECT_NE(told, std::string::npos) << output.substr(0, 300);
@@ -207,13 +197,15 @@ TEST(SpokenTerminal, AServiceGoneMidGameIsToldAfterTheTerminalIsRestored) {
   ASSERT_TRUE(session.wait_heard([](const Heard& h) { return !said(h).empty(); }));
   session.service().go_away();
   session.pty().send(two::kIntro);
-  ASSERT_TRUE(session.pty().wait_for_text("PLACE NUMBER  : 1", 30'000)) << session.pty().screen_text();
+  ASSERT_TRUE(session.pty().wait_for_text("PLACE NUMBER  : 1", 30'000))
+      << session.pty().screen_text();
   session.pty().send("q");
   EXPECT_EQ(session.pty().wait_exit(20'000), 0);
   const std::string& output = session.pty().output();
   const std::string line = "vornula2: speech stopped: the speech service went away";
   const std::size_t told = output.find(line);
-  ASSERT_NE(told, std::string::npos) << output.substr(output.size() > 400 ? output.size() - 400 : 0);
+  ASSERT_NE(told, std::string::npos)
+      << output.substr(output.size() > 400 ? output.size() - 400 : 0);
   EXPECT_EQ(output.find(line, told + 1), std::string::npos) << "told more than once";
   EXPECT_GT(told, output.rfind("\x1b[?1049l"));
 }
@@ -227,9 +219,11 @@ bool maps_libspeechd(pid_t pid) {
 TEST(SpokenTerminal, OnlySpeechLoadsTheClientLibrary) {
   for (const bool speech : {false, true}) {
     SCOPED_TRACE(speech ? "--speech" : "without --speech");
-    SpokenSession session(FIRST_GAME, "fi", {},
-                          speech ? std::vector<std::string>{"--speech"} : std::vector<std::string>{});
-    ASSERT_TRUE(session.pty().wait_for_text("HARMO SOFTWARE", 30'000)) << session.pty().screen_text();
+    SpokenSession session(
+        FIRST_GAME, "fi", {},
+        speech ? std::vector<std::string>{"--speech"} : std::vector<std::string>{});
+    ASSERT_TRUE(session.pty().wait_for_text("HARMO SOFTWARE", 30'000))
+        << session.pty().screen_text();
     EXPECT_EQ(maps_libspeechd(session.pty().pid()), speech);
     session.pty().send("\x03");
     session.pty().wait_exit(20'000);
