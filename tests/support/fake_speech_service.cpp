@@ -118,6 +118,11 @@ FakeSpeechService::Heard FakeSpeechService::heard() const {
   return heard_;
 }
 
+std::vector<std::chrono::steady_clock::time_point> FakeSpeechService::heard_times() const {
+  const std::lock_guard lock(mutex_);
+  return times_;
+}
+
 bool FakeSpeechService::wait_until(const std::function<bool(const Heard&)>& done,
                                    std::chrono::seconds limit) const {
   std::unique_lock lock(mutex_);
@@ -128,6 +133,7 @@ void FakeSpeechService::record(std::string what) {
   {
     const std::lock_guard lock(mutex_);
     heard_.push_back(std::move(what));
+    times_.push_back(std::chrono::steady_clock::now());
   }
   changed_.notify_all();
 }

@@ -29,6 +29,8 @@ class FakeSpeechService {
   // What the clients asked, in order: "LANGUAGE fi", "SAY <text>" (its
   // lines joined by \n), "CANCEL".
   Heard heard() const;
+  // When each of heard() was received, in the same order.
+  std::vector<std::chrono::steady_clock::time_point> heard_times() const;
   // Waits until `done` holds of what was heard, up to a limit far longer
   // than any test takes; whether it came to hold.
   bool wait_until(const std::function<bool(const Heard&)>& done,
@@ -46,6 +48,7 @@ class FakeSpeechService {
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   Heard heard_;
+  std::vector<std::chrono::steady_clock::time_point> times_;
   std::thread thread_;
 };
 

@@ -55,8 +55,8 @@ class SpokenWindow : public testing::Test {
   // Far longer than any game takes between two keys, pauses and tones and
   // all.
   bool heard_after_cancel(std::size_t n, const std::string& words) {
-    return service.wait_until(
-        [&](const Heard& h) { return said_after_cancel(h, n) == words; }, std::chrono::seconds(60));
+    return service.wait_until([&](const Heard& h) { return said_after_cancel(h, n) == words; },
+                              std::chrono::seconds(60));
   }
 
   ScratchDir data;
