@@ -16,9 +16,9 @@
 #include "bench/pty_child.h"
 #include "bench/table.h"
 #include "console/run.h"
-#include "tests/support/fake_speech_service.h"
 #include "episode1/game.h"
 #include "episode2/game.h"
+#include "tests/support/fake_speech_service.h"
 #include "tests/support/whole_games.h"
 #include "virtual_console/virtual_console.h"
 
@@ -43,8 +43,8 @@ std::int64_t ns_of(std::chrono::steady_clock::time_point t) {
 }
 
 struct Timings {
-  std::vector<double> cancel_us;  // key to the cancel at the service
-  std::vector<double> words_us;   // key to the next words there
+  std::vector<double> cancel_us;        // key to the cancel at the service
+  std::vector<double> words_us;         // key to the next words there
   std::vector<double> paused_words_us;  // the same, where the game pauses first
   bool lost = false;
 };
@@ -88,8 +88,8 @@ void play(const GameRun& game, Timings& out) {
       // key that changes nothing brings none.
       // (Words of the screens before the key may still be on their way.)
       const auto cancel_at = [before](const FakeSpeechService::Heard& h) {
-        const auto at = std::find(h.begin() + static_cast<std::ptrdiff_t>(std::min(before, h.size())),
-                                  h.end(), "CANCEL");
+        const auto at = std::find(
+            h.begin() + static_cast<std::ptrdiff_t>(std::min(before, h.size())), h.end(), "CANCEL");
         return static_cast<std::size_t>(at - h.begin());
       };
       service.wait_until(
@@ -133,7 +133,8 @@ int main() {
   const double cancel99 = percentile(timings.cancel_us, 0.99);
   const double words50 = percentile(timings.words_us, 0.5);
   const double words99 = percentile(timings.words_us, 0.99);
-  row(format("Key to the speech's cancel at the socket, median (%zu keys)", timings.cancel_us.size()),
+  row(format("Key to the speech's cancel at the socket, median (%zu keys)",
+             timings.cancel_us.size()),
       format("%.0f us", cancel50), "", Met::none);
   row("Key to the speech's cancel at the socket, p99", format("%.2f ms", cancel99 / 1000), "< 5 ms",
       met(cancel99 < 5000));
@@ -141,8 +142,9 @@ int main() {
       format("%.0f us", words50), "", Met::none);
   row("Key to the next words at the socket, p99", format("%.2f ms", words99 / 1000), "< 5 ms",
       met(words99 < 5000));
-  note("%zu keys whose change the game shows after a pause of its own (the title's, a message's) "
-       "are left out of the words' figures: their words came after a median of %.0f ms",
-       timings.paused_words_us.size(), percentile(timings.paused_words_us, 0.5) / 1000);
+  note(
+      "%zu keys whose change the game shows after a pause of its own (the title's, a message's) "
+      "are left out of the words' figures: their words came after a median of %.0f ms",
+      timings.paused_words_us.size(), percentile(timings.paused_words_us, 0.5) / 1000);
   return timings.lost ? 1 : 0;
 }

@@ -26,6 +26,12 @@ constexpr bool is_drawing(std::uint8_t code) {
          code == '-' || code == '=' || code == '_';
 }
 
+// The shading, the blocks and the frames' lines, which no word has: a
+// row's words are said without those beside them.
+constexpr bool is_picture(std::uint8_t code) {
+  return code == kBlank || (code >= 0xB0 && code <= 0xDF) || code == 0xFE;
+}
+
 bool only_drawing(const std::uint8_t* codes) {
   for (int column = 0; column < kColumns; ++column)
     if (!is_drawing(codes[column])) return false;
@@ -85,10 +91,13 @@ std::string_view Narration::add_row(const Row& row) {
 Narration::Row::Row(const Screen& screen, int row) {
   for (int column = 0; column < kColumns; ++column) {
     codes[column] = shown_code(screen.at(column + 1, row).code);
-    if (codes[column] == kBlank) continue;
-    if (first == kColumns) first = column;
-    last = column;
+    if (codes[column] != kBlank) blank = false;
   }
+  if (only_drawing(codes)) return;
+  first = 0;
+  last = kColumns - 1;
+  while (is_picture(codes[first])) ++first;
+  while (is_picture(codes[last])) --last;
 }
 
 // An option's row begins with its letter and a parenthesis: "A) menet".
@@ -100,25 +109,30 @@ bool Narration::Row::is_option() const {
 }
 
 std::string_view Narration::hear(const Screen& screen, bool key_wait, Language language) {
-  size_ = 0;
   // A row that changed opens a block: it and the rows after it, up to a
   // picture's row or two blank rows, are said.
+  bool says[kRows] = {};
   bool block = false, gone = false;
   int blanks = 0;
   for (int r = 0; r < kRows; ++r) {
     const Row row(screen, r + 1);
     std::uint8_t* shown = shown_[r];
     const bool changed = std::memcmp(row.codes, shown, kColumns) != 0;
-    if (row.blank()) {
+    if (row.blank) {
       // Words blanked out with nothing in their place: a message closed.
       if (changed && !only_drawing(shown)) gone = true;
       if (++blanks > 1) block = false;
     } else {
       blanks = 0;
-      block = !only_drawing(row.codes) && (block || changed);
-      if (block) say_once(row);
+      block = row.has_words() && (block || changed);
+      says[r] = block;
     }
     if (changed) std::memcpy(shown, row.codes, kColumns);
+  }
+  size_ = 0;
+  for (int i = 0; i < kRows; ++i) {
+    const int r = (screen.row() + i) % kRows;  // from the row below the cursor's
+    if (says[r]) say_once(Row(screen, r + 1));
   }
   if (size_ == 0 && gone && key_wait) {
     constexpr std::string_view kClosed = "Viesti suljettu.";
@@ -142,7 +156,7 @@ std::string_view Narration::whole(const Screen& screen) {
   size_ = 0;
   for (int r = 1; r <= kRows; ++r) {
     const Row row(screen, r);
-    if (!row.blank() && !only_drawing(row.codes)) add_row(row);
+    if (row.has_words()) add_row(row);
   }
   return {words_, size_};
 }

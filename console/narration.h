@@ -6,9 +6,12 @@
 // same; a block's rows stand at most one blank row apart), a title's
 // texts are said once however often it is shown, and a message gone with
 // nothing in its place is told as closed. Rows of only shading, blocks and
-// frame lines say nothing. An option is said with its letter ("A) menet
-// luolaan" as "A: menet luolaan"). Every back end narrates through this
-// one, so each says the same words.
+// frame lines say nothing, and a row's words are said without the
+// pictures beside them. An option is said with its letter ("A) menet
+// luolaan" as "A: menet luolaan"). What the game waits at is said last:
+// the rows below the cursor come first, then those from the top down to
+// the cursor's. Every back end narrates through this one, so each says
+// the same words.
 #pragma once
 
 #include <cstddef>
@@ -33,8 +36,8 @@ class Narration {
   std::string_view hear(const Screen& screen, bool key_wait, Language language);
   // A key was read: from now on a text may be said again.
   void key_read() { said_count_ = 0; }
-  // All of the screen's words, for a key that repeats the screen; what the
-  // narration has said stays as it was.
+  // All of the screen's words from its top, for a key that repeats the
+  // screen; what the narration has said stays as it was.
   std::string_view whole(const Screen& screen);
 
   // Room for the whole screen's words and the narration's own.
@@ -49,12 +52,13 @@ class Narration {
   // A row's codes as the screen shows them, and where its words stand.
   struct Row {
     Row(const Screen& screen, int row);
-    bool blank() const { return first > last; }
+    bool has_words() const { return first <= last; }
     bool is_option() const;
 
     std::uint8_t codes[kColumns];
-    int first = kColumns;  // the first cell that is not blank
-    int last = -1;         // the last; first > last on a blank row
+    bool blank = true;     // only blanks
+    int first = kColumns;  // the words' first cell, after blanks and pictures
+    int last = -1;         // their last; first > last on a row of no words
   };
 
   void add_line(std::string_view line);
