@@ -19,8 +19,6 @@
 #include "services/speech.h"
 #include "tests/support/scratch_dir.h"
 
-extern char** environ;
-
 namespace vornula::test {
 namespace {
 

@@ -11,13 +11,13 @@ namespace {
 class Listener final : public Backend {
  public:
   Listener(Backend& shown, Language language) : shown_(shown), language_(language) {
-    heard_.emplace_back();
+    heard.emplace_back();
   }
   std::uint8_t read_key(const Screen& screen, KeyWait why) override {
     hear(screen, true);
     const std::uint8_t key = shown_.read_key(screen, why);
     narration_.key_read();
-    heard_.emplace_back();
+    heard.emplace_back();
     return key;
   }
   void tone_on(const Screen& screen, int hz) override {
@@ -37,13 +37,14 @@ class Listener final : public Backend {
   bool sound_switch(bool game_on) override { return shown_.sound_switch(game_on); }
   LanguageChoice language_choice() const override { return shown_.language_choice(); }
 
-  std::vector<std::string> heard_;
+  // What was heard between each two keys.
+  std::vector<std::string> heard;
 
  private:
   void hear(const Screen& screen, bool key_wait) {
     const std::string_view words = narration_.hear(screen, key_wait, language_);
     if (words.empty()) return;
-    std::string& now = heard_.back();
+    std::string& now = heard.back();
     if (!now.empty()) now += '\n';
     now += words;
   }
@@ -53,6 +54,14 @@ class Listener final : public Backend {
   Narration narration_;
 };
 
+// The bytes of the key that starts with `lead`: an extended key's 0 and
+// its scan code, or a UTF-8 character's lead byte and those it says follow.
+std::size_t key_length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  return lead == 0 || lead >= 0xC0 ? 2 : 1;
+}
+
 }  // namespace
 
 std::vector<std::string> heard_between_keys(GameProgram play, std::string_view keys,
@@ -61,22 +70,13 @@ std::vector<std::string> heard_between_keys(GameProgram play, std::string_view k
   vc.keep_snapshots = false;
   Listener listener(vc, language);
   run_game(listener, play, language);
-  return listener.heard_;
+  return listener.heard;
 }
 
 std::vector<std::string> each_key(std::string_view keys) {
   std::vector<std::string> out;
   for (std::size_t at = 0; at < keys.size();) {
-    const auto lead = static_cast<unsigned char>(keys[at]);
-    std::size_t n = 1;
-    if (lead == 0)
-      n = 2;
-    else if (lead >= 0xF0)
-      n = 4;
-    else if (lead >= 0xE0)
-      n = 3;
-    else if (lead >= 0xC0)
-      n = 2;
+    const std::size_t n = key_length(static_cast<unsigned char>(keys[at]));
     out.emplace_back(keys.substr(at, n));
     at += n;
   }
