@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "services/shown_text.h"
+
 namespace vornula::services {
 
 namespace {
@@ -12,24 +14,6 @@ namespace {
 constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
 constexpr int kMistake = 2;
-
-// An argument as a message may show it: a byte that is no printable ASCII
-// is written as \xNN, so an argument cannot send the terminal a control
-// sequence.
-std::string shown(const char* argument) {
-  std::string text;
-  for (const char* c = argument; *c != '\0'; ++c) {
-    const auto byte = static_cast<unsigned char>(*c);
-    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
-      text += static_cast<char>(byte);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      text += escaped;
-    }
-  }
-  return text;
-}
 
 // Writes `text` to standard output; a full disk or another failed write is told
 // on standard error instead of passing for success.

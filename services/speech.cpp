@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "services/shown_text.h"
+
 namespace vornula::services {
 
 namespace {
@@ -29,7 +31,7 @@ Speech::Speech(const char* program, Language language, SpeechLossNotice notice)
     : program_(program), notice_(notice), waiting_language_(language) {
   std::string why;
   if (!client_.open(program, why)) {
-    std::fprintf(stderr, "%s: no speech: %s\n", program, why.c_str());
+    std::fprintf(stderr, "%s: no speech: %s\n", program, shown(why).c_str());
     lost_ = loss_told_ = true;  // nothing to tell later: it never spoke
     return;
   }

@@ -92,6 +92,19 @@ TEST_F(SpeechTest, NoServiceIsOneLineAndSilence) {
   EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
 }
 
+// The library's reason names the address, which the environment gives:
+// its control bytes are shown, never sent to the terminal.
+TEST_F(SpeechTest, TheReasonNeverCarriesAControlSequence) {
+  ::setenv("SPEECHD_ADDRESS", (service.address() + "-gone\x1b[2J\n").c_str(), 1);
+  CaptureStderr();
+  const Speech speech("vornula2", Language::english, SpeechLossNotice::at_once);
+  const std::string error = GetCapturedStderr();
+  EXPECT_FALSE(speech.speaking());
+  EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+  EXPECT_NE(error.find("-gone\\x1B[2J\\x0A"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
+}
+
 TEST_F(SpeechTest, AServiceGoneMidGameIsToldOnceWhenAsked) {
   CaptureStderr();
   Speech speech("vornula2", Language::finnish, SpeechLossNotice::when_asked);
