@@ -16,6 +16,7 @@ const globals = require('globals');
 const emscripten = {
   Module: 'readonly', HEAPU8: 'readonly', HEAP32: 'readonly',
   _malloc: 'readonly', _free: 'readonly', _web_key_code: 'readonly', _web_save_is_valid: 'readonly',
+  UTF8ToString: 'readonly',
 };
 // The page's sides, each made by a script of its own that page.js comes
 // after, in the one scope the scripts share: web/page_live_region.js

@@ -38,4 +38,10 @@ void SpokenBackend::finish(const Screen& screen) {
   shown_.finish(screen);
 }
 
+Outcome run_said(Backend& backend, GameProgram program, Language language, Speech* speech) {
+  if (speech == nullptr) return run_game(backend, program, language);
+  SpokenBackend spoken(backend, *speech, language);
+  return run_game(spoken, program, language);
+}
+
 }  // namespace vornula::services

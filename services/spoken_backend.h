@@ -9,6 +9,7 @@
 
 #include "console/backend.h"
 #include "console/narration.h"
+#include "console/run.h"
 #include "services/speech.h"
 
 namespace vornula::services {
@@ -40,5 +41,8 @@ class SpokenBackend final : public Backend {
   const Language language_;
   Narration narration_;
 };
+
+// The game on `backend`, said by `speech` where there is one.
+Outcome run_said(Backend& backend, GameProgram program, Language language, Speech* speech);
 
 }  // namespace vornula::services

@@ -9,7 +9,7 @@
 
 #include "services/speech.h"
 #include "services/spoken_backend.h"
-
+#include "terminal/plain.h"
 #include "terminal/terminal.h"
 #include "terminal/transcript.h"
 
@@ -41,19 +41,12 @@ class Observed final : public Backend {
   KeyWaitObserver observe_;
 };
 
-Outcome run_observed(Backend& backend, GameProgram program, KeyWaitObserver observe,
-                     Language language) {
-  if (observe == nullptr) return run_game(backend, program, language);
-  Observed observed(backend, observe);
-  return run_game(observed, program, language);
-}
-
 // The game on `backend`, said by `speech` when there is one.
 Outcome run_on(Backend& backend, GameProgram program, KeyWaitObserver observe, Language language,
                services::Speech* speech) {
-  if (speech == nullptr) return run_observed(backend, program, observe, language);
-  services::SpokenBackend spoken(backend, *speech, language);
-  return run_observed(spoken, program, observe, language);
+  if (observe == nullptr) return services::run_said(backend, program, language, speech);
+  Observed observed(backend, observe);
+  return services::run_said(observed, program, language, speech);
 }
 
 int run_chosen(GameProgram program, KeyWaitObserver observe, Language language,
@@ -104,7 +97,9 @@ int program_main(int argc, char** argv, const services::ProgramText& text, GameP
   std::optional<services::Speech> speech;
   if (options.speech)
     speech.emplace(text.name, options.language, services::SpeechLossNotice::when_asked);
-  const int code = run_main(program, nullptr, options.language, speech ? &*speech : nullptr);
+  services::Speech* said = speech ? &*speech : nullptr;
+  const int code = options.plain ? run_plain(program, options.language, said)
+                                 : run_main(program, nullptr, options.language, said);
   if (speech) speech->tell_loss();
   return code;
 }

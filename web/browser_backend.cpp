@@ -14,6 +14,10 @@ EM_JS(void, page_show, (const void* pixels, const int* spans), { Module.page.sho
 EM_JS(void, page_mirror, (const char* text, int key_wait, const void* cells), {
   Module.page.mirror(UTF8ToString(text), key_wait === 1, cells);
 });
+// What is new to say, for the page's live region (nothing when empty).
+EM_JS(void, page_say, (const char* words), { Module.page.say(UTF8ToString(words)); });
+// The page asks for the whole screen's words through the back end it is given here.
+EM_JS(void, page_know_backend, (void* backend), { Module.vornulaBackend = backend; });
 EM_JS(void, page_typed, (const char* text, const void* cells), { Module.page.typed(UTF8ToString(text), cells); });
 EM_JS(int, page_sound_switch, (int game_on), { return Module.page.soundSwitch(game_on === 1) ? 1 : 0; });
 EM_ASYNC_JS(int, page_read_key, (int why), { return await Module.page.readKey(why); });
@@ -94,6 +98,19 @@ void BrowserBackend::write_text(const Screen& screen) {
 void BrowserBackend::mirror(const Screen& screen, bool key_wait) {
   write_text(screen);
   page_mirror(text_, key_wait ? 1 : 0, &screen.at(1, 1));
+  shown_ = screen;
+  const std::string_view words = narration_.hear(screen, key_wait, page_chosen_language());
+  if (words.empty()) return;
+  words.copy(words_, words.size());
+  words_[words.size()] = '\0';
+  page_say(words_);
+}
+
+const char* BrowserBackend::whole_words() {
+  const std::string_view words = narration_.whole(shown_);
+  words.copy(words_, words.size());
+  words_[words.size()] = '\0';
+  return words_;
 }
 
 std::uint8_t BrowserBackend::read_key(const Screen& screen, KeyWait why) {
@@ -107,6 +124,7 @@ std::uint8_t BrowserBackend::read_key(const Screen& screen, KeyWait why) {
     page_typed(text_, &screen.at(1, 1));
   }
   const int key = page_read_key(static_cast<int>(why));
+  narration_.key_read();
   follow_page_language();
   return static_cast<std::uint8_t>(key);
 }
@@ -148,6 +166,7 @@ void BrowserBackend::finish(const Screen& screen) {
 
 void BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
   page_know_english(english_file_);
+  page_know_backend(this);
   Screen screen;
   write_centred(screen, 11, title, 15);
   const std::string_view press = "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.";
@@ -183,6 +202,11 @@ int run_in_browser(GameProgram program, const char* title, bool keeps_saves,
 // code of a typed character, or -1 where the PC's keyboard had none.
 extern "C" EMSCRIPTEN_KEEPALIVE int web_key_code(int character) {
   return vornula::cp437_from_unicode(static_cast<char32_t>(character));
+}
+
+// The page's key that repeats the screen: all its words, for the live region.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vornula_whole_words(void* backend) {
+  return static_cast<vornula::web::BrowserBackend*>(backend)->whole_words();
 }
 
 // The page's language button: 0 Finnish, 1 English, from the next text the

@@ -8,6 +8,7 @@
 #include "console/backend.h"
 #include "console/catalog.h"
 #include "console/loaded_catalog.h"
+#include "console/narration.h"
 #include "console/run.h"
 #include "render/cell_painter.h"
 #include "web/page_files.h"
@@ -44,13 +45,18 @@ class BrowserBackend final : public Backend {
   // new game.
   void wait_for_new_game();
 
+  // All the words of the screen last shown, for the page's key that
+  // repeats the screen; valid until the next call into the program.
+  const char* whole_words();
+
  private:
   void present(const Screen& screen, bool cursor);
   // The page's language button (vornula_set_language) as the choice the
   // console reads; the game's English fetched when first chosen.
   void follow_page_language();
-  // The screen's text for the page's reader; `key_wait` when the game
-  // waits for the player (or has ended) on this screen.
+  // The screen's text for the page's views, and what is new on it for
+  // the page's reader; `key_wait` when the game waits for the player (or
+  // has ended) on this screen.
   void mirror(const Screen& screen, bool key_wait);
   // The screen's text into text_.
   void write_text(const Screen& screen);
@@ -64,6 +70,11 @@ class BrowserBackend final : public Backend {
   render::CellPainter painter_;
   // The screen's text: 25 rows of up to 80 characters of up to 3 bytes.
   char text_[Screen::kTextBytes] = {};
+  Narration narration_;
+  // The screen last mirrored, which the page's reader may ask to hear again
+  // after the game that showed it has ended; and its words, NUL-ended.
+  Screen shown_;
+  char words_[Narration::kWordsBytes + 1] = {};
 };
 
 // Plays `program` in the page, again and again.

@@ -56,7 +56,7 @@ Module.page = (() => {
   const keys = page.keys, canvas = page.canvas, views = page.views;
   const sound = page.sound, session = page.session, files = page.files;
   return {
-    show: canvas.show, mirror: views.mirror, typed: views.typed, readKey: keys.readKey,
+    show: canvas.show, mirror: views.mirror, typed: views.typed, say: page.liveRegion.say, readKey: keys.readKey,
     toneOn: sound.toneOn, toneOff: sound.toneOff, delay: sound.delay, soundSwitch: sound.soundSwitch,
     waitForStart: session.waitForStart, waitForNewGame: session.waitForNewGame,
     openStore: files.openStore, storeFile: files.storeFile, fileSize: files.fileSize, copyFile: files.copyFile,

@@ -19,7 +19,6 @@
   'Tuo tallennus tiedostosta': 'Import a save from a file',
   'Pelaa uudelleen': 'Play again',
   'Näppäimet': 'Keys',
-  'Viesti suljettu.': 'Message closed.',
   'Peli alkaa, kun se on latautunut.': 'The game starts as soon as it has loaded.',
   'Selain ei salli tallentamista: tallennus katoaa, kun suljet sivun.': 'The browser allows no storage: a save is lost when you close the page.',
   'Tallennus säilyy vain, kunnes suljet sivun: selain ei salli tallentamista.': 'The save lasts only until you close the page: the browser allows no storage.',

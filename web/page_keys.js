@@ -1,7 +1,8 @@
 // Keys, as the PC's keyboard gives them, into the game's keyboard buffer.
 // Tab and Shift+Tab are the browser's, to leave the game for the page's
 // controls and come back (the games use neither); so are F5 (reload) and
-// F11 (full screen).
+// F11 (full screen). Ctrl+R, the browser's reload elsewhere, says the
+// screen again to a screen reader.
 const pageKeys = (page) => {
   const { frame, screenBox, touchKeys, touchScreen } = page.shared;
   const hooks = page.hooks;
@@ -65,7 +66,13 @@ const pageKeys = (page) => {
   document.addEventListener('keydown', (e) => {
     // A key that composes (an input method, a dead key) is the field's
     // until the composition gives its characters.
-    if (e.isComposing || e.keyCode === 229 || !gameFocused()) return;
+    if (e.isComposing || e.keyCode === 229) return;
+    if (e.ctrlKey && !e.altKey && !e.metaKey && (e.key === 'r' || e.key === 'R')) {
+      e.preventDefault();
+      page.liveRegion.sayWhole();
+      return;
+    }
+    if (!gameFocused()) return;
     const session = page.session;
     if (session.loading()) {
       if (e.ctrlKey || e.altKey || e.metaKey || e.key.length > 1 && e.key !== 'Enter') return;
@@ -100,7 +107,6 @@ const pageKeys = (page) => {
     wake = null;
     hooks.waiting = false;
     page.sound.keyRead();
-    page.liveRegion.keyRead();
     if (hooks.timings) hooks.timings.pressed = keyAt;
     keyAt = performance.now();
     return keys.shift();

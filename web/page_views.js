@@ -1,6 +1,6 @@
 // The screen as the player sees it: the PC screen, or on a phone held
 // upright the reading view, which shows the screen as text; and the
-// screen's text, for the reading view, the live region and the tests.
+// screen's text, for the reading view and the tests.
 const pageViews = (page) => {
   const { $, root, screenBox, touchKeys, touchScreen, remembered, part } = page.shared;
   const hooks = page.hooks;
@@ -14,7 +14,6 @@ const pageViews = (page) => {
       if (hooks.screens) hooks.screens.push(text);
     }
     if (view) view.show(text, cells);
-    page.liveRegion.hear(text, keyWait);
   };
   // The line as it is typed: the screen as it is, and the reading view
   // shows it; the reader hears the line once it has been typed.

@@ -108,13 +108,6 @@ bool open_window(WindowBackend& backend, const WindowGame& game) {
   return opened;
 }
 
-// The game in the window, said by `speech` when there is one.
-Outcome play(Backend& backend, GameProgram program, Language language, services::Speech* speech) {
-  if (speech == nullptr) return run_game(backend, program, language);
-  services::SpokenBackend spoken(backend, *speech, language);
-  return run_game(spoken, program, language);
-}
-
 }  // namespace
 
 int window_main(int argc, char** argv, const WindowGame& game) {
@@ -135,7 +128,8 @@ int window_main(int argc, char** argv, const WindowGame& game) {
       [[maybe_unused]] WindowBackend* left = backend.release();
       return kWindowFailure;
     }
-    const Outcome outcome = play(*backend, game.play, language, speech ? &*speech : nullptr);
+    const Outcome outcome =
+        services::run_said(*backend, game.play, language, speech ? &*speech : nullptr);
     if (outcome.failure_place == nullptr && outcome.exit_code == 0)
       backend->wait_after_end(language);
     backend->close();

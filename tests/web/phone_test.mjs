@@ -313,7 +313,7 @@ test('The live region says every row of a new place and tells a message closed',
     return (await page.evaluate(() => vornula.said)).join('\n').split('\n');
   };
   const moved = await heard('b');
-  for (const line of ['Olet jäävuorien juurella. Vuoret ovat liian liukkaita kiivettäviksi.', 'A) katselet ympäristöä tarkemmin', 'B) menet luolaan', 'C) lähdet pois', 'PAIKAN NUMERO : 2']) {
+  for (const line of ['Olet jäävuorien juurella. Vuoret ovat liian liukkaita kiivettäviksi.', 'A: katselet ympäristöä tarkemmin', 'B: menet luolaan', 'C: lähdet pois', 'PAIKAN NUMERO : 2']) {
     assert.ok(moved.includes(line), `"${line}" is said`);
   }
   assert.ok(!moved.some((line) => /^[-─]+$/.test(line) || line.startsWith('Vornula 2 - ')), 'no frame line, and not the panel\'s unchanged rows');

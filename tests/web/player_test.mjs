@@ -241,14 +241,17 @@ test('The screen reader hears the rows that changed and their blocks, the title\
     wait = await untilKeyWait(page, wait.waits);
     const said = (await page.evaluate(() => vornula.said.splice(0))).join('\n').split('\n').filter((l) => l);
     const rows = wait.text.split('\n'), before = previous.split('\n');
+    // A row as it is said: without the pictures beside its words, an
+    // option with its letter.
+    const heardAs = (row) => row.replace(/^[\s░▒▓■─-▀▄█▌▐]+|[\s░▒▓■─-▀▄█▌▐]+$/gu, '').replace(/^([A-Za-z0-9])\) /, '$1: ');
     for (const line of said) {
       assert.doesNotMatch(line, /^[\s░▒▓█─│┌┐└┘-]*$/u, 'no row of drawing');
-      assert.ok(line === 'Viesti suljettu.' || rows.some((row) => row.trim() === line), `"${line}" is on the screen`);
+      assert.ok(line === 'Viesti suljettu.' || rows.some((row) => heardAs(row) === line), `"${line}" is on the screen`);
     }
     // Every row that changed is heard (the rows of its block with it); a
     // line being typed is heard once it has been typed.
     if (wait.why !== 2) rows.forEach((row, i) => {
-      if (row !== before[i] && !/^[\s░▒▓█─│┌┐└┘-]*$/u.test(row)) assert.ok(said.includes(row.trim()), `"${row.trim()}" changed and is heard`);
+      if (row !== before[i] && !/^[\s░▒▓█─│┌┐└┘-]*$/u.test(row)) assert.ok(said.includes(heardAs(row)), `"${row.trim()}" changed and is heard`);
     });
     previous = wait.text;
   }
