@@ -149,6 +149,19 @@ TEST(SpokenTerminal, CtrlRSaysTheWholeScreenAgainAndTheGameNeverSeesIt) {
   })) << said_after_cancel(session.service().heard(), 2);
 }
 
+TEST(SpokenTerminal, PlainLinesAreSaidToo) {
+  const std::vector<std::string> expected = heard_between_keys(ep2::play, "\n", Language::english);
+  SpokenSession session(SECOND_GAME, "en", {}, {"--speech", "--plain"});
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_TRUE(session.wait_heard([&](const Heard& h) {
+      return said_after_cancel(h, i) == expected[i];
+    })) << "after key "
+        << i << ": " << said_after_cancel(session.service().heard(), i);
+    if (i == 0) session.pty().send("\n");
+  }
+  EXPECT_EQ(session.pty().output().find("\x1b"), std::string::npos) << "plain lines still";
+}
+
 // The line that says why the game is silent, written before the game
 // takes the terminal.
 struct Silence {
