@@ -159,7 +159,7 @@ TEST(SpokenTerminal, PlainLinesAreSaidToo) {
         << i << ": " << said_after_cancel(session.service().heard(), i);
     if (i == 0) session.pty().send("\n");
   }
-  EXPECT_EQ(session.pty().output().find("\x1b"), std::string::npos) << "plain lines still";
+  EXPECT_EQ(session.pty().output().find('\x1b'), std::string::npos) << "plain lines still";
 }
 
 // The line that says why the game is silent, written before the game
