@@ -101,7 +101,8 @@ for (const game of ['1', '2']) {
     }
     row('  the audio after the wait', await page.evaluate(() => vornula.audioState()), 'suspended', await page.evaluate(() => vornula.audioState()) === 'suspended' ? 'yes' : 'NO');
   }
-  for (const ch of fs.readFileSync(path.join(env.VORNULA_WORK, `keys${game}`), 'latin1')) {
+  // Every key but the last, which the page's replay comes to below.
+  for (const ch of fs.readFileSync(path.join(env.VORNULA_WORK, `keys${game}`), 'latin1').slice(0, -1)) {
     await press(ch);
     waits = await idle(waits);
   }
@@ -112,6 +113,16 @@ for (const game of ['1', '2']) {
   const memory = await page.evaluate(() => ({ heap: performance.memory ? performance.memory.usedJSHeapSize : 0, wasm: HEAPU8.buffer.byteLength }));
   const total = memory.heap + memory.wasm;
   row(`vornula${game}: memory, JS heap + wasm (${(memory.heap / 1e6).toFixed(1)} + ${(memory.wasm / 1e6).toFixed(1)})`, `${(total / 1e6).toFixed(1)} MB`, '< 16 MB', total < 16e6 ? 'yes' : 'NO');
+  // Reloaded at the last wait, the page has the whole game played again
+  // to it: from the replay's start to that wait (its median over five).
+  const replays = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.reload();
+    await page.waitForFunction(() => window.vornula && vornula.waiting);
+    replays.push(await page.evaluate(() => vornula.replayed));
+  }
+  const replay = percentile(replays, 50);
+  row(`vornula${game}: a reload's replay of the whole game, median`, ms(replay), '< 100 ms', replay < 100 ? 'yes' : 'NO');
   await page.close();
 }
 // From the key event to the first change of a row after it (the turn's

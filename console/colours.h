@@ -26,12 +26,10 @@ enum Colour : int {
 // The name of a colour as written above ("light_grey"), for tests and
 // transcripts that show colours to a reader; "?" for a number outside 0–15.
 constexpr const char* colour_name(int colour) {
-  // clang-format off
-  constexpr const char* kNames[] = {"black",     "blue",          "green",       "cyan",  // never on screen: names
-                                    "red",       "magenta",       "brown",       "light_grey",  // never on screen: names
-                                    "dark_grey", "light_blue",    "light_green", "light_cyan",  // never on screen: names
-                                    "light_red", "light_magenta", "yellow",      "white"};  // never on screen: names
-  // clang-format on
+  constexpr const char* kNames[] = {"black",     "blue",          "green",       "cyan",
+                                    "red",       "magenta",       "brown",       "light_grey",
+                                    "dark_grey", "light_blue",    "light_green", "light_cyan",
+                                    "light_red", "light_magenta", "yellow",      "white"};
   return colour >= 0 && colour < 16 ? kNames[colour] : "?";
 }
 

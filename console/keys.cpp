@@ -7,12 +7,10 @@ namespace vornula {
 namespace {
 
 // The rows of letters on the PC's keyboard, each from its first scan code.
-struct LetterRow {
+constexpr struct {
   const char* letters;
   int first;
-};
-// never on screen: the rows of letters
-constexpr LetterRow kLetterRows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
+} kLetterRows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
 
 }  // namespace
 

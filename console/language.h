@@ -24,10 +24,9 @@ struct LanguageName {
 
 // Each language's code and name, in the order of Language.
 inline constexpr LanguageName kLanguageNames[] = {
-    {"fi", "Finnish"},  // never on screen: a code and a name for --help
-    {"en", "English"},  // never on screen: a code and a name for --help
+    {"fi", "Finnish"},
+    {"en", "English"},
 };
-// never on screen: the build's complaint
 static_assert(std::size(kLanguageNames) == kLanguageCount, "every language has its code");
 
 constexpr std::size_t index_of(Language language) { return static_cast<std::size_t>(language); }

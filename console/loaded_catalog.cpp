@@ -6,7 +6,6 @@ namespace vornula {
 
 namespace {
 
-// never on screen: the first line of a catalog's file
 constexpr char kHeader[] = "vornula-catalog 1\n";
 
 // The end of the text that starts at `at`, its NUL, or `size` when the

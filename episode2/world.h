@@ -130,7 +130,8 @@ struct Game : common::Session {
   // The save file's name as the console keeps files: the terminal's is in
   // the current directory, the page's in the browser's storage; tests point
   // it elsewhere.
-  const char* save_path = "vornula2.sav";  // never on screen: a file name
+  // never on screen: a file name
+  const char* save_path = "vornula2.sav";
 };
 
 inline Game& game_of(common::Session& s) { return static_cast<Game&>(s); }

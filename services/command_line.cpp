@@ -57,7 +57,9 @@ std::string help(const ProgramText& program) {
                      "\n"
                      "Options:\n"
                      "  --language=LANG  play in LANG: " +
-                     languages_named() + "\n" +
+                     languages_named() +
+                     ";\n"
+                     "                   later starts without it play in LANG too\n" +
                      "  --speech         say each new screen through the desktop's speech "
                      "service\n";
   if (program.takes_plain)
@@ -89,6 +91,21 @@ bool is_option(const char* argument, const char* name) {
 }
 
 }  // namespace
+
+std::string shown(const char* argument) {
+  std::string text;
+  for (const char* c = argument; *c != '\0'; ++c) {
+    const auto byte = static_cast<unsigned char>(*c);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      text += static_cast<char>(byte);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      text += escaped;
+    }
+  }
+  return text;
+}
 
 const char* release_version() { return VORNULA_VERSION; }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "console/language.h"
 
@@ -25,6 +26,11 @@ struct ProgramOptions {
   bool speech = false;          // --speech
   bool plain = false;           // --plain
 };
+
+// An argument (or a path the environment gave) as a message may show it:
+// a byte that is no printable ASCII is written as \xNN, so it cannot send
+// the terminal a control sequence.
+std::string shown(const char* argument);
 
 // The release, as the build sets it once for every program.
 const char* release_version();

@@ -33,17 +33,18 @@ const char* home_folder() {
 }  // namespace
 
 bool DataFolder::locate() {
-  // A relative XDG_DATA_HOME is to be ignored: it would follow the working
-  // directory, which is what the folder is for escaping.
+  // A relative XDG_DATA_HOME (or XDG_CONFIG_HOME) is to be ignored: it
+  // would follow the working directory, which is what the folder is for
+  // escaping.
   folder_[0] = '\0';
-  const char* data_home = std::getenv("XDG_DATA_HOME");
+  const char* named = std::getenv(home_.variable);
   int written = 0;
-  if (data_home != nullptr && data_home[0] == '/') {
-    written = std::snprintf(folder_, sizeof folder_, "%s/vornula", data_home);
+  if (named != nullptr && named[0] == '/') {
+    written = std::snprintf(folder_, sizeof folder_, "%s/vornula", named);
   } else {
     const char* home = home_folder();
     if (home == nullptr) return false;
-    written = std::snprintf(folder_, sizeof folder_, "%s/.local/share/vornula", home);
+    written = std::snprintf(folder_, sizeof folder_, "%s/%s/vornula", home, home_.under_home);
   }
   if (!fits(written, sizeof folder_)) {
     folder_[0] = '\0';

@@ -1,8 +1,10 @@
-// The game's data folder, where a desktop keeps a game's files:
-// $XDG_DATA_HOME/vornula/ (~/.local/share/vornula/ when XDG_DATA_HOME is
-// unset or not an absolute path). The window edition keeps its files there
-// through the same file store as the terminal, whatever the working
-// directory it was started in.
+// The games' folders where a desktop keeps a user's files: the data
+// folder, $XDG_DATA_HOME/vornula/ (~/.local/share/vornula/ when
+// XDG_DATA_HOME is unset or not an absolute path), and likewise the config
+// folder, $XDG_CONFIG_HOME/vornula/ (~/.config/vornula/). The window
+// edition keeps its saves in the data folder through the same file store
+// as the terminal, whatever the working directory it was started in; both
+// editions keep their settings in the config folder.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +14,19 @@
 
 namespace vornula::services {
 
+// One of the user's folders: the variable that names it and where it is
+// under the home when that is unset.
+struct UserFolder {
+  const char* variable;
+  const char* under_home;
+};
+inline constexpr UserFolder kDataHome{"XDG_DATA_HOME", ".local/share"};
+inline constexpr UserFolder kConfigHome{"XDG_CONFIG_HOME", ".config"};
+
 class DataFolder final : public FileStore {
  public:
+  explicit DataFolder(UserFolder home = kDataHome) : home_(home) {}
+
   // Finds the folder from the environment (nothing is made yet). False
   // when there is no home to keep it in: then no file is stored (each
   // store is unwritable) and none is found.
@@ -33,6 +46,7 @@ class DataFolder final : public FileStore {
   int open_folder(bool make) const;
 
   static constexpr std::size_t kPathRoom = 4096;
+  UserFolder home_;
   char folder_[kPathRoom] = {};
 };
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 
+#include "services/language_setting.h"
 #include "services/speech.h"
 #include "services/spoken_backend.h"
 #include "terminal/plain.h"
@@ -91,15 +92,15 @@ int program_main(int argc, char** argv, const services::ProgramText& text, GameP
   services::ProgramOptions options;
   if (const std::optional<int> ended = services::handle_command_line(argc, argv, text, options))
     return *ended;
+  const Language language = services::language_to_play(options, text.name);
   // Speech connects before the terminal is the game's, so a reason for
   // its silence is read on a terminal as it was; a service that goes away
   // mid-game is told once the terminal is restored.
   std::optional<services::Speech> speech;
-  if (options.speech)
-    speech.emplace(text.name, options.language, services::SpeechLossNotice::when_asked);
+  if (options.speech) speech.emplace(text.name, language, services::SpeechLossNotice::when_asked);
   services::Speech* said = speech ? &*speech : nullptr;
-  const int code = options.plain ? run_plain(program, options.language, said)
-                                 : run_main(program, nullptr, options.language, said);
+  const int code = options.plain ? run_plain(program, language, said)
+                                 : run_main(program, nullptr, language, said);
   if (speech) speech->tell_loss();
   return code;
 }

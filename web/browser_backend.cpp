@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "console/game_end.h"
 
 // The page's side of each call is Module.page, which web/page.js makes.
 // clang-format off
@@ -24,8 +25,19 @@ EM_ASYNC_JS(int, page_read_key, (int why), { return await Module.page.readKey(wh
 EM_JS(void, page_tone_on, (int hz), { Module.page.toneOn(hz); });
 EM_JS(void, page_tone_off, (), { Module.page.toneOff(); });
 EM_ASYNC_JS(void, page_delay, (int ms), { await Module.page.delay(ms); });
-EM_ASYNC_JS(void, page_wait_for_start, (), { await Module.page.waitForStart(); });
-EM_ASYNC_JS(void, page_wait_for_new_game, (), { await Module.page.waitForNewGame(); });
+// The start screen's wait: 0 the game starts, 1 the screen again (the
+// language switched).
+EM_ASYNC_JS(int, page_wait_for_start, (), { return await Module.page.waitForStart(); });
+// Whether the page keeps a game in play, and then its going on: once the
+// page is ready to have it played again.
+EM_JS(int, page_has_game_in_play, (), { return Module.page.hasGameInPlay() ? 1 : 0; });
+EM_ASYNC_JS(void, page_resume, (), { await Module.page.resume(); });
+// After a game (`cut_short` where the page ended it): 1 when the next is
+// the same game played again.
+EM_ASYNC_JS(int, page_next_game, (int cut_short), { return await Module.page.nextGame(cut_short === 1); });
+// The game in play's keys copied to `into`: how many, or -1 when they are
+// more than `room` (the page then forgets them, and the game starts anew).
+EM_JS(int, page_copy_replay, (void* into, int room), { return Module.page.copyReplay(into, room); });
 // The language the page chose, kept on the page's side: 0 Finnish, 1 English.
 // The game's English, where the program has none built in, is fetched
 // there when English is first chosen, and copied in at the game's next
@@ -114,29 +126,44 @@ const char* BrowserBackend::whole_words() {
 }
 
 std::uint8_t BrowserBackend::read_key(const Screen& screen, KeyWait why) {
+  if (replaying_ && replay_at_ < replay_size_) return replay_[replay_at_++];
+  // The wait the replay reached is the player's: its screen whole, a
+  // line half typed with it.
+  const bool resumed = replaying_;
+  replaying_ = false;
   present(screen, why != KeyWait::key);
   // A line's later keys change only the line: the reader hears the line
   // when it has been typed, and the reading view shows it as it is typed.
-  if (why != KeyWait::line_more) {
+  if (why != KeyWait::line_more || resumed) {
     mirror(screen, true);
   } else {
     write_text(screen);
     page_typed(text_, &screen.at(1, 1));
   }
   const int key = page_read_key(static_cast<int>(why));
+  // The page answers a wait with no key when it ends the game before its
+  // end; the game unwinds as from its own end.
+  if (key < 0) {
+    cut_short_ = true;
+    throw GameEnd{0};
+  }
   narration_.key_read();
   follow_page_language();
   return static_cast<std::uint8_t>(key);
 }
 
 void BrowserBackend::tone_on(const Screen& screen, int hz) {
+  if (replaying_) return;
   present(screen, false);
   page_tone_on(hz);
 }
 
-void BrowserBackend::tone_off() { page_tone_off(); }
+void BrowserBackend::tone_off() {
+  if (!replaying_) page_tone_off();
+}
 
 void BrowserBackend::delay(const Screen& screen, int ms) {
+  if (replaying_) return;
   present(screen, false);
   // What the titles and the tones show before the next key is read.
   mirror(screen, false);
@@ -158,41 +185,68 @@ void BrowserBackend::follow_page_language() {
   language_choice_ = {true, chosen, english ? english_.catalog() : Catalog{}};
 }
 
+// A game cut short leaves its screen to the game that follows at once.
 void BrowserBackend::finish(const Screen& screen) {
   page_tone_off();
+  if (cut_short_) return;
   present(screen, false);
   mirror(screen, true);
 }
 
-void BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
+bool BrowserBackend::wait_for_start(const char* title, bool keeps_saves) {
   page_know_english(english_file_);
   page_know_backend(this);
-  Screen screen;
-  write_centred(screen, 11, title, 15);
-  const std::string_view press = "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.";
-  const char* translated = catalogs().translate(page_chosen_language(), press);
-  write_centred(screen, 14, translated != nullptr ? translated : press, 7);
-  present(screen, false);
-  // The stored save is read while the player sees the first screen.
-  if (keeps_saves) files_.open();
-  mirror(screen, true);
-  page_wait_for_start();
-  follow_page_language();
+  if (page_has_game_in_play() == 1) {
+    if (keeps_saves) files_.open();
+    page_resume();
+    follow_page_language();
+    return true;
+  }
+  // The start screen in the page's language, again whenever it switches.
+  for (bool first = true;; first = false) {
+    Screen screen;
+    write_centred(screen, 11, title, 15);
+    const std::string_view press = "Paina jotakin näppäintä tai napauta ruutua, niin peli alkaa.";
+    const char* translated = catalogs().translate(page_chosen_language(), press);
+    write_centred(screen, 14, translated != nullptr ? translated : press, 7);
+    present(screen, false);
+    // The stored save is read while the player sees the first screen.
+    if (keeps_saves && first) files_.open();
+    mirror(screen, true);
+    const int answer = page_wait_for_start();
+    follow_page_language();
+    if (answer == 0) return false;
+  }
 }
 
-void BrowserBackend::wait_for_new_game() {
-  page_wait_for_new_game();
+bool BrowserBackend::take_replay() {
+  const int size = page_copy_replay(replay_, static_cast<int>(kReplayRoom));
+  replay_size_ = size > 0 ? static_cast<std::size_t>(size) : 0;
+  replay_at_ = 0;
+  return size >= 0;
+}
+
+void BrowserBackend::play(GameProgram program, bool again) {
+  replaying_ = again && take_replay();
+  cut_short_ = false;
+  run_game(*this, program);
+}
+
+bool BrowserBackend::next_game() {
+  replaying_ = false;
+  const bool again = page_next_game(cut_short_ ? 1 : 0) == 1;
   follow_page_language();
+  return again;
 }
 
 int run_in_browser(GameProgram program, const char* title, bool keeps_saves,
                    const char* english_file) {
   // Made once, before the first game: playing allocates nothing.
   const auto backend = std::make_unique<BrowserBackend>(english_file);
-  backend->wait_for_start(title, keeps_saves);
+  bool again = backend->wait_for_start(title, keeps_saves);
   for (;;) {
-    run_game(*backend, program);
-    backend->wait_for_new_game();
+    backend->play(program, again);
+    again = backend->next_game();
   }
 }
 

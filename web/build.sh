@@ -14,6 +14,10 @@ jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 "$top/tools/ensure-packages.sh" --for "./play web" \
   --needs "emscripten, a C++20 compiler, CMake, zlib's development files, the PC console font (console-data), python3 and terser" \
   web
+# What follows is the build's to say, not the player's: emscripten says
+# much on standard error the first time (its configuring, the libraries it
+# builds), which ./play web keeps in its log with the rest of the build.
+exec 2>&1
 # Debian's emscripten finds its Node modules (acorn, …) only there when the
 # node on PATH is not Debian's own.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -55,7 +59,7 @@ site="$out/site"
 single="$out/single"
 rm -rf "$site" "$single"
 mkdir -p "$site/tiedostona" "$single"
-cp "$top/web/index.html" "$site/"
+cp "$top/web/index.html" "$top/web/index_en.html" "$site/"
 # The page's parts that only some players load (the reading view, the
 # English words) are files beside the served pages, and written into
 # each single file, which has nothing beside it.
@@ -90,8 +94,12 @@ done
 mkdir -p "$site/kuvakkeet"
 icons=$top/desktop/icons/hicolor
 web_icons=$top/desktop/icons/web
-manifest() {  # FILE NAME SHORT-NAME START ICON
-  local sizes icon_list=""
+manifest() {  # FILE NAME SHORT-NAME START ICON LANGUAGE [OTHER-LANGUAGE OTHER-NAME]
+  local sizes icon_list="" translated=""
+  # The name in the other language, for the browsers that read a
+  # manifest's translations.
+  [ -z "${7:-}" ] || translated="
+  \"translations\": { \"$7\": { \"name\": \"$8\" } },"
   for sizes in "$icons"/*x*; do
     size=${sizes##*/}
     [ -f "$sizes/apps/$5.png" ] || continue
@@ -111,7 +119,7 @@ manifest() {  # FILE NAME SHORT-NAME START ICON
   "id": "$4",
   "name": "$2",
   "short_name": "$3",
-  "lang": "fi",
+  "lang": "$6",$translated
   "start_url": "$4",
   "scope": "./",
   "display": "standalone",
@@ -122,14 +130,18 @@ manifest() {  # FILE NAME SHORT-NAME START ICON
 }
 MANIFEST
 }
-manifest vornula.webmanifest "Vornula ja Vornula 2" "Vornula" "./" vornula1
-manifest vornula1.webmanifest "Vornula" "Vornula" "vornula1.html" vornula1
-manifest vornula2.webmanifest "Vornula 2" "Vornula 2" "vornula2.html" vornula2
+# The English index has its own, in its words but for the same app (the
+# index that the start page chooses); the games' names are the same in
+# both languages.
+manifest vornula.webmanifest "Vornula ja Vornula 2" "Vornula" "./" vornula1 "fi" "en" "Vornula and Vornula 2"
+manifest vornula_en.webmanifest "Vornula and Vornula 2" "Vornula" "./" vornula1 "en" "fi" "Vornula ja Vornula 2"
+manifest vornula1.webmanifest "Vornula" "Vornula" "vornula1.html" vornula1 "fi"
+manifest vornula2.webmanifest "Vornula 2" "Vornula 2" "vornula2.html" vornula2 "fi"
 
 # Offline: the service worker keeps what each page opened needs, the
 # single files never; its stamp is the files' own, so each new build
 # replaces the store.
-needs="{ 'index.html': ['index.html', './', 'vornula.webmanifest']"
+needs="{ 'index.html': ['index.html', './', 'vornula.webmanifest', 'index_en.html', 'vornula_en.webmanifest']"
 for game in vornula1 vornula2; do
   needs+=", '$game.html': ['$game.html', '$game.js', '$game.wasm', '$game.webmanifest']"
 done

@@ -27,12 +27,14 @@ Module.page = (() => {
     // of the first frame after the drawing).
     timings: null,
     kept: null, // resolves when the worker has kept this game
+    replayed: null, // ms the last replay took, from its start to the wait it reached
     // The game's load, as the program asks it, and the page's copy of a file.
     fileSize: (name) => page.files.fileSize(name),
     stored: (name) => page.files.stored(name),
     audioState: () => page.sound.audioState(),
   };
   page.language = pageLanguage(page);
+  page.inPlay = pageInPlay(page);
   page.keys = pageKeys(page);
   pageTouch(page);
   page.canvas = pageCanvas(page);
@@ -58,7 +60,8 @@ Module.page = (() => {
   return {
     show: canvas.show, mirror: views.mirror, typed: views.typed, say: page.liveRegion.say, readKey: keys.readKey,
     toneOn: sound.toneOn, toneOff: sound.toneOff, delay: sound.delay, soundSwitch: sound.soundSwitch,
-    waitForStart: session.waitForStart, waitForNewGame: session.waitForNewGame,
+    waitForStart: session.waitForStart, resume: session.resume, nextGame: session.nextGame,
+    hasGameInPlay: page.inPlay.has, copyReplay: page.inPlay.copyKeys,
     openStore: files.openStore, storeFile: files.storeFile, fileSize: files.fileSize, copyFile: files.copyFile,
   };
 })();

@@ -1,5 +1,6 @@
 // The page's controls beside the game: the sound, full screen, the view
-// and the language. Each hands the keys back to the game.
+// and the language ("Uusi peli" is the session's). Each hands the keys
+// back to the game.
 const pageControls = (page) => {
   const { $, frame } = page.shared;
   const backToGame = () => page.session.backToGame();
@@ -26,6 +27,7 @@ const pageControls = (page) => {
     page.language.toggle();
     await page.language.use();
     page.language.tellProgram();
+    page.session.languageChanged();
     backToGame();
   });
 };

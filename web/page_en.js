@@ -3,7 +3,7 @@
 // English, so a page in Finnish fetches nothing more.
 (window.vornulaParts = window.vornulaParts || {}).page_en = {
   'Pelit': 'Games',
-  'Peli: näppäimet menevät peliin, Tab vie sivun painikkeisiin': 'Game: keys go to the game, Tab leads to the page’s buttons',
+  'Peli: näppäimet menevät peliin, Tab vie sivun painikkeisiin': 'Game: keys go to the game; Tab moves to the page’s buttons',
   'Peli latautuu': 'The game is loading',
   'Pelin näppäimistö': 'The game’s keyboard',
   'Käännä puhelin vaakaan, niin ruutu näkyy suurempana.': 'Turn the phone on its side for a larger screen.',
@@ -18,27 +18,29 @@
   'Tuo tallennus': 'Import save',
   'Tuo tallennus tiedostosta': 'Import a save from a file',
   'Pelaa uudelleen': 'Play again',
+  'Uusi peli': 'New game',
+  'Toinen välilehti jatkaa nyt tätä peliä: tämän välilehden peliä ei enää säilytetä.': 'Another tab has taken over this game: the game in this tab is no longer kept.',
   'Näppäimet': 'Keys',
   'Peli alkaa, kun se on latautunut.': 'The game starts as soon as it has loaded.',
-  'Selain ei salli tallentamista: tallennus katoaa, kun suljet sivun.': 'The browser allows no storage: a save is lost when you close the page.',
-  'Tallennus säilyy vain, kunnes suljet sivun: selain ei salli tallentamista.': 'The save lasts only until you close the page: the browser allows no storage.',
+  'Selain ei salli tallentamista: tallennus katoaa, kun suljet sivun.': 'Your browser blocks this page’s storage, so a save is lost when you close the page.',
+  'Tallennus säilyy vain, kunnes suljet sivun: selain ei salli tallentamista.': 'This save lasts only until you close the page: your browser blocks the page’s storage.',
   'Tallennus korvasi toisessa välilehdessä tehdyn tallennuksen.': 'This save replaced one made in another tab.',
-  'Toinen välilehti tallensi pelin: lataus antaa sen tallennuksen.': 'Another tab saved the game: loading gives its save.',
-  'Toinen välilehti oli tallentanut pelin: ladattiin sen tallennus.': 'Another tab had saved the game: its save was loaded.',
+  'Toinen välilehti tallensi pelin: lataus antaa sen tallennuksen.': 'Another tab has saved the game: loading now brings back that save.',
+  'Toinen välilehti oli tallentanut pelin: ladattiin sen tallennus.': 'Another tab had saved the game, so its save was loaded.',
   'Tallennusta ei löydy.': 'There is no save.',
   'Tuonti epäonnistui: tiedosto on liian suuri tallennukseksi.': 'Import failed: the file is too large for a save.',
   'Tuonti epäonnistui: tiedosto ei ole kelvollinen tallennus.': 'Import failed: the file is not a valid save.',
-  'Tuonti epäonnistui: selain ei säilyttänyt tallennusta.': 'Import failed: the browser did not keep the save.',
+  'Tuonti epäonnistui: selain ei säilyttänyt tallennusta.': 'Import failed: the browser did not store the save.',
   'Tuonti epäonnistui: tiedostoa ei voi lukea.': 'Import failed: the file cannot be read.',
   'Tallennus tuotu: lataa se pelissä (l, sitten y).': 'Save imported: load it in the game (l, then y).',
   help: '<table>'
-    + '<tr><td><kbd>a</kbd>, <kbd>b</kbd>, <kbd>c</kbd>, …</td><td>the place’s options (lower-case letters)</td></tr>'
+    + '<tr><td><kbd>a</kbd>, <kbd>b</kbd>, <kbd>c</kbd>, …</td><td>the options at each place (lower-case letters)</td></tr>'
     + '<tr><td><kbd>p</kbd></td><td>pick up an item you have noticed</td></tr>'
     + '<tr><td><kbd>i</kbd></td><td>your items: an item’s letter opens its menu, Enter goes back</td></tr>'
-    + '<tr><td><kbd>s</kbd></td><td>sound off / on</td></tr>'
+    + '<tr><td><kbd>s</kbd></td><td>turn the sound off and on</td></tr>'
     + '<tr><td><kbd>t</kbd> / <kbd>l</kbd></td><td>save / load the game (Vornula 2; confirm with <kbd>y</kbd>)</td></tr>'
     + '<tr><td><kbd>q</kbd></td><td>quit</td></tr>'
-    + '<tr><td><kbd>Enter</kbd></td><td>go on where the game waits for Enter</td></tr>'
-    + '<tr><td><kbd>Tab</kbd></td><td>to the page’s buttons and back to the game</td></tr>'
+    + '<tr><td><kbd>Enter</kbd></td><td>go on where the game says PRESS ENTER</td></tr>'
+    + '<tr><td><kbd>Tab</kbd></td><td>move to the page’s buttons and back to the game</td></tr>'
     + '</table>',
 };

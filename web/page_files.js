@@ -126,26 +126,42 @@ const pageFiles = (page) => {
     known.set(kSaveFile, files.get(kSaveFile) || null);
     $('tallennus').hidden = false;
   };
+  let loaded = null; // the bytes the game's load reads
   // The game's load: the file as stored now, its length, or -1 when there
   // is none, -2 when what is stored cannot be read and -3 when it is longer
   // than `longest` (than any file the game reads). Only a file read is
-  // another tab's save loaded.
+  // another tab's save loaded. Played again, a load gives what it gave
+  // then, and the store is not read.
   const fileSize = async (name, longest = Infinity) => {
+    const then = page.inPlay.loadAgain();
+    if (then) {
+      loaded = then.bytes;
+      return then.size;
+    }
     await reread(name);
     const size = unreadable.has(name) ? -2 : !files.has(name) ? -1 : files.get(name).length > longest ? -3 : files.get(name).length;
     if (size >= 0 && replaced(name)) notice(t('Toinen välilehti oli tallentanut pelin: ladattiin sen tallennus.'));
     known.set(name, files.get(name) || null);
+    loaded = files.get(name) || null;
+    page.inPlay.loaded(size, loaded);
     return size;
   };
   const copyFile = (name, at, into, room) => {
-    const part = files.get(name).subarray(at, at + room);
+    const part = loaded.subarray(at, at + room);
     HEAPU8.set(part, into);
     return part.length;
   };
   return {
     saveFile: kSaveFile,
     openStore, fileSize, copyFile, write, reread,
-    storeFile: async (name, bytes) => ((await write(name, bytes)) ? 1 : 0),
+    // Played again, a save is answered as it was then, and nothing is written.
+    storeFile: async (name, bytes) => {
+      const then = page.inPlay.saveAgain();
+      if (then) return then.kept;
+      const kept = (await write(name, bytes)) ? 1 : 0;
+      page.inPlay.saved(kept);
+      return kept;
+    },
     stored: (name) => files.get(name), // the page's copy
   };
 };

@@ -17,6 +17,7 @@ const pageKeys = (page) => {
   let wake = null; // resolves the key wait
   let why = 0; // of the last key wait: 0 a key, 1 a line's first key, 2 its next
   let keyAt = 0; // when the key that the game reads next was pressed
+  let cutting = false; // the next key wait ends the game before its end
 
   const codeOfCharacter = (ch) => {
     const cp = ch.codePointAt(0);
@@ -96,23 +97,40 @@ const pageKeys = (page) => {
     if (page.session.playing() && gameFocused() && codesOf(e)) e.preventDefault();
   });
 
+  // The game's key, or -1 when the page ends the game here.
   const readKey = async (kind) => {
+    const inPlay = page.inPlay;
+    inPlay.live();
     why = kind;
     hooks.why = kind;
     page.views.readsLine(kind !== 0);
     if (page.session.playing() && gameFocused()) focusGame();
     hooks.waits++;
     hooks.waiting = true;
-    while (keys.length === 0) await new Promise((resolve) => { wake = resolve; });
+    if (keys.length === 0 && !cutting) inPlay.keep();
+    while (keys.length === 0 && !cutting) await new Promise((resolve) => { wake = resolve; });
     wake = null;
     hooks.waiting = false;
+    if (cutting) {
+      cutting = false;
+      keys.length = 0;
+      return -1;
+    }
     page.sound.keyRead();
     if (hooks.timings) hooks.timings.pressed = keyAt;
     keyAt = performance.now();
-    return keys.shift();
+    const code = keys.shift();
+    inPlay.keyRead(code);
+    return code;
+  };
+  // The game ends at its next key wait, or at this one.
+  const cut = () => {
+    cutting = true;
+    keys.length = 0;
+    if (wake) wake();
   };
   return {
-    readKey, push, pushText, codeOfCharacter, focusGame,
+    readKey, push, pushText, codeOfCharacter, focusGame, cut,
     why: () => why,
     clear: () => { keys.length = 0; },
   };

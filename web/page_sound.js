@@ -119,6 +119,8 @@ const pageSound = (page) => {
   };
   const soundSwitch = (gameOn) => {
     if (gameOn !== gameSoundOn) soundOn = gameOn;
+    // Played again, the game hears what it heard then.
+    soundOn = page.inPlay.switched(gameOn, soundOn);
     gameSoundOn = soundOn;
     showSwitch();
     return soundOn;

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Serves the built site on this machine only, until Ctrl-C:
-    web/serve.py SITE PORT LOG [IDLE_SECONDS]
+    web/serve.py [--language=fi|en] SITE PORT LOG [IDLE_SECONDS]
 PORT 0 takes any free port; the address printed is the one bound. Every
 request, and every client that went away, is a line of LOG; the terminal
-shows only the address and how to stop.
+shows only the address and how to stop, in the language given (Finnish
+unless told).
 
 A connection takes a handler thread only once it has something to read,
 so clients that connect and say nothing tie up no thread; they are
@@ -153,19 +154,34 @@ class Server:
         self.log.write(f"{address[0]} [{stamp}] {what.translate(CONTROL_ESCAPES)}\n")
 
 
+# The lines the terminal shows, in the language ./play web was given.
+LINES = {
+    "fi": ("Vornula ja Vornula 2 selaimessa: {address}",
+           "Ctrl-C pysäyttää palvelimen (sen pyynnöt kirjataan tiedostoon {log}).",
+           "./play web: porttia {port} ei voi käyttää: {why}"),
+    "en": ("Vornula and Vornula 2 in the browser: {address}",
+           "Ctrl-C stops the server (its requests are logged in {log}).",
+           "./play web: cannot serve on port {port}: {why}"),
+}
+
+
 def main():
-    site, port, log_path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-    idle_seconds = float(sys.argv[4]) if len(sys.argv) > 4 else 10.0
+    arguments = sys.argv[1:]
+    language = "fi"
+    if arguments and arguments[0].startswith("--language="):
+        language = arguments.pop(0).split("=", 1)[1]
+    serving, stopping, refused = LINES[language]
+    site, port, log_path = arguments[0], int(arguments[1]), arguments[2]
+    idle_seconds = float(arguments[3]) if len(arguments) > 3 else 10.0
     log = open(log_path, "a", buffering=1, encoding="utf-8")
     try:
         server = Server(("127.0.0.1", port), functools.partial(Handler, directory=site),
                         idle_seconds, log)
     except OSError as e:
-        sys.exit(f"./play web: cannot serve on port {port}: {e.strerror}")
-    print(f"Vornula ja Vornula 2 selaimessa: http://127.0.0.1:{server.socket.getsockname()[1]}/")
+        sys.exit(refused.format(port=port, why=e.strerror))
+    print(serving.format(address=f"http://127.0.0.1:{server.socket.getsockname()[1]}/"))
     shown = os.path.relpath(log_path)
-    print("Ctrl-C stops the server (its requests are logged in "
-          f"{log_path if shown.startswith('..') else shown}).", flush=True)
+    print(stopping.format(log=log_path if shown.startswith("..") else shown), flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

@@ -7,10 +7,10 @@ namespace {
 
 constexpr vornula::services::ProgramText kText{
     "vornula1-window", "Vornula",
-    "Vornula, a text-mode adventure in Finnish from the DOS era, in a window of\n"
-    "its own: find a bottle of soda to get home from another dimension. A letter\n"
-    "key answers each prompt; Alt+Enter or F11 switches full screen.\n"
-    "See vornula1-window(6).\n"};
+    "Vornula, a text-mode adventure from the DOS era, in Finnish or English, in\n"
+    "a window of its own: find a bottle of soda to get home from another\n"
+    "dimension. A letter key answers each prompt; Alt+Enter or F11 toggles\n"
+    "full screen. See vornula1-window(6).\n"};
 
 }  // namespace
 

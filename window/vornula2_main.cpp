@@ -7,11 +7,11 @@ namespace {
 
 constexpr vornula::services::ProgramText kText{
     "vornula2-window", "Vornula 2",
-    "Vornula 2, a text-mode adventure in Finnish from the DOS era, in a window\n"
-    "of its own: win back a forgotten cap by fetching soda again. A letter key\n"
-    "answers each prompt; Alt+Enter or F11 switches full screen. The game is\n"
-    "saved (t) in vornula2.sav in $XDG_DATA_HOME/vornula (~/.local/share/vornula).\n"
-    "See vornula2-window(6).\n"};
+    "Vornula 2, a text-mode adventure from the DOS era, in Finnish or English,\n"
+    "in a window of its own: win back a forgotten cap by fetching soda again.\n"
+    "A letter key answers each prompt; Alt+Enter or F11 toggles full screen.\n"
+    "Press t to save the game (to vornula2.sav in $XDG_DATA_HOME/vornula, or\n"
+    "~/.local/share/vornula) and l to load it. See vornula2-window(6).\n"};
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "services/deadly_signals.h"
+#include "services/language_setting.h"
 #include "services/speech.h"
 #include "services/spoken_backend.h"
 #include "window/opening_limit.h"
@@ -115,7 +116,7 @@ int window_main(int argc, char** argv, const WindowGame& game) {
   if (const std::optional<int> ended =
           services::handle_command_line(argc, argv, game.text, options))
     return *ended;
-  const Language language = options.language;
+  const Language language = services::language_to_play(options, game.text.name);
   // Its standard error is not the game's screen: a reason for silence, or
   // a service that goes away mid-game, is told there at once.
   std::optional<services::Speech> speech;

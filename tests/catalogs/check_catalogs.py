@@ -37,19 +37,10 @@ def number_goes_on(source, at):
 def literals(source):
     """The unmarked string literals of a C++ source (pieces side by side
     joined), as the test of the shown texts reads them."""
-    lines = source.split("\n")
     found, i, line, start, joining = [], 0, 1, True, False
-
-    def marked(first, last):
-        for n in range(first - 1, last + 1):
-            if 1 <= n <= len(lines):
-                text = lines[n - 1]
-                at = text.find(MARKER)
-                if at < 0 or not text[at + len(MARKER):].strip():
-                    continue
-                if n >= first or text.strip().startswith(MARKER):
-                    return True
-        return False
+    # A marker with its reason, alone on its line, exempts the next literal
+    # after it: only that one, not a text beside it.
+    marker = False
 
     while i < len(source):
         c = source[i]
@@ -60,7 +51,11 @@ def literals(source):
             i += 1
             continue
         if source.startswith("//", i):
-            i = source.find("\n", i) if "\n" in source[i:] else len(source)
+            end = source.find("\n", i) if "\n" in source[i:] else len(source)
+            comment = source[i:end]
+            if start and comment.startswith(MARKER) and comment[len(MARKER):].strip():
+                marker = True
+            i = end
             continue
         if source.startswith("/*", i):
             end = source.find("*/", i)
@@ -92,10 +87,10 @@ def literals(source):
         text = "".join(text)
         if joining and found:
             prev = found.pop()
-            found.append((prev[0] + text, prev[1], prev[2] or marked(first, line)))
+            found.append((prev[0] + text, prev[1], prev[2] or marker))
         else:
-            found.append((text, first, marked(first, line)))
-        joining = True
+            found.append((text, first, marker))
+        marker, joining = False, True
     return [(text, n) for text, n, is_marked in found if not is_marked]
 
 
@@ -165,7 +160,11 @@ def references(path):
 def is_back_end(top, folder):
     """A folder with a program's entry point is a back end's: its texts are
     also messages that no screen shows, and only those its catalog lists
-    are its words on the screen."""
+    are its words on the screen. So is the console's (the folder that
+    defines the back ends' interface), whose texts are names for tests and
+    messages, and whose words on a screen are only its catalog's."""
+    if os.path.exists(os.path.join(top, folder, "backend.h")):
+        return True
     for path, _ in sources_under(top, folder):
         with open(path, encoding="utf-8") as f:
             if re.search(r"^int main\(", f.read(), re.MULTILINE):
@@ -245,7 +244,7 @@ def self_test():
             write(f"po/{code}/terminal.po", terminal)
         write("episode1/b.cpp",
               'void g() {\n  say("Olet kylässä.");\n  say("Kaksi\\nriviä");\n  say("Lyhyt");\n'
-              '  say("Ohi");  // never on screen: a test\n  say("Paikka %d");\n'
+              '  // never on screen: a test\n  if (k("Ohi")) say("Paikka %d");\n'
               '  say("PAINA ENTER");\n}\n')
         sound = (header + '#: episode1/b.cpp:2\nmsgid "Olet kylässä."\nmsgstr "In a village."\n\n'
                  '#: episode1/b.cpp:3\nmsgid "Kaksi\\nriviä"\nmsgstr "Two\\nrows"\n\n'
@@ -273,6 +272,25 @@ def self_test():
             write("po/en/vornula1.po", text)
             faults, _ = check(top)
             assert len(faults) == 1 and fault in faults[0], (fault, faults)
+        # A marker exempts only the literal after it: not the reply beside
+        # it, nor the literal it stands beside at a line's end.
+        unmarked = {
+            "'Paikka %d' has no translation":
+                (sound.replace('#, c-format\n#: episode1/b.cpp:6\nmsgid "Paikka %d"\n'
+                               'msgstr "Spot %d"\n', ""), None),
+            "'Ohi' has no translation":
+                (sound, ('  // never on screen: a test\n  if (k("Ohi"))',
+                         '  if (k("Ohi"))  // never on screen: a test\n   ')),
+        }
+        with open(os.path.join(top, "episode1/b.cpp"), encoding="utf-8") as f:
+            marked_source = f.read()
+        for fault, (text, moved) in unmarked.items():
+            write("po/en/vornula1.po", text)
+            if moved:
+                write("episode1/b.cpp", marked_source.replace(*moved))
+            faults, _ = check(top)
+            assert len(faults) == 1 and fault in faults[0], (fault, faults)
+            write("episode1/b.cpp", marked_source)
         # Each language is checked on its own: a back end's words untranslated
         # in one of them, or a shared text gone from one of them.
         write("po/en/vornula1.po", sound)

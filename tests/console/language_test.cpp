@@ -22,7 +22,7 @@ constexpr Translation kTexts[] = {
     {"Rahaa %d markkaa.", "Money %d markka."},
     {"Sata %% varma, %s!", "A hundred %% sure, %s!"},
 };
-constexpr Translation kPlurals[] = {{"Rahaa %d markkaa.", "Money %d markkas."}};
+constexpr Translation kPlurals[] = {{"Rahaa %d markkaa.", "Money %d markkaa."}};
 constexpr Catalog kEnglish{kTexts, kPlurals};
 constexpr Catalogs kCatalogs{{"en", kEnglish}};
 
@@ -82,8 +82,8 @@ TEST(Language, PluralsInEitherLanguage) {
   };
   const Case cases[] = {
       {Language::finnish, 1, "Rahaa 1 markka."},    {Language::finnish, 100, "Rahaa 100 markkaa."},
-      {Language::english, 1, "Money 1 markka."},    {Language::english, 0, "Money 0 markkas."},
-      {Language::english, 60, "Money 60 markkas."},
+      {Language::english, 1, "Money 1 markka."},    {Language::english, 0, "Money 0 markkaa."},
+      {Language::english, 60, "Money 60 markkaa."},
   };
   for (const Case& c : cases) {
     Console con(vc, c.language);
@@ -144,7 +144,7 @@ TEST(Language, TranslateFindsOnlyWholeTextsInTheLanguagesOwnTables) {
   EXPECT_EQ(kCatalogs.translate(en, "Olet kylässä.."), nullptr);
   EXPECT_EQ(kCatalogs.translate(en, ""), nullptr);
   EXPECT_STREQ(kCatalogs.translate(en, "Sata %% varma, %s!"), "A hundred %% sure, %s!");
-  EXPECT_STREQ(kCatalogs.translate_plural(en, "Rahaa %d markkaa."), "Money %d markkas.");
+  EXPECT_STREQ(kCatalogs.translate_plural(en, "Rahaa %d markkaa."), "Money %d markkaa.");
   EXPECT_EQ(kCatalogs.translate_plural(en, "Olet kylässä."), nullptr) << "a text, no plural";
   EXPECT_EQ(kCatalogs.translate(Language::finnish, "Olet kylässä."), nullptr)
       << "the source is Finnish";

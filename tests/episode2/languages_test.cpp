@@ -1,4 +1,4 @@
-// The second game in either language: the default name saved alike, and
+// The second game in either language: the default name in each, and
 // the texts whose words wrap a number or a name, each in its language.
 #include <gtest/gtest.h>
 
@@ -30,9 +30,17 @@ struct Spoken {
   Game game;
 };
 
+// Whether some screen of the run shows `text`.
+bool shown(const FullRun& run, std::string_view text) {
+  for (const auto& shot : run.vc.snapshots())
+    if (vornula::test::shows(shot.screen, text)) return true;
+  return false;
+}
+
 // Saving halfway in either language, and loading in the other, is the save
-// tests' own; here the one text of a save that the game itself supplies.
-TEST(OneSave, TheDefaultNameIsSavedTheSameInEnglish) {
+// tests' own; here the one text of a save that the game itself supplies:
+// the default name, given in the player's language and then only a name.
+TEST(OneSave, TheDefaultNameIsTheLanguagesAndLoadsAsSaved) {
   ScratchDir dir;
   const std::string keys = vornula::test::intro_keys("") + "ty\nq";
   const FullRun english(keys, dir.file("english.sav"), Language::english);
@@ -40,13 +48,18 @@ TEST(OneSave, TheDefaultNameIsSavedTheSameInEnglish) {
   ASSERT_EQ(english.outcome.exit_code, 0);
   ASSERT_EQ(finnish.outcome.exit_code, 0);
   const std::string saved = vornula::test::read_file(dir.file("english.sav"));
-  EXPECT_EQ(saved, vornula::test::read_file(dir.file("finnish.sav")));
-  EXPECT_TRUE(saved.ends_with("\r\nDuke Nukem 3D:n pelaaja")) << saved;
-  const auto& shots = english.vc.snapshots();
-  const vornula::Screen& asked = shots.at(shots.size() - 3).screen;
-  EXPECT_TRUE(vornula::test::shows(asked, "NAME          : Duke Nukem 3D:n pelaaja"))
-      << dump(asked);
-  EXPECT_TRUE(vornula::test::shows(shots.at(shots.size() - 2).screen, "Game saved - PRESS ENTER"));
+  EXPECT_TRUE(saved.ends_with("\r\nDuke Nukem 3D player")) << saved;
+  EXPECT_TRUE(shown(english, "NAME          : Duke Nukem 3D player"));
+  EXPECT_TRUE(shown(english, "Game saved - PRESS ENTER"));
+  EXPECT_TRUE(
+      vornula::test::read_file(dir.file("finnish.sav")).ends_with("\r\nDuke Nukem 3D:n pelaaja"));
+
+  // The Finnish save loaded in English: the name as it was saved.
+  const FullRun loaded(vornula::test::intro_keys("Muu") + "ly\nq", dir.file("finnish.sav"),
+                       Language::english);
+  ASSERT_EQ(loaded.outcome.exit_code, 0);
+  EXPECT_TRUE(shown(loaded, "Game loaded"));
+  EXPECT_TRUE(shown(loaded, "NAME          : Duke Nukem 3D:n pelaaja"));
 }
 
 struct Worded {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a player gets:
 # both programs in the games directory, running, their manual pages,
-# formatted without warnings, and their menu entries, icons and metadata;
-# one version in all of them.
+# formatted without warnings, and their menu entries, icons and metadata,
+# the entries starting the programs installed; one version in all of them.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
@@ -31,6 +31,17 @@ for game in vornula1 vornula2; do
   for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "EXIT STATUS"; do
     grep -q "^$section" <<<"$text" || { echo "$page lacks $section"; exit 1; }
   done
+done
+# Every command of every menu entry (its own and its actions') starts a
+# program that was installed under this prefix.
+for entry in "$prefix"/share/applications/*.desktop; do
+  while IFS= read -r command; do
+    program=${command%% *}
+    case "$program" in
+      "$prefix"/*) [ -x "$program" ] || { echo "$entry: Exec=$command: no such program"; exit 1; } ;;
+      *) echo "$entry: Exec=$command is not under $prefix"; exit 1 ;;
+    esac
+  done < <(sed -n 's/^Exec=//p' "$entry")
 done
 grep -q "vornula2.sav" <<<"$(MANWIDTH=80 man -l "$prefix/share/man/man6/vornula2.6")"
 "$top/tests/package/check_versions.sh" "$top" "$prefix/share" "$prefix/games"

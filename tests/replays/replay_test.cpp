@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "console/colours.h"
+#include "console/cp437.h"
 #include "console/language.h"
 #include "console/screen.h"
 #include "tests/replays/replay.h"
@@ -176,6 +178,76 @@ TEST(TranslatedScreens, KeepTheFinnishRowsPausesAndColours) {
     ++compared;
   }
   EXPECT_GT(compared, 0) << "no translated replay";
+}
+
+// The words that a translated row may share with its Finnish one: the
+// names the replays type, the password, and the titles.
+constexpr std::string_view kUntranslatedWords[] = {"Ville", "Pää", "Toinen", "SOPU", "VORNULA"};
+
+// A letter of a word: the screen's letters (ASCII's and Latin-1's, ä and
+// ö) come before the lines and blocks that draw (─, ░) in Unicode.
+bool is_letter(char32_t c) {
+  return (c < 0x80 && std::isalpha(static_cast<int>(c))) || (c >= 0xc0 && c < 0x2500);
+}
+
+// Whether a row holds a word that is neither a name, the password nor a
+// title.
+bool holds_words(std::string_view row) {
+  std::string word;
+  for (std::size_t at = 0; at <= row.size();) {
+    const std::size_t before = at;
+    const char32_t c = at < row.size() ? next_utf8(row, at) : (++at, U' ');
+    if (is_letter(c)) {
+      word.append(row.substr(before, at - before));
+      continue;
+    }
+    if (!word.empty() && std::find(std::begin(kUntranslatedWords), std::end(kUntranslatedWords),
+                                   word) == std::end(kUntranslatedWords))
+      return true;
+    word.clear();
+  }
+  return false;
+}
+
+// Nothing of a game's Finnish is left on its translated screens: a row of
+// text the same as that row of the Finnish screen holds only names, the
+// password or a title.
+TEST(TranslatedScreens, LeaveNoFinnishRow) {
+  std::map<std::string, std::string> left;  // each row, where it is first seen
+  for (const Recording& r : recordings()) {
+    if (!r.translated()) continue;
+    const Recording source{r.name, Language::finnish};
+    const auto finnish = split_screens(slurp(source.screens().string()));
+    const auto translated = split_screens(slurp(r.screens().string()));
+    for (std::size_t i = 0; i < std::min(finnish.size(), translated.size()); ++i) {
+      const auto fi = lines_of(finnish[i]), tr = lines_of(translated[i]);
+      for (std::size_t row = 0; row < std::min({fi.size(), tr.size(), std::size_t{kRows}}); ++row)
+        if (tr[row] == fi[row] && holds_words(tr[row]))
+          left.emplace(tr[row], r.screens().filename().string() + ", screen " +
+                                    std::to_string(i + 1) + ", row " + std::to_string(row + 1));
+    }
+  }
+  std::string list;
+  for (const auto& [row, where] : left) list += where + ": " + row + "\n";
+  EXPECT_TRUE(left.empty()) << "rows still in Finnish, each where it is first seen:\n" << list;
+}
+
+TEST(TranslatedScreens, AWordIsANameThePasswordOrATitle) {
+  struct Case {
+    const char* row;
+    bool words;
+  };
+  const Case cases[] = {
+      {"", false},
+      {"▒▒▒▒ ░░ ───── ┌─┐ -- 12", false},
+      {"VORNULA 2:", false},
+      {"NIMI: Pää", true},
+      {"Pää", false},
+      {"  Ville, SOPU!", false},
+      {"Mitä hyötyä tuosta olisi.", true},
+      {"Villen", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(holds_words(c.row), c.words) << c.row;
 }
 
 TEST(KeysFile, EscapesCommentsAndLayout) {

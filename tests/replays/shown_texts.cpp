@@ -25,23 +25,13 @@ std::string as_on_screen(std::string_view utf8) {
   return out;
 }
 
-// Whether a marker with a reason after it stands on source lines
-// `first`–`last` (counted from 1), or alone on the line before them.
-bool marked_on(std::string_view source, int first, int last) {
-  int line = 1;
-  std::size_t at = 0;
-  while (at < source.size() && line <= last) {
-    const std::size_t end = std::min(source.find('\n', at), source.size());
-    const std::string_view text = source.substr(at, end - at);
-    const std::size_t marker = text.find(kMarker);
-    const bool alone = marker != std::string_view::npos && text.find_first_not_of(" \t") == marker;
-    if ((line >= first || (line == first - 1 && alone)) && marker != std::string_view::npos &&
-        text.find_first_not_of(" \t", marker + kMarker.size()) != std::string_view::npos)
-      return true;
-    at = end + 1;
-    ++line;
-  }
-  return false;
+// Whether the comment at `at` is a marker with a reason after it, alone
+// on its line (only blanks before it, as `line_start` tells).
+bool is_marker(std::string_view source, std::size_t at, bool line_start) {
+  if (!line_start || source.substr(at, kMarker.size()) != kMarker) return false;
+  const std::size_t end = std::min(source.find('\n', at), source.size());
+  const std::string_view reason = source.substr(at + kMarker.size(), end - at - kMarker.size());
+  return reason.find_first_not_of(" \t\r") != std::string_view::npos;
 }
 
 // The parts of a line around its placeholders (%d, %s, %2$s): a
@@ -90,6 +80,7 @@ std::vector<SourceText> source_texts(std::string_view source) {
   int line = 1;
   bool line_start = true;  // only blanks so far on this line
   bool joining = false;    // the last token was a literal: a next one joins it
+  bool marker = false;     // a marker stands before the next literal
   for (std::size_t i = 0; i < source.size(); ++i) {
     const char c = source[i];
     if (c == '\n') {
@@ -99,6 +90,7 @@ std::vector<SourceText> source_texts(std::string_view source) {
     }
     if (c == ' ' || c == '\t' || c == '\r') continue;
     if (c == '/' && i + 1 < source.size() && source[i + 1] == '/') {
+      marker = marker || is_marker(source, i, line_start);
       while (i + 1 < source.size() && source[i + 1] != '\n') ++i;
       continue;
     }
@@ -137,10 +129,11 @@ std::vector<SourceText> source_texts(std::string_view source) {
     }
     if (joining) {
       texts.back().text += text;
-      texts.back().marked = texts.back().marked || marked_on(source, first, line);
+      texts.back().marked = texts.back().marked || marker;
     } else {
-      texts.push_back({first, text, marked_on(source, first, line)});
+      texts.push_back({first, text, marker});
     }
+    marker = false;
     joining = true;
   }
   return texts;

@@ -4,10 +4,10 @@
 // trailing blanks removed and mapped through CP437 as the screen maps
 // them, within one row of text of some recorded screen. A name or a number
 // written after a piece does not matter, since a piece only has to stand
-// within a row. A literal on a line that holds the marker, or under a
-// line that holds only the marker,
+// within a row. The marker, alone on its line,
 //   // never on screen: <why>
-// is one that no play can show, and is not looked for.
+// says that the next literal after it is one that no play can show, and
+// it is not looked for; only that one, so a text beside it on its line is.
 #pragma once
 
 #include <string>
@@ -19,7 +19,7 @@ namespace vornula::test::replay {
 struct SourceText {
   int line;          // where the literal starts
   std::string text;  // its characters, escapes read
-  bool marked;       // a "never on screen:" marker with a reason stands on its lines
+  bool marked;       // a "never on screen:" marker with a reason stands before it
 };
 
 // The string literals of a C++ source, outside comments and preprocessor

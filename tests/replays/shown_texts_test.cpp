@@ -31,13 +31,17 @@ TEST(ShownTexts, LiteralsOutsideCommentsJoinedAndMarked) {
       "  say(\"Olet \\\"kylässä\\\".\\nToinen rivi\", '\"');\n"
       "  say(\"Kaksi \"\n"
       "      \"palaa\");\n"
-      "  save(\"vornula2.sav\");  // never on screen: the save file's name\n"
-      "  say(\"merkki\");  // never on screen:\n"
+      "  // never on screen: the save file's name\n"
+      "  save(\"vornula2.sav\");\n"
+      "  // never on screen:\n"
+      "  say(\"merkki\");\n"
       "  // never on screen: the letters that get the refusal\n"
       "  if (one_of(key, \"abc\")) say(\"Ei käy.\");\n"
+      "  say(\"Ohi\");  // never on screen: beside its literal, not alone\n"
+      "  say(\"Seuraava\");\n"
       "}\n";
   const auto texts = source_texts(source);
-  ASSERT_EQ(texts.size(), 6u);
+  ASSERT_EQ(texts.size(), 8u);
   EXPECT_EQ(texts[0].line, 5);
   EXPECT_EQ(texts[0].text, "Olet \"kylässä\".\nToinen rivi");
   EXPECT_EQ(texts[1].line, 6);
@@ -45,7 +49,9 @@ TEST(ShownTexts, LiteralsOutsideCommentsJoinedAndMarked) {
   EXPECT_FALSE(texts[1].marked);
   EXPECT_TRUE(texts[2].marked);
   EXPECT_FALSE(texts[3].marked) << "a marker needs its reason";
-  EXPECT_TRUE(texts[4].marked && texts[5].marked) << "a marker on the line above";
+  EXPECT_TRUE(texts[4].marked) << "the literal after the marker";
+  EXPECT_FALSE(texts[5].marked) << "only the literal after the marker, not the reply beside it";
+  EXPECT_FALSE(texts[6].marked || texts[7].marked) << "a marker stands alone on its line";
 }
 
 TEST(ShownTexts, EachLineOfATextWithinOneRow) {
@@ -111,7 +117,7 @@ TEST(ShownTexts, EveryTextOfTheGamesIsOnAReplaysScreen) {
       << unseen.size() << " texts of the games stand on no replay's screen:\n"
       << list
       << "A replay that shows each belongs in tests/replays; a text that no play can show is\n"
-         "marked on its line: // never on screen: <why>";
+         "marked alone on the line above it: // never on screen: <why>";
 }
 
 // Every text that the Finnish replays show stands translated on the same

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -41,13 +42,14 @@ const Case kCases[] = {
      {"--help"},
      0,
      {"Usage: vornula1 [--language=LANG] [--speech] [--plain] [--help | --version]\r\n",
-      "find a bottle\r\nof soda", "--language=LANG  play in LANG", "--version        show"}},
+      "in Finnish or English:\r\nfind a bottle of soda", "--language=LANG  play in LANG",
+      "--version        show"}},
     {"second_help",
      SECOND_GAME,
      {"--help"},
      0,
      {"Usage: vornula2 [--language=LANG] [--speech] [--plain] [--help | --version]\r\n",
-      "vornula2.sav in the current directory"}},
+      "Press t to save the game\r\n(to vornula2.sav in the current directory)"}},
     // The first argument decides.
     {"help_before_a_mistake", FIRST_GAME, {"--help", "--nonsense"}, 0, {"Usage: vornula1"}},
     {"first_version", FIRST_GAME, {"--version"}, 0, {"vornula1 (Vornula)" + kVersion, "GPL"}},
@@ -148,30 +150,40 @@ TEST_P(CommandLine, AnswersAndLeavesTheTerminalAlone) {
 
 INSTANTIATE_TEST_SUITE_P(BothGames, CommandLine, ::testing::ValuesIn(kCases), kCaseName);
 
-// The game speaks the language chosen, its notice of a small window too.
-TEST(Language, TheGameAndItsNoticeInTheLanguageChosen) {
-  struct Choice {
+// The game speaks the language chosen, its notice of a small window too,
+// and the next start without the option speaks it again: starts one after
+// another in one home, each game in turn.
+TEST(Language, TheGameAndItsNoticeInTheLanguageChosenAndRemembered) {
+  struct Start {
+    const char* program;
     std::vector<std::string> arguments;
     const char* title;
     const char* notice;
   };
-  const Choice choices[] = {
-      {{"--language=en"}, "HARMO SOFTWARE presents:", "Window too small."},
-      {{"--language", "fi"}, "HARMO SOFTWARE esittää:", "Ikkuna on liian pieni."},
-      {{}, "HARMO SOFTWARE esittää:", "Ikkuna on liian pieni."},
+  const Start starts[] = {
+      {FIRST_GAME, {}, "HARMO SOFTWARE esittää:", "Ikkuna on liian pieni."},
+      {FIRST_GAME, {"--language=en"}, "HARMO SOFTWARE presents:", "Window too small."},
+      {SECOND_GAME, {}, "HARMO SOFTWARE presents:", "Window too small."},
+      {FIRST_GAME, {"--language", "fi"}, "HARMO SOFTWARE esittää:", "Ikkuna on liian pieni."},
+      {FIRST_GAME, {}, "HARMO SOFTWARE esittää:", "Ikkuna on liian pieni."},
   };
-  for (const Choice& c : choices) {
-    SCOPED_TRACE(c.title);
+  char home[] = "/tmp/vornula-home-XXXXXX";
+  ASSERT_NE(::mkdtemp(home), nullptr);
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.title);
     PtyLaunch launch;
-    launch.arguments = c.arguments;
-    PtySession session(FIRST_GAME, "xterm-256color", {}, launch);
-    ASSERT_TRUE(session.wait_for_text(c.title, 3000)) << session.screen_text();
+    launch.arguments = start.arguments;
+    launch.home = home;
+    launch.environment = {"XDG_CONFIG_HOME="};  // empty: the home's .config
+    PtySession session(start.program, "xterm-256color", {}, launch);
+    ASSERT_TRUE(session.wait_for_text(start.title, 3000)) << session.screen_text();
     session.resize(60, 20);
-    ASSERT_TRUE(session.wait_for_text(c.notice, 3000)) << session.screen_text();
+    ASSERT_TRUE(session.wait_for_text(start.notice, 3000)) << session.screen_text();
     session.signal(SIGTERM);
     EXPECT_EQ(session.wait_exit(3000), 143);
     EXPECT_TRUE(session.termios_unchanged());
   }
+  std::filesystem::remove_all(home);
 }
 
 }  // namespace

@@ -212,9 +212,12 @@ test('Vornula 2 saved in the page, downloaded as the terminal writes it, reloade
   sameScreens(await play(page, keysOf('2-saved')), saved, false);
   assert.ok(saved.some((text) => text.includes('Peli tallennettu - PAINA ENTER')), 'the game saved');
   assert.deepEqual(await download(page), fs.readFileSync(path.join(work, 'native.sav')), 'the downloaded save');
+  // Reloaded, the page goes on with the game in play; a new game loads the save.
   await page.reload();
-  await page.waitForFunction(() => vornula.screenText.includes('Paina jotakin'));
-  await start(page);
+  await page.waitForFunction(() => window.vornula && vornula.waiting);
+  await page.evaluate(() => { vornula.screens = []; });
+  await page.click('#uusi');
+  await idle(page, 1);
   sameScreens(await play(page, keysOf('2-loaded')), screensOf('2-loaded'), true);
   await page.close();
 });
@@ -372,8 +375,10 @@ test('The single file plays and keeps its save opened from the disk', { timeout:
   await start(page);
   sameScreens(await play(page, keysOf('2-saved')), screensOf('2-saved'), false);
   await page.reload();
-  await page.waitForFunction(() => vornula.screenText.includes('Paina jotakin'));
-  await start(page);
+  await page.waitForFunction(() => window.vornula && vornula.waiting);
+  await page.evaluate(() => { vornula.screens = []; });
+  await page.click('#uusi');
+  await idle(page, 1);
   const shown = await play(page, keysOf('2-loaded').slice(0, 6));
   assert.ok(shown.some((text) => text.includes('Peli ladattu - PAINA ENTER')), 'the game loaded');
   assert.equal(await page.evaluate(() => vornula.audioState()), 'running', 'the sound plays');

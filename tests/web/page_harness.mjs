@@ -95,8 +95,16 @@ export function siteAndChromium(puppeteer, env, problems = null) {
 }
 
 // Headless Chromium with a profile of its own that asks nothing of the
-// network (no updates, no sync, no QUIC).
-export function launchChromium(puppeteer, executablePath, userDataDir) {
+// network (no updates, no sync, no QUIC), set as a Finnish player's
+// browser unless `languages` (its preferred languages, as its settings
+// list them) says otherwise: the index follows them. A profile started
+// again keeps its settings.
+export function launchChromium(puppeteer, executablePath, userDataDir, languages = 'fi-FI,fi') {
+  const settings = path.join(userDataDir, 'Default', 'Preferences');
+  if (!fs.existsSync(settings)) {
+    fs.mkdirSync(path.dirname(settings), { recursive: true });
+    fs.writeFileSync(settings, JSON.stringify({ intl: { accept_languages: languages } }));
+  }
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${userDataDir}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');

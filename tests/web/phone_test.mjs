@@ -144,8 +144,9 @@ test('The reading view only upright on a touch screen; the PC screen on a switch
 }));
 
 // ---- The phone's keyboard ----------------------------------------------------
-test('The phone\'s keyboard only for the name, the name\'s line and Enter in sight while it halves the view', { timeout: kTestTimeout }, () => inContext(async (context) => {
-  for (const [viewport, halved] of [[kUpright, phone(390, 422)], [phone(360, 640), phone(360, 320)]]) {
+// Each size in a context of its own: each its own game from the title.
+test('The phone\'s keyboard only for the name, the name\'s line and Enter in sight while it halves the view', { timeout: kTestTimeout }, async () => {
+  for (const [viewport, halved] of [[kUpright, phone(390, 422)], [phone(360, 640), phone(360, 320)]]) await inContext(async (context) => {
     const page = await open(context, `${site}vornula2.html`, { viewport });
     const focused = () => page.evaluate(() => document.activeElement.id);
     await page.tap('#ruutu');
@@ -176,19 +177,19 @@ test('The phone\'s keyboard only for the name, the name\'s line and Enter in sig
     assert.equal(await page.$eval('#luku', (v) => v.scrollTop), 0, 'the place after the name is read from its top');
     assert.match(wait.text, /NIMI +: Mä/, 'the name has the character that came without a key');
     await page.close();
-  }
-}));
+  });
+});
 
 // Characters that come without a key event (an input method's commit,
 // dictation, a character picker, an editing command) go into both games'
 // names whole, on a desktop too, in pieces given while the game reads the
 // line: by a beforeinput, or by an input alone as an editing command gives.
-test('A name\'s characters that come without their keys, in both games', { timeout: kTestTimeout }, () => inContext(async (context) => {
+test('A name\'s characters that come without their keys, in both games', { timeout: kTestTimeout }, async () => {
   const ways = {
     beforeinput: (page, text) => page.cdp.send('Input.insertText', { text }),
     'input alone': (page, text) => page.evaluate((text) => document.execCommand('insertText', false, text), text),
   };
-  for (const [game, panel] of [['vornula1', /NIMI: Mätti\b/], ['vornula2', /NIMI +: Mätti\b/]]) for (const [way, give] of Object.entries(ways)) {
+  for (const [game, panel] of [['vornula1', /NIMI: Mätti\b/], ['vornula2', /NIMI +: Mätti\b/]]) for (const [way, give] of Object.entries(ways)) await inContext(async (context) => {
     const page = await open(context, `${site}${game}.html`, { viewport: { width: 1280, height: 900 } });
     await press(page, ' ');
     let wait = await type(page, '\n\n', await untilKeyWait(page, -1));
@@ -200,8 +201,8 @@ test('A name\'s characters that come without their keys, in both games', { timeo
     wait = await type(page, '\n', await untilKeyWait(page, 0));
     assert.match(wait.text, panel, `${game}, ${way}`);
     await page.close();
-  }
-}));
+  });
+});
 
 test('On its side with the key table open: the screen refits, every key is where it shows', { timeout: kTestTimeout }, () => inContext(async (context) => {
   const page = await open(context, `${site}vornula2.html`, { viewport: phone(844, 390) });
@@ -241,6 +242,10 @@ test('Two tabs share one save: each loads and exports what is stored, and is tol
     await press(tab, ' ');
     waits.set(tab, await type(tab, '\n\n\n', await untilKeyWait(tab, -1)));
   }
+  // B began its game last: B's is the game kept, and A is told.
+  await a.waitForFunction(() => document.getElementById('ilmoitus').textContent !== '');
+  assert.match(await notice(a), /^Toinen välilehti jatkaa nyt tätä peliä/);
+  await a.evaluate(() => { document.getElementById('ilmoitus').textContent = ''; });
   const keys = async (tab, k) => { waits.set(tab, await type(tab, k, waits.get(tab))); return waits.get(tab).text; };
   const place = (text) => /PAIKAN NUMERO : (\d+)/.exec(text)[1];
   // B saves at place 1; A hears of it at once, and its load gives B's save.
@@ -278,12 +283,12 @@ test('Two tabs share one save: each loads and exports what is stored, and is tol
 const blockStorage = () => {
   window.indexedDB.open = () => { throw new DOMException('blocked', 'SecurityError'); };
 };
-test('Storage blocked: the save says it lasts until the page is closed; a kept save asks to persist', { timeout: kTestTimeout }, () => inContext(async (context) => {
+test('Storage blocked: the save says it lasts until the page is closed; a kept save asks to persist', { timeout: kTestTimeout }, async () => {
   const countPersist = () => {
     window.persistAsked = 0;
     if (navigator.storage) navigator.storage.persist = async () => { ++window.persistAsked; return true; };
   };
-  for (const [before, kept] of [[blockStorage, false], [countPersist, true]]) {
+  for (const [before, kept] of [[blockStorage, false], [countPersist, true]]) await inContext(async (context) => {
     const page = await open(context, `${site}vornula2.html`, { beforeScripts: before });
     await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
     if (!kept) assert.equal(await notice(page), 'Selain ei salli tallentamista: tallennus katoaa, kun suljet sivun.');
@@ -299,8 +304,8 @@ test('Storage blocked: the save says it lasts until the page is closed; a kept s
       assert.match(wait.text, /Peli ladattu - PAINA ENTER/, 'the save lasts while the page is open');
     }
     await page.close();
-  }
-}));
+  });
+});
 
 // ---- What a screen reader hears ------------------------------------------------
 test('The live region says every row of a new place and tells a message closed', { timeout: kTestTimeout }, () => inContext(async (context) => {
@@ -324,13 +329,22 @@ test('The live region says every row of a new place and tells a message closed',
 
 // ---- The line ------------------------------------------------------------------------
 test('A slow line: a loading sign until the first frame, and a tap meanwhile starts the game', { timeout: kTestTimeout }, () => inContext(async (context) => {
-  const page = await context.newPage();
-  await page.setViewport(kUpright);
-  const cdp = await page.createCDPSession();
-  await cdp.send('Network.enable');
-  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
-  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 100, downloadThroughput: 50000, uploadThroughput: 50000 });
-  await page.goto(`${site}vornula1.html`, { waitUntil: 'domcontentloaded' });
+  const slowly = async (url) => {
+    const page = await context.newPage();
+    await page.setViewport(kUpright);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 100, downloadThroughput: 50000, uploadThroughput: 50000 });
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    return page;
+  };
+  // In English, the tap is told in English before the page's English words have come.
+  const english = await slowly(`${site}vornula1.html?lang=en`);
+  await english.tap('#nappainrivi [data-key="Enter"]');
+  assert.equal(await notice(english), 'The game starts as soon as it has loaded.', 'told in English');
+  await english.close();
+  const page = await slowly(`${site}vornula1.html?lang=fi`);
   const loading = await page.evaluate(() => [document.getElementById('ruutu').getAttribute('aria-busy'), !!document.querySelector('progress#lataus'), !!window.vornula]);
   assert.deepEqual(loading, ['true', true, false], 'busy, with a progress element, before the program has come');
   await page.tap('#nappainrivi [data-key="Enter"]');
@@ -379,9 +393,11 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
   await fi.close();
   assert.ok(!asked.some((u) => u.includes('page_en')), 'nothing more for a Finnish player');
 
+  // The Finnish index's "In English", then the English index's link to the game.
   const index = await context.newPage();
   await index.goto(site);
-  const link = await index.$eval('a[hreflang="en"][href*="vornula2"]', (a) => a.href);
+  await Promise.all([index.waitForNavigation(), index.click('a[hreflang="en"]')]);
+  const link = await index.$eval('a[href*="vornula2"]', (a) => a.href);
   await index.close();
   const page = await open(context, link, { viewport: kUpright });
   await page.waitForFunction(() => document.documentElement.lang === 'en');
@@ -389,8 +405,8 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
     document.querySelector('summary').textContent, document.getElementById('ruutu').getAttribute('aria-label'),
     document.getElementById('vie').title, document.getElementById('nakyma').textContent, document.getElementById('kieli').textContent,
     document.querySelector('#ohje td:nth-child(2)').textContent]);
-  assert.deepEqual(await words(), ['Sound: on', 'Full screen', 'Keys', 'Game: keys go to the game, Tab leads to the page’s buttons',
-    'Export the save as a file', 'PC screen', 'Suomeksi', 'the place’s options (lower-case letters)']);
+  assert.deepEqual(await words(), ['Sound: on', 'Full screen', 'Keys', 'Game: keys go to the game; Tab moves to the page’s buttons',
+    'Export the save as a file', 'PC screen', 'Suomeksi', 'the options at each place (lower-case letters)']);
   // The game's own texts follow where the program can write English.
   const hasEnglish = await page.evaluate(() => typeof Module._vornula_set_language === 'function');
   if (hasEnglish) assert.match(await page.evaluate(() => vornula.screenText), /Press any key or tap the screen/, 'the start screen in English');
@@ -402,7 +418,7 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
   // asks for a language the page has not; the button turns it back.
   for (const query of ['?lang=xx', '']) {
     await page.goto(`${site}vornula2.html${query}`);
-    await page.waitForFunction(() => window.vornula && /Paina jotakin|Press any key/.test(vornula.screenText));
+    await page.waitForFunction(() => window.vornula && vornula.waiting); // the game in play goes on
     await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en', `vornula2.html${query}`);
   }
@@ -413,9 +429,9 @@ test('The page in English: its own words, remembered, from the index\'s link; Fi
 }));
 
 // axe-core's checks, run in the page: the violations' ids.
-test('axe finds nothing in the reading view, in English, nor on the phone on its side', { timeout: kTestTimeout }, () => inContext(async (context) => {
+test('axe finds nothing in the reading view, in English, nor on the phone on its side', { timeout: kTestTimeout }, async () => {
   const axeSource = fs.readFileSync(path.join(env.VORNULA_NPM, 'node_modules/axe-core/axe.min.js'), 'utf8');
-  for (const [url, viewport] of [[`${site}vornula2.html`, kUpright], [`${site}vornula1.html?lang=en`, kUpright], [`${site}vornula1.html`, phone(844, 390)]]) {
+  for (const [url, viewport] of [[`${site}vornula2.html`, kUpright], [`${site}vornula1.html?lang=en`, kUpright], [`${site}vornula1.html`, phone(844, 390)]]) await inContext(async (context) => {
     const page = await open(context, url, { viewport });
     await page.waitForFunction(() => vornula.kept !== undefined);
     await tapKey(page, 'Enter');
@@ -425,5 +441,5 @@ test('axe finds nothing in the reading view, in English, nor on the phone on its
     const found = await page.evaluate(async () => (await window.axe.run(document)).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
     assert.deepEqual(found, [], `${url} at ${viewport.width}×${viewport.height}`);
     await page.close();
-  }
-}));
+  });
+});

@@ -9,7 +9,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launchFirefox, nativeSide, pressKey, puppeteerIn, sameTitleTones, screensIn, serveSite, siteAndChromium, untilKeyWait, test } from './page_harness.mjs';
+import { launchChromium, launchFirefox, nativeSide, pressKey, puppeteerIn, sameTitleTones, screensIn, serveSite, siteAndChromium, untilKeyWait, test } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000;
@@ -194,17 +194,17 @@ test('The keyboard leaves the game and comes back; every control is reachable; a
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
   assert.equal(await focused(), 'ruutu', 'the game has the focus');
   const order = [];
-  for (let i = 0; i < 6; ++i) {
+  for (let i = 0; i < 7; ++i) {
     await page.keyboard.press('Tab');
     order.push(await focused());
   }
-  assert.deepEqual(order, ['aani', 'koko', 'kieli', 'vie', 'tuonappi', 'SUMMARY']);
+  assert.deepEqual(order, ['aani', 'koko', 'kieli', 'vie', 'tuonappi', 'uusi', 'SUMMARY']);
   const back = async () => {
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
   };
-  for (let i = 0; i < 6; ++i) await back();
+  for (let i = 0; i < 7; ++i) await back();
   assert.equal(await focused(), 'ruutu', 'Shift+Tab comes back to the game');
   assert.equal(await page.evaluate(() => vornula.waits), wait.waits, 'Tab is no key of the game');
   // A key on a control is the control's: Enter on the sound button turns it.
@@ -222,6 +222,69 @@ test('The keyboard leaves the game and comes back; every control is reachable; a
   }));
   assert.deepEqual(prevented, [false, false]);
   await page.close();
+});
+
+// The index a browser lands on, with no choice made on the pages: the
+// English one where its first language is not Finnish, whose links open
+// the games in English; a choice made on the pages (the index's own link,
+// a game's button) holds over the browser's languages either way.
+test('The index follows the browser\'s first language, and the player\'s choice over it', { timeout: kTestTimeout }, async () => {
+  const where = (page) => page.evaluate(() => [location.pathname.split('/').pop() || 'index.html', document.documentElement.lang]);
+  const landed = async (page, url = site) => {
+    await page.goto(url);
+    await page.waitForFunction(() => document.readyState === 'complete' && document.querySelector('h1'));
+    return where(page);
+  };
+  // Each first language in a context of its own (nothing chosen yet), the
+  // browser's languages set as its settings would.
+  const agent = await browser.userAgent();
+  for (const [languages, index] of [['fi-FI,fi,en', 'index.html'], ['fi', 'index.html'], ['en-GB,fi', 'index_en.html'],
+    ['sv-FI,fi', 'index_en.html'], ['fil,fi', 'index_en.html']]) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    watch(page, `the index for ${languages}`);
+    await (await page.createCDPSession()).send('Emulation.setUserAgentOverride', { userAgent: agent, acceptLanguage: languages });
+    assert.equal((await landed(page))[0], index, languages);
+    await context.close();
+  }
+
+  // A browser set to English, as a player's would be.
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vornula-english-browser-'));
+  const english = await launchChromium(puppeteer, env.VORNULA_CHROMIUM, profile, 'en-US,en');
+  try {
+    const page = await english.newPage();
+    watch(page, 'the English index');
+    assert.deepEqual(await landed(page), ['index_en.html', 'en'], 'an English browser lands on the English index');
+    assert.equal(await page.title(), 'Vornula and Vornula 2');
+    const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+    assert.deepEqual([manifest.name, manifest.lang, manifest.start_url], ['Vornula and Vornula 2', 'en', './'], 'its manifest');
+    assert.deepEqual(await violations(page), [], 'axe on the English index');
+    await Promise.all([page.waitForNavigation(), page.click('a[href^="vornula2.html"]')]);
+    await page.waitForFunction(() => window.vornula && document.documentElement.lang === 'en');
+    // The English index's "Suomeksi" is a choice, and holds over the browser's English.
+    await landed(page);
+    await Promise.all([page.waitForNavigation(), page.click('a[hreflang="fi"]')]);
+    assert.deepEqual(await where(page), ['index.html', 'fi'], 'Suomeksi');
+    assert.deepEqual(await landed(page), ['index.html', 'fi'], 'Finnish chosen, in an English browser');
+    await page.close();
+  } finally {
+    await english.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+
+  // A Finnish browser's player who chose English on a game's page gets the English index.
+  const context = await browser.createBrowserContext();
+  try {
+    const index = await context.newPage();
+    watch(index, 'the Finnish index');
+    assert.deepEqual(await landed(index), ['index.html', 'fi'], 'a Finnish browser stays');
+    const game = await open(`${site}vornula1.html`, { into: context });
+    await game.click('#kieli');
+    await game.waitForFunction(() => document.documentElement.lang === 'en');
+    assert.deepEqual(await landed(index), ['index_en.html', 'en'], 'English chosen, in a Finnish browser');
+  } finally {
+    await context.close();
+  }
 });
 
 test('The screen reader hears the rows that changed and their blocks, the title\'s texts once, no drawing', { timeout: kTestTimeout }, async () => {
@@ -390,10 +453,14 @@ test('The site under a path of its own, installable, plays both games offline', 
       await page.evaluate(() => { vornula.screens = []; });
       await press(page, ' ');
       const keys = keysOf(play).slice(0, 12);
-      await type(page, keys);
+      const left = await type(page, keys);
       const shown = await page.evaluate(() => vornula.screens);
       assert.ok(shown.length >= 4, `${game} offline: played on`);
       assert.deepEqual(shown, screensOf(play).slice(0, shown.length), `${game} offline`);
+      // Reopened offline, the game goes on where it was.
+      await page.reload();
+      await page.waitForFunction(() => window.vornula && vornula.waiting);
+      assert.equal(await page.evaluate(() => vornula.screenText), left.text, `${game} reopened offline`);
       await page.close();
     }
   } finally {

@@ -22,11 +22,12 @@ mkdir -p "$work"
 "$top/tests/web/install-puppeteer.sh" >"$work/npm-dir"
 
 # The native transcripts of the same keys; running out of keys ends a
-# program with exit 100, after its last screen.
+# program with exit 100, after its last screen. Each plays with a config
+# folder of its own, so a language one remembers never reaches the next.
 play_native() {  # PROGRAM EPISODE PART DIR [OPTION]
   mkdir -p "$4"
   "$data_tool" keys "$2" "$3" > "$4/keys"
-  (cd "$4" && "$1" ${5:+"$5"} < keys > transcript 2>/dev/null) || true
+  (cd "$4" && XDG_CONFIG_HOME="$4/config" "$1" ${5:+"$5"} < keys > transcript 2>/dev/null) || true
 }
 play_native "$vornula1" 1 whole "$work/1-whole"
 play_native "$vornula1" 1 whole "$work/1-whole-en" --language=en

@@ -17,6 +17,12 @@ npm_dir=$(cat "$work/npm-dir")
 export VORNULA_SITE="$top/build/web/site" VORNULA_SINGLE="$top/build/web/single"
 export VORNULA_WORK="$work" VORNULA_CHROMIUM="$chromium" VORNULA_NPM="$npm_dir"
 export VORNULA_SCREENSHOT="$screenshot" VORNULA1="$vornula1" VORNULA_BROWSER_CASE="$title"
+# The case's own config folder, empty: the native game the cases compare
+# with plays in Finnish whatever a player of this machine chose, and the
+# browsers keep there what they keep.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 # node's own filter too, for a file that takes `test` from node:test itself:
 # the title as a whole, its regular expression's characters escaped.
 pattern="^$(printf '%s' "$title" | sed 's/[][\\.*^$?+(){}|/]/\\&/g')\$"

@@ -21,7 +21,7 @@ BIG = 16 << 20  # more than the sockets' buffers hold, so a download takes sever
 class Server:
     """The server on its own site, started as ./play web starts it."""
 
-    def __init__(self, idle_seconds=30, open_files=None):
+    def __init__(self, idle_seconds=30, open_files=None, language=None):
         self.folder = tempfile.TemporaryDirectory()
         site = os.path.join(self.folder.name, "site")
         os.mkdir(site)
@@ -36,7 +36,8 @@ class Server:
                 resource.setrlimit(resource.RLIMIT_NOFILE, (open_files, open_files))
 
         self.process = subprocess.Popen(
-            [sys.executable, SERVER, site, "0", self.log_path, str(idle_seconds)],
+            [sys.executable, SERVER, *([f"--language={language}"] if language else []),
+             site, "0", self.log_path, str(idle_seconds)],
             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
             preexec_fn=limit_files)
         self.first_line = self.process.stdout.readline()
@@ -95,7 +96,7 @@ class ServerTest(unittest.TestCase):
     def assert_quiet_terminal(self, server):
         out, err = server.stop()
         self.assertEqual((out, err), ("", ""))
-        self.assertTrue(server.second_line.startswith("Ctrl-C stops the server"),
+        self.assertTrue(server.second_line.startswith("Ctrl-C pysäyttää palvelimen"),
                         server.second_line)
 
     def test_idle_connections_leave_others_served(self):
@@ -194,17 +195,32 @@ class ServerTest(unittest.TestCase):
                 self.assertTrue(head[0].startswith(b"HTTP/1.0 " + status), head[0])
                 self.assertIn(b"Cache-Control: no-cache", head)
 
+    def test_the_terminal_lines_follow_the_language(self):
+        cases = [(None, "Vornula ja Vornula 2 selaimessa: http://127.0.0.1:",
+                  "Ctrl-C pysäyttää palvelimen (sen pyynnöt kirjataan tiedostoon "),
+                 ("en", "Vornula and Vornula 2 in the browser: http://127.0.0.1:",
+                  "Ctrl-C stops the server (its requests are logged in ")]
+        for language, serving, stopping in cases:
+            with self.subTest(language=language):
+                server = self.start(language=language)
+                self.assertTrue(server.first_line.startswith(serving), server.first_line)
+                self.assertTrue(server.second_line.startswith(stopping), server.second_line)
+                self.assertIn("requests.log).", server.second_line)
+                server.stop()
+
     def test_port_out_of_range_is_refused_before_building(self):
         # web/serve.sh checks the port before anything is built; the
         # address printed is the port bound (every case here asks for 0).
-        for port in ("0", "00", "65536", "70000", "99999999999999999999", "8o80", "-1"):
+        # Its usage is ./play's, where a player sees it.
+        for port in ("0", "00", "65536", "70000", "99999999999999999999", "8o80", "-1",
+                     "--language=de", "8080 8081"):
             with self.subTest(port=port):
-                done = subprocess.run([os.path.join(TOP, "play"), "web", port],
+                done = subprocess.run([os.path.join(TOP, "play"), "web", *port.split()],
                                       capture_output=True, text=True, timeout=30)
                 self.assertEqual(done.returncode, 2)
                 self.assertEqual(done.stdout, "")
-                self.assertIn("usage: web/serve.sh [PORT]", done.stderr)
-                self.assertNotIn("Building", done.stderr)
+                self.assertEqual(done.stderr, "usage: ./play web [PORT] [--language=en]"
+                                 "   (PORT from 1 to 65535)\n")
 
 
 if __name__ == "__main__":

@@ -57,6 +57,7 @@ Run start(const std::string& display, const std::string& dir, const std::vector<
     ::unsetenv("WAYLAND_DISPLAY");
     ::setenv("HOME", dir.c_str(), 1);
     ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (const std::string& setting : env) ::putenv(const_cast<char*>(setting.c_str()));
     if (::chdir(dir.c_str()) != 0) ::_exit(126);

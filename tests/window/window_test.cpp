@@ -109,6 +109,7 @@ class Window : public ::testing::Test {
   }
   void start(const Game& game, std::vector<std::string> env = {}, const char* argument = nullptr) {
     env.push_back("XDG_DATA_HOME=" + data.path.string());
+    env.push_back("XDG_CONFIG_HOME=" + data.path.string());
     // Silent unless a test listens (the earlier setting wins).
     env.insert(env.begin(), "SDL_AUDIODRIVER=dummy");
     ASSERT_TRUE(x->start(game.program, "/", env, argument)) << "no window of " << game.program;
@@ -165,9 +166,14 @@ TEST_F(Window, FirstScreensAsThePicturesDrawThemAtTwiceTheSizeAndClosingIsCtrlC)
   }
 }
 
-TEST_F(Window, PlaysInEnglishWhenToldAndRefusesALanguageItDoesNotSpeak) {
+TEST_F(Window, PlaysInEnglishWhenToldRemembersItAndRefusesALanguageItDoesNotSpeak) {
   const Played played(kFirst.play, "", scratch.path, Language::english);
   start(kFirst, {}, "--language=en");
+  expect_shows(played.vc.snapshots().at(0).screen);
+  x->press("ctrl+c");
+  EXPECT_EQ(x->wait_exit(10), kInterruptExit);
+  // The next start, as the menu's plain entry makes it, remembers English.
+  start(kFirst);
   expect_shows(played.vc.snapshots().at(0).screen);
   x->press("ctrl+c");
   EXPECT_EQ(x->wait_exit(10), kInterruptExit);

@@ -150,6 +150,10 @@ bool XSession::start(const std::string& program, const std::string& directory,
     ::dup2(err[1], STDERR_FILENO);
     ::setenv("DISPLAY", display_name_.c_str(), 1);
     ::unsetenv("WAYLAND_DISPLAY");
+    // No config folder (a path through /dev/null, which no one can make)
+    // unless the test gives one: the language a player of this machine
+    // chose never reaches a test.
+    ::setenv("XDG_CONFIG_HOME", "/dev/null/no-config", 1);
     for (const std::string& setting : env) ::putenv(const_cast<char*>(setting.c_str()));
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
     ::execl(program.c_str(), program.c_str(), argument, second_argument,

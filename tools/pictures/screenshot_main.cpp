@@ -1,8 +1,9 @@
 // vornula-screenshot: plays a game on the virtual console with the keys of
 // a file and writes PNG pictures of chosen screens.
 //
-//   vornula-screenshot EPISODE KEYS-FILE OUT-DIR NAME=READ ...
+//   vornula-screenshot [--language=CODE] EPISODE KEYS-FILE OUT-DIR NAME=READ ...
 //
+// The game plays in Finnish, or in the language CODE names ("en").
 // KEYS-FILE "whole" plays the episode's whole game, title to goal.
 // READ chooses the screen: "@TEXT", the first screen on which TEXT stands
 // (screens are kept at every key read and every delay, so the title shows
@@ -21,11 +22,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "console/language.h"
 #include "console/run.h"
 #include "episode1/game.h"
 #include "episode2/game.h"
@@ -121,8 +125,16 @@ void write_icons(const vornula::Screen& screen, const vornula::pictures::Font& f
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5) {
-    std::fprintf(stderr, "usage: %s EPISODE KEYS-FILE OUT-DIR NAME=READ ...\n", argv[0]);
+  const char* const usage = "usage: %s [--language=CODE] EPISODE KEYS-FILE OUT-DIR NAME=READ ...\n";
+  const char* const program_name = argv[0];
+  std::optional<vornula::Language> language = vornula::Language::finnish;
+  if (argc > 1 && std::string_view(argv[1]).starts_with("--language=")) {
+    language = vornula::language_of(std::string_view(argv[1]).substr(11));
+    --argc;
+    ++argv;
+  }
+  if (argc < 5 || !language) {
+    std::fprintf(stderr, usage, program_name);
     return 2;
   }
   try {
@@ -134,7 +146,7 @@ int main(int argc, char** argv) {
         episode == "2" ? keys2::kIntro + keys2::chain() : keys1::kIntro + keys1::chain();
     Recorder vc(whole ? whole_game : read_file(argv[2]));
     const vornula::GameProgram program = episode == "2" ? ep2::play : ep1::play;
-    const vornula::Outcome outcome = vornula::run_game(vc, program);
+    const vornula::Outcome outcome = vornula::run_game(vc, program, *language);
     const char* font_path = std::getenv("VORNULA_FONT");
     const vornula::pictures::Font font = vornula::pictures::load_psf_font(
         font_path ? font_path : "/usr/share/consolefonts/default8x16.psf.gz");
