@@ -46,9 +46,9 @@ class SpokenWindow : public testing::Test {
   }
   void start(const char* program, Language language) {
     language_argument = "--language=" + std::string(name_of(language).code);
-    const std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + data.path(),
-                                          "SPEECHD_ADDRESS=" + service.address(),
-                                          "SPEECHD_CMD=/bin/false"};
+    const std::vector<std::string> env = {
+        "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + data.path(), "XDG_CONFIG_HOME=" + data.path(),
+        "SPEECHD_ADDRESS=" + service.address(), "SPEECHD_CMD=/bin/false"};
     ASSERT_TRUE(x->start(program, scratch.path(), env, "--speech", language_argument.c_str()))
         << "no window of " << program;
   }
