@@ -39,6 +39,7 @@ Module.page = (() => {
   pageTouch(page);
   page.canvas = pageCanvas(page);
   page.liveRegion = pageLiveRegion(page);
+  page.waitTargets = pageWaitTargets();
   page.views = pageViews(page);
   page.sound = pageSound(page);
   page.session = pageSession(page);

@@ -20,6 +20,9 @@
   'Pelaa uudelleen': 'Play again',
   'Uusi peli': 'New game',
   'Toinen välilehti jatkaa nyt tätä peliä: tämän välilehden peliä ei enää säilytetä.': 'Another tab has taken over this game: the game in this tab is no longer kept.',
+  'Lopetetaanko?': 'Quit?',
+  'Kyllä': 'Yes',
+  'Ei': 'No',
   'Näppäimet': 'Keys',
   'Peli alkaa, kun se on latautunut.': 'The game starts as soon as it has loaded.',
   'Selain ei salli tallentamista: tallennus katoaa, kun suljet sivun.': 'Your browser blocks this page’s storage, so a save is lost when you close the page.',
@@ -33,7 +36,7 @@
   'Tuonti epäonnistui: selain ei säilyttänyt tallennusta.': 'Import failed: the browser did not store the save.',
   'Tuonti epäonnistui: tiedostoa ei voi lukea.': 'Import failed: the file cannot be read.',
   'Tallennus tuotu: lataa se pelissä (l, sitten y).': 'Save imported: load it in the game (l, then y).',
-  help: '<table>'
+  help: '<table class="nappaimet">'
     + '<tr><td><kbd>a</kbd>, <kbd>b</kbd>, <kbd>c</kbd>, …</td><td>the options at each place (lower-case letters)</td></tr>'
     + '<tr><td><kbd>p</kbd></td><td>pick up an item you have noticed</td></tr>'
     + '<tr><td><kbd>i</kbd></td><td>your items: an item’s letter opens its menu, Enter goes back</td></tr>'
@@ -42,5 +45,15 @@
     + '<tr><td><kbd>q</kbd></td><td>quit</td></tr>'
     + '<tr><td><kbd>Enter</kbd></td><td>go on where the game says PRESS ENTER</td></tr>'
     + '<tr><td><kbd>Tab</kbd></td><td>move to the page’s buttons and back to the game</td></tr>'
+    + '</table><table class="napautukset">'
+    + '<tr><td>an option</td><td>tap it to choose it; in your items, an item’s row opens its menu</td></tr>'
+    + '<tr><td>PRESS ENTER</td><td>tap it or the text to go on</td></tr>'
+    + '<tr><td>Yes / No</td><td>answer the game’s question</td></tr>'
+    + '<tr><td><kbd>p</kbd></td><td>pick up an item you have noticed</td></tr>'
+    + '<tr><td><kbd>i</kbd></td><td>your items</td></tr>'
+    + '<tr><td><kbd>s</kbd></td><td>turn the sound off and on</td></tr>'
+    + '<tr><td><kbd>t</kbd> / <kbd>l</kbd></td><td>save / load the game (Vornula 2)</td></tr>'
+    + '<tr><td><kbd>q</kbd></td><td>quit (you are asked first)</td></tr>'
+    + '<tr><td><kbd>Enter</kbd></td><td>go on, leave your items, end your name</td></tr>'
     + '</table>',
 };

@@ -1,7 +1,7 @@
 // The touch screen's keys: while the game reads a line a tap on the
 // screen focuses a field over it, and what the field would receive
 // becomes keys instead; the bar of keys under the screen and the reading
-// view's options are keys of their own.
+// view's targets are keys of their own.
 const pageTouch = (page) => {
   const { $, screenBox, touchKeys } = page.shared;
   const keys = page.keys;
@@ -51,15 +51,31 @@ const pageTouch = (page) => {
     if (touchKeys.value && page.session.playing()) keys.pushText(touchKeys.value);
     touchKeys.value = '';
   });
+  // q by touch asks first: beside Enter, one slip would end the game.
+  // Only the answer yes is the game's q; the keyboard's q is the game's
+  // as it is.
+  const quitQuestion = $('lopetus');
+  const askToQuit = () => {
+    if (!quitQuestion.open) quitQuestion.showModal();
+  };
+  $('lopeta').addEventListener('click', () => {
+    quitQuestion.close();
+    if (page.session.playing()) keys.push([keys.codeOfCharacter('q')]);
+  });
+  $('jatka').addEventListener('click', () => quitQuestion.close());
+  quitQuestion.addEventListener('close', () => page.session.backToGame());
+
   // The bar of keys under the screen on a touch screen: a tap is the key,
   // and the focus stays where it was, so no system keyboard opens.
-  // The reading view's options are keys the same way.
+  // The reading view's targets are keys the same way.
+  const bar = $('nappainrivi');
   const tapKey = (e) => {
     const key = keyOf(e);
-    if (!key) return;
-    if (!page.session.tapStarts() && page.session.playing()) keys.push(key === 'Enter' ? [13] : [keys.codeOfCharacter(key)]);
+    if (!key || page.session.tapStarts() || !page.session.playing()) return;
+    if (key === 'q' && e.currentTarget === bar) askToQuit();
+    else keys.push(key === 'Enter' ? [13] : [keys.codeOfCharacter(key)]);
   };
-  for (const keyed of [$('nappainrivi'), screenBox]) {
+  for (const keyed of [bar, screenBox]) {
     keyed.addEventListener('pointerdown', (e) => { if (keyOf(e)) e.preventDefault(); });
     keyed.addEventListener('click', tapKey);
   }

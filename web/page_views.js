@@ -6,21 +6,22 @@ const pageViews = (page) => {
   const hooks = page.hooks;
   const { t } = page.language;
   let view = null; // the reading view, where it is shown
-  const latest = { text: '', cells: 0 }; // the screen last given, to show it again
+  // The screen last given, to show it again; whether the game waits at it.
+  const latest = { text: '', cells: 0, keyWait: false };
   const mirror = (text, keyWait, cells) => {
-    Object.assign(latest, { text, cells });
+    Object.assign(latest, { text, cells, keyWait: Boolean(keyWait) });
     if (keyWait) {
       hooks.screenText = text;
       if (hooks.screens) hooks.screens.push(text);
     }
-    if (view) view.show(text, cells);
+    if (view) view.show(text, cells, latest.keyWait);
   };
   // The line as it is typed: the screen as it is, and the reading view
   // shows it; the reader hears the line once it has been typed.
   const typed = (text, cells) => {
     hooks.screenText = text;
-    Object.assign(latest, { text, cells });
-    if (view) view.show(text, cells);
+    Object.assign(latest, { text, cells, keyWait: true });
+    if (view) view.show(text, cells, true);
   };
   // The screen was given before its wait: the reading view, which keeps a
   // typed line in sight and reads any other screen from its top, shows it
@@ -28,7 +29,7 @@ const pageViews = (page) => {
   const readsLine = (line) => {
     if (root.classList.contains('rivi') === line) return;
     root.classList.toggle('rivi', line);
-    if (view) view.show(latest.text, latest.cells);
+    if (view) view.show(latest.text, latest.cells, latest.keyWait);
   };
 
   // How the phone is held, told by the page's size: upright when it is
@@ -53,12 +54,12 @@ const pageViews = (page) => {
     viewButton.setAttribute('aria-pressed', String(!reading));
     if (reading && !view) {
       part('reading_view').then((make) => {
-        view = view || make({ box: screenBox, t, heap: () => HEAPU8 });
+        view = view || make({ box: screenBox, t, heap: () => HEAPU8, waitTargets: page.waitTargets });
         layout();
       }).catch(() => {});
     }
     if (view) view.active = reading;
-    if (reading && view) view.show(latest.text, latest.cells);
+    if (reading && view) view.show(latest.text, latest.cells, latest.keyWait);
   };
   const togglePcScreen = () => {
     pcScreen = !pcScreen;

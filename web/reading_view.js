@@ -2,10 +2,14 @@
 // text at a size a phone can be read at, made from the same screen the
 // canvas shows (its rows and their colours), so it follows every screen.
 // Rows written to fit 80 columns flow into paragraphs that wrap to the
-// width; an option's row is a button that a tap chooses; the panel's name
-// and place number stand on one line. Shading, blocks and frame lines are
-// left out. Loaded by the page only where it is shown.
-(window.vornulaParts = window.vornulaParts || {}).reading_view = ({ box, heap }) => {
+// width; the panel's name and place number stand on one line. Shading,
+// blocks and frame lines are left out. Every key the wait takes has a
+// target to tap, as the page reads them from the screen: an option's or
+// an item's row is a button, a question has its yes and no, a message's
+// "PAINA ENTER" is its continue button (and a tap on its text goes on
+// too, while the options wait disabled); the bar under the view keeps
+// only the commands. Loaded by the page only where it is shown.
+(window.vornulaParts = window.vornulaParts || {}).reading_view = ({ box, t, heap, waitTargets }) => {
   // How it looks, with the page: only where it is loaded.
   const style = document.createElement('style');
   style.textContent = `
@@ -31,7 +35,6 @@
   const kColours = ['#777', '#88f', '#0a0', '#0aa', '#f55', '#f5f', '#d70', '#aaa', '#888', '#88f', '#5f5', '#5ff', '#f55', '#f5f', '#ff5', '#fff'];
   const kShading = /[░▒▓█▀▄▌▐■]/u;
   const kDrawing = /^[\s─━│┃┄-┋┌-╿\-=_]*$/u;
-  const kOption = /^([A-Za-z])\) /;
   const kPanel = /^(NIMI|PAIKAN NUMERO|Paikka nro\.|NAME|PLACE)/i;
   const kWrapped = 60; // a row at least this long was broken for the width
   const element = (tag, props = {}) => Object.assign(document.createElement(tag), props);
@@ -49,8 +52,8 @@
     while (kept.length && kept[kept.length - 1].ch === ' ') kept.pop();
     return kDrawing.test(kept.map((c) => c.ch).join('')) ? null : kept;
   };
-  // The row as spans of its colours, in `into`.
-  const paint = (into, kept) => {
+  // The row as spans of its colours, in `into`, which is the row unless told.
+  const paint = (into, kept, row = true) => {
     for (let from = 0; from < kept.length;) {
       const { fg } = kept[from];
       let to = from;
@@ -60,15 +63,55 @@
       into.append(span);
       from = to;
     }
-    into.dataset.row = '';
+    if (row) into.dataset.row = '';
     return into;
   };
+  // A message's row, its "PAINA ENTER" (from `from` on) the button that
+  // closes the message.
+  const messageRow = (kept, from) => {
+    const row = paint(element('span'), kept.slice(0, from));
+    const button = paint(element('button', { type: 'button', className: 'jatka' }), kept.slice(from), false);
+    button.dataset.key = 'Enter';
+    row.append(button);
+    return row;
+  };
 
+  // The targets of a wait that the screen shows no letter for: a
+  // question's yes and no.
+  const answers = () => {
+    const pair = element('div', { className: 'vastaus' });
+    for (const [key, word] of [['y', 'Kyllä'], ['n', 'Ei']]) {
+      pair.append(element('button', { type: 'button', textContent: t(word) }));
+      pair.lastChild.dataset.key = key;
+    }
+    return pair;
+  };
+  // The bar keeps the keys the screen has no target for: the commands its
+  // commands row lists (disabled while a message or a question waits) and
+  // Enter; the letters of the options are on the screen itself.
+  const bar = document.getElementById('nappainrivi');
+  const offerCommands = (commands, closed) => {
+    for (const button of bar.querySelectorAll('button:not(.enter)')) {
+      button.classList.toggle('tarjolla', commands.includes(button.dataset.key));
+      button.disabled = closed;
+    }
+  };
+
+  let active = false;
   const shown = {
-    active: false,
-    show(text, cells) {
-      if (!this.active || !cells) return;
+    get active() { return active; },
+    // Away from the reading view the bar is whole again.
+    set active(on) {
+      active = on;
+      if (!on) offerCommands([], false);
+    },
+    show(text, cells, keyWait = true) {
+      if (!active || !cells) return;
       const bytes = heap();
+      const { wait, rows, commands } = waitTargets(text);
+      // A message takes any key only to close it, a question any key but
+      // y as its no: the options and commands wait disabled meanwhile.
+      const closed = wait === 'message' || wait === 'question';
       const out = document.createDocumentFragment();
       let paragraph = null, panel = null, last = 0; // the last text row's length
       text.split('\n').forEach((row, i) => {
@@ -78,10 +121,10 @@
           return;
         }
         const line = kept.map((c) => c.ch).join('');
-        const option = kOption.exec(line);
-        if (option) {
-          out.append(paint(element('button', { type: 'button', className: 'valinta' }), kept));
-          out.lastChild.dataset.key = option[1].toLowerCase();
+        const role = rows[i] || {};
+        if (role.role === 'option' || role.role === 'item') {
+          out.append(paint(element('button', { type: 'button', className: 'valinta', disabled: closed }), kept));
+          out.lastChild.dataset.key = role.key;
           paragraph = null;
         } else if (kPanel.test(line)) {
           if (panel) panel.append(' · ');
@@ -91,14 +134,27 @@
         } else {
           if (paragraph) paragraph.append(last >= kWrapped ? ' ' : element('br'));
           else out.append((paragraph = element('p')));
-          paragraph.append(paint(element('span'), kept));
+          if (role.role === 'message' && wait === 'message') {
+            // The row's "PAINA ENTER" is the button that closes the message.
+            paragraph.append(messageRow(kept, kept.length - role.length));
+          } else paragraph.append(paint(element('span'), kept));
           last = row.length;
+          if (role.role === 'question' && wait === 'question') {
+            out.append(answers());
+            paragraph = null;
+          }
         }
       });
       view.replaceChildren(out);
+      // A message, or a page of nothing but text, goes on with a tap
+      // anywhere on it; while a line is read, a tap opens the keyboard.
+      const typing = document.documentElement.classList.contains('rivi');
+      if (keyWait && !typing && (closed || wait === 'text')) view.dataset.key = 'Enter';
+      else delete view.dataset.key;
+      offerCommands(commands, closed);
       // While the name is typed its line stays in sight above the
       // keyboard; a new screen is read from its top.
-      if (document.documentElement.classList.contains('rivi') && view.lastChild) view.lastChild.scrollIntoView({ block: 'nearest' });
+      if (typing && view.lastChild) view.lastChild.scrollIntoView({ block: 'nearest' });
       else view.scrollTop = 0;
     },
   };

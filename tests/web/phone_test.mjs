@@ -79,7 +79,7 @@ async function readingViewThrough(episode) {
     for (let n = 0; ; ++n) {
       assert.deepEqual(await viewRows(page), rowsOf(wait.text), `vornula${episode} screen ${n}: the reading view is the screen's rows`);
       const look = await page.evaluate(() => {
-        const buttons = [...document.querySelectorAll('#luku button')];
+        const buttons = [...document.querySelectorAll('#luku button.valinta')];
         const panel = [...document.querySelectorAll('#luku .paneeli [data-row]')].map((r) => r.getBoundingClientRect().top);
         return {
           sizes: [...document.querySelectorAll('#luku [data-row]')].map((r) => parseFloat(getComputedStyle(r.firstChild || r).fontSize)),
@@ -89,7 +89,9 @@ async function readingViewThrough(episode) {
       });
       for (const size of look.sizes) assert.ok(size >= 16, `text of ${size} px`);
       for (const [key, text, height] of look.options) {
-        assert.equal(key, text[0].toLowerCase(), `the option "${text}" is its letter`);
+        // An option's letter begins it; an item's is its use letter.
+        const letter = /\((?:käytä|use): "?([A-Z])"? ?\)$/.exec(text)?.[1] ?? text[0];
+        assert.equal(key, letter.toLowerCase(), `the option "${text}" is its letter`);
         assert.ok(height >= 44, `the option "${text}" is ${height} px tall`);
       }
       if (look.panel.length === 2) {

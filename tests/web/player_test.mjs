@@ -347,7 +347,7 @@ async function onPhones(into) {
       if (phone.upright) await page.waitForFunction(() => document.getElementById('luku'));
       const look = await page.evaluate(() => {
         const box = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return { width: r.width, bottom: r.bottom }; };
-        const keys = [...document.querySelectorAll('#nappainrivi button')].map((b) => b.getBoundingClientRect());
+        const keys = [...document.querySelectorAll('#nappainrivi button')].filter((b) => b.offsetParent).map((b) => b.getBoundingClientRect());
         const buttons = [...document.querySelectorAll('#ohjaimet button:not([hidden])')].filter((b) => b.offsetParent);
         const last = document.querySelector('summary').getBoundingClientRect();
         return {
@@ -362,7 +362,9 @@ async function onPhones(into) {
       });
       const where = `${game} ${phone.name}`;
       assert.equal(look.scrolls, false, `${where}: no scrolling`);
-      assert.equal(look.keys.length, 15, where);
+      // Upright the reading view has the options' keys: the start screen
+      // needs only Enter of the bar.
+      assert.equal(look.keys.length, phone.upright ? 1 : 15, where);
       for (const [w, h, seen] of look.keys) assert.ok(w >= 44 && h >= 44 && seen, `${where}: keys of at least 44 px, on the page`);
       assert.deepEqual(look.wrapped, [], `${where}: every button's text whole`);
       // Upright, the reading view shows the screen (the PC screen, and the
@@ -376,7 +378,8 @@ async function onPhones(into) {
   }
   // The bar's keys are the game's keys: Enter through the introduction,
   // and a letter, with no system keyboard (the focus stays off the field).
-  const page = await open(`${site}vornula1.html`, { into, viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } });
+  // The whole bar is the PC screen's: on its side.
+  const page = await open(`${site}vornula1.html`, { into, viewport: { width: 844, height: 390, isMobile: true, hasTouch: true } });
   await page.evaluate(() => { vornula.screens = []; });
   const tap = async (key) => {
     const before = await page.evaluate(() => vornula.waits);
