@@ -112,6 +112,9 @@ TEST_P(SpokenTerminalGame, SaysTheNarrationOfEveryScreenAndCancelsAtEveryKey) {
   }
   EXPECT_EQ(session.pty().wait_exit(20'000), 0);
   const Heard heard = session.service().heard();
+  // Nothing came late into a step already passed.
+  for (std::size_t i = 0; i <= sent.size(); ++i)
+    EXPECT_EQ(said_after_cancel(heard, i), expected[i]);
   EXPECT_EQ(static_cast<std::size_t>(std::count(heard.begin(), heard.end(), "CANCEL")),
             sent.size());
   for (const std::string& h : heard) {

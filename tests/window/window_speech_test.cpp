@@ -108,6 +108,9 @@ TEST_P(SpokenWindowGame, SaysTheNarrationOfEveryScreenAndCancelsAtEveryKey) {
   EXPECT_EQ(x->wait_exit(20), 0);
   const std::string code(name_of(c.language).code);
   const Heard heard = service.heard();
+  // Nothing came late into a step already passed.
+  for (std::size_t i = 0; i <= typed.size(); ++i)
+    EXPECT_EQ(said_after_cancel(heard, i), expected[i]);
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "CANCEL"),
             static_cast<std::ptrdiff_t>(typed.size()));
   EXPECT_EQ(heard.front(), "LANGUAGE " + code);
