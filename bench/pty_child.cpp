@@ -45,7 +45,12 @@ std::int64_t now_ns() {
   return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
 }
 
-PtyChild::PtyChild(const std::string& program, const std::string& home) {
+PtyChild::PtyChild(const std::string& program, const std::string& home,
+                   const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -68,8 +73,9 @@ PtyChild::PtyChild(const std::string& program, const std::string& home) {
     ::setenv("LC_ALL", "C.UTF-8", 1);
     ::setenv("HOME", home.c_str(), 1);
     ::unsetenv("TERMINFO");
+    for (const std::string& setting : environment) ::putenv(const_cast<char*>(setting.c_str()));
     if (::chdir(home.c_str()) != 0) ::_exit(126);
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   ::close(slave);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vornula::bench {
 
@@ -17,8 +18,11 @@ std::int64_t now_ns();
 class PtyChild {
  public:
   // Starts `program` with TERM=xterm-256color, LC_ALL=C.UTF-8 and HOME=`home`
-  // (whose sound settings decide the speaker), in `home` as its directory.
-  PtyChild(const std::string& program, const std::string& home);
+  // (whose sound settings decide the speaker), in `home` as its directory,
+  // with `arguments` and the `environment`'s "NAME=value" settings besides.
+  PtyChild(const std::string& program, const std::string& home,
+           const std::vector<std::string>& arguments = {},
+           const std::vector<std::string>& environment = {});
   ~PtyChild();
   PtyChild(const PtyChild&) = delete;
   PtyChild& operator=(const PtyChild&) = delete;

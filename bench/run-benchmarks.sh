@@ -15,7 +15,7 @@ tree=${BENCH_TREE:-$root/build/bench-release}
 
 cmake --preset release -S "$root" -B "$tree" -DVORNULA_BENCH=ON >/dev/null
 cmake --build "$tree" -j"$(nproc | awk '{print ($1 < 8) ? $1 : 8}')" \
-  --target bench_turns bench_narration bench_terminal bench_speaker vornula1 vornula2 >/dev/null
+  --target bench_turns bench_narration bench_terminal bench_speaker bench_speech vornula1 vornula2 >/dev/null
 
 out=$(mktemp)
 trap 'rm -f "$out" "$out.json"' EXIT
@@ -35,6 +35,7 @@ status=0
 "$tree/bench/bench_narration" >>"$out" || status=1
 "$tree/bench/bench_terminal" >>"$out" || status=1
 "$tree/bench/bench_speaker" >>"$out" || status=1
+"$tree/bench/bench_speech" >>"$out" || status=1
 
 echo "Vornula benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Machine: $(nproc) processors, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(uname -sr)"

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "services/shown_text.h"
+
 namespace vornula::services {
 
 namespace {

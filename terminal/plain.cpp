@@ -15,6 +15,7 @@
 #include "console/game_end.h"
 #include "services/deadly_signals.h"
 #include "services/failure_report.h"
+#include "services/spoken_backend.h"
 #include "terminal/signals.h"
 
 namespace vornula::terminal {
@@ -264,14 +265,14 @@ void PlainBackend::suspend() {
   if (tone_hz_ != 0) speaker_.on(tone_hz_);
 }
 
-int run_plain(GameProgram program, Language language) {
+int run_plain(GameProgram program, Language language, services::Speech* speech) {
   // A reader that goes away makes the next write fail (Runtime error 101)
   // instead of killing the program without a word.
   std::signal(SIGPIPE, SIG_IGN);
   try {
     PlainBackend plain(STDIN_FILENO, STDOUT_FILENO, language);
     plain.start();
-    const Outcome outcome = run_game(plain, program, language);
+    const Outcome outcome = services::run_said(plain, program, language, speech);
     plain.restore();
     return services::report(outcome);
   } catch (const std::exception& failure) {

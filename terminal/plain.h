@@ -20,6 +20,7 @@
 #include "console/run.h"
 #include "services/file_store.h"
 #include "services/game_clock.h"
+#include "services/speech.h"
 #include "terminal/key_decoder.h"
 #include "terminal/speaker.h"
 
@@ -86,8 +87,8 @@ class PlainBackend final : public Backend {
   services::PathFileStore files_;
 };
 
-// Plays `program` in plain lines on standard input and output; the exit
-// code.
-int run_plain(GameProgram program, Language language);
+// Plays `program` in plain lines on standard input and output, said by
+// `speech` too where there is one; the exit code.
+int run_plain(GameProgram program, Language language, services::Speech* speech = nullptr);
 
 }  // namespace vornula::terminal

@@ -5,8 +5,11 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "services/language_setting.h"
+#include "services/speech.h"
+#include "services/spoken_backend.h"
 #include "terminal/plain.h"
 #include "terminal/terminal.h"
 #include "terminal/transcript.h"
@@ -39,13 +42,16 @@ class Observed final : public Backend {
   KeyWaitObserver observe_;
 };
 
-Outcome run_on(Backend& backend, GameProgram program, KeyWaitObserver observe, Language language) {
-  if (observe == nullptr) return run_game(backend, program, language);
+// The game on `backend`, said by `speech` when there is one.
+Outcome run_on(Backend& backend, GameProgram program, KeyWaitObserver observe, Language language,
+               services::Speech* speech) {
+  if (observe == nullptr) return services::run_said(backend, program, language, speech);
   Observed observed(backend, observe);
-  return run_game(observed, program, language);
+  return services::run_said(observed, program, language, speech);
 }
 
-int run_chosen(GameProgram program, KeyWaitObserver observe, Language language) {
+int run_chosen(GameProgram program, KeyWaitObserver observe, Language language,
+               services::Speech* speech) {
   // A reader that goes away makes the next write fail (Runtime error 101)
   // instead of killing the program without a word.
   std::signal(SIGPIPE, SIG_IGN);
@@ -54,7 +60,7 @@ int run_chosen(GameProgram program, KeyWaitObserver observe, Language language) 
     if (terminal.start()) {
       Outcome outcome;
       try {
-        outcome = run_on(terminal, program, observe, language);
+        outcome = run_on(terminal, program, observe, language, speech);
       } catch (...) {
         // Whatever went wrong, the player gets the terminal back first.
         terminal.restore(nullptr);
@@ -65,7 +71,19 @@ int run_chosen(GameProgram program, KeyWaitObserver observe, Language language) 
     }
   }
   TranscriptBackend transcript(STDIN_FILENO, STDOUT_FILENO);
-  return services::report(run_on(transcript, program, observe, language));
+  return services::report(run_on(transcript, program, observe, language, speech));
+}
+
+int run_main(GameProgram program, KeyWaitObserver observe, Language language,
+             services::Speech* speech) {
+  try {
+    return run_chosen(program, observe, language, speech);
+  } catch (const std::exception& failure) {
+    // The system failed the program (no memory, no resource): the terminal
+    // is restored by now, so the reason can be read there.
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, failure.what());
+    return kSystemFailure;
+  }
 }
 
 }  // namespace
@@ -75,19 +93,20 @@ int program_main(int argc, char** argv, const services::ProgramText& text, GameP
   if (const std::optional<int> ended = services::handle_command_line(argc, argv, text, options))
     return *ended;
   const Language language = services::language_to_play(options, text.name);
-  if (options.plain) return run_plain(program, language);
-  return program_main_observed(program, nullptr, language);
+  // Speech connects before the terminal is the game's, so a reason for
+  // its silence is read on a terminal as it was; a service that goes away
+  // mid-game is told once the terminal is restored.
+  std::optional<services::Speech> speech;
+  if (options.speech) speech.emplace(text.name, language, services::SpeechLossNotice::when_asked);
+  services::Speech* said = speech ? &*speech : nullptr;
+  const int code = options.plain ? run_plain(program, language, said)
+                                 : run_main(program, nullptr, language, said);
+  if (speech) speech->tell_loss();
+  return code;
 }
 
 int program_main_observed(GameProgram program, KeyWaitObserver observe, Language language) {
-  try {
-    return run_chosen(program, observe, language);
-  } catch (const std::exception& failure) {
-    // The system failed the program (no memory, no resource): the terminal
-    // is restored by now, so the reason can be read there.
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, failure.what());
-    return kSystemFailure;
-  }
+  return run_main(program, observe, language, nullptr);
 }
 
 }  // namespace vornula::terminal

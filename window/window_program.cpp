@@ -17,6 +17,8 @@
 
 #include "services/deadly_signals.h"
 #include "services/language_setting.h"
+#include "services/speech.h"
+#include "services/spoken_backend.h"
 #include "window/opening_limit.h"
 
 namespace vornula::window {
@@ -115,6 +117,10 @@ int window_main(int argc, char** argv, const WindowGame& game) {
           services::handle_command_line(argc, argv, game.text, options))
     return *ended;
   const Language language = services::language_to_play(options, game.text.name);
+  // Its standard error is not the game's screen: a reason for silence, or
+  // a service that goes away mid-game, is told there at once.
+  std::optional<services::Speech> speech;
+  if (options.speech) speech.emplace(game.text.name, language, services::SpeechLossNotice::at_once);
   try {
     // Made once, before the game: playing allocates nothing.
     auto backend = std::make_unique<WindowBackend>();
@@ -123,7 +129,8 @@ int window_main(int argc, char** argv, const WindowGame& game) {
       [[maybe_unused]] WindowBackend* left = backend.release();
       return kWindowFailure;
     }
-    const Outcome outcome = run_game(*backend, game.play, language);
+    const Outcome outcome =
+        services::run_said(*backend, game.play, language, speech ? &*speech : nullptr);
     if (outcome.failure_place == nullptr && outcome.exit_code == 0)
       backend->wait_after_end(language);
     backend->close();

@@ -3,12 +3,18 @@
 // same number of allocations (those of start-up) from both.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "console/run.h"
 #include "episode1/game.h"
 #include "episode2/game.h"
+#include "services/speech.h"
+#include "services/spoken_backend.h"
 #include "tests/support/count_allocations.h"
+#include "tests/support/fake_speech_service.h"
+#include "tests/support/scratch_dir.h"
 #include "virtual_console/virtual_console.h"
 
 using vornula::test::allocations;
@@ -77,6 +83,41 @@ TEST(NoAllocation, TheFirstGameAllocatesNothingPerTurn) {
 
 TEST(NoAllocation, TheSecondGameAllocatesNothingPerTurn) {
   expect_nothing_allocated_per_turn(ep2::play, kWalk2);
+}
+
+// Said aloud, too: the words go over to the speech's thread through its
+// fixed buffer, and a key's cancel with them. The speech service's own
+// allocations, on threads beside the game, are not counted.
+long allocations_speaking(vornula::GameProgram program, const std::string& script,
+                          vornula::services::Speech& speech) {
+  vornula::virtual_console::VirtualConsole vc(script);
+  vc.keep_snapshots = false;
+  vc.keep_tones = false;
+  vornula::services::SpokenBackend spoken(vc, speech, vornula::Language::english);
+  vornula::test::start_counting();
+  const vornula::Outcome outcome = vornula::run_game(spoken, program, vornula::Language::english);
+  counting = false;
+  EXPECT_EQ(outcome.exit_code, 0);
+  return allocations.load();
+}
+
+TEST(NoAllocation, SpeakingAllocatesNothingPerTurn) {
+  const vornula::test::ScratchDir dir;
+  const vornula::test::FakeSpeechService service(dir.file("speech.sock"));
+  ::setenv("SPEECHD_ADDRESS", service.address().c_str(), 1);
+  ::setenv("SPEECHD_CMD", "/bin/false", 1);
+  vornula::services::Speech speech("vornula1", vornula::Language::english,
+                                   vornula::services::SpeechLossNotice::at_once);
+  ASSERT_TRUE(speech.speaking());
+  const std::pair<vornula::GameProgram, const std::string*> games[] = {{ep1::play, &kWalk1},
+                                                                       {ep2::play, &kWalk2}};
+  for (const auto& [play, walk] : games) {
+    const long short_walk = allocations_speaking(play, kIntro + repeat(*walk, 2) + "q", speech);
+    const long long_walk = allocations_speaking(play, kIntro + repeat(*walk, 200) + "q", speech);
+    EXPECT_EQ(long_walk, short_walk);
+  }
+  EXPECT_TRUE(speech.speaking());
+  ::unsetenv("SPEECHD_ADDRESS");
 }
 
 }  // namespace

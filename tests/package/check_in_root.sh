@@ -64,11 +64,13 @@ play_window() {
   shift 2
   entry="$root/usr/share/applications/fi.vornula.$game.desktop"
   [ -f "$entry" ] || fail "no menu entry $entry"
-  # The entry's own command, then its action's: the game in English.
+  # The entry's own command, then its actions': the game in English, in
+  # Finnish again, and said aloud.
   exec=$(sed -n 's/^Exec=//p' "$entry" | head -n 1)
   case "$exec" in /*) ;; *) fail "$entry: Exec=$exec is not an absolute path" ;; esac
   grep -qx "Exec=$exec --language=en" "$entry" || fail "$entry: no action that plays in English"
   grep -qx "Exec=$exec --language=fi" "$entry" || fail "$entry: no action that plays in Finnish again"
+  grep -qx "Exec=$exec --speech" "$entry" || fail "$entry: no action that plays with speech"
   grep -qx "Terminal=false" "$entry" || fail "$entry opens a terminal"
   chown nobody:nogroup "$home"
   cat > "$home/play.sh" <<EOF

@@ -44,7 +44,7 @@ EOF
 debian_with() {
   stand_in dpkg-query "for p in \"\$@\"; do case \" $* \" in *\" \$p \"*) echo \"\$p ii \";; esac; done"
 }
-play_packages="g++ cmake make pkg-config libncurses-dev libasound2-dev python3"
+play_packages="g++ cmake make pkg-config libncurses-dev libasound2-dev python3 libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng"
 
 # cmake that configures as told and builds the target asked for as a script
 # printing GAME and its arguments: "work" compiles first, "uptodate" has
@@ -123,7 +123,7 @@ no_build_left() { [ ! -e "$project/build/release" ]; }
 case_no_apt() {
   run_play
   expect "fails" exited 1
-  expect "names what is needed" said "./play needs a C++20 compiler, CMake 3.21 or newer, the ncursesw and ALSA development files, and python3"
+  expect "names what is needed" said "./play needs a C++20 compiler, CMake 3.21 or newer, the ncursesw and ALSA development files, python3 and the speech service (speech-dispatcher)"
   expect "says why" said "it has no apt-get"
   expect "the Debian names" said "sudo apt-get install $play_packages"
   expect "the Fedora names" said "sudo dnf install gcc-c++ cmake make pkgconf-pkg-config ncurses-devel alsa-lib-devel"
@@ -189,7 +189,7 @@ fi"
   run_play
   expect "plays" exited 0
   expect "update asked twice" [ "$(grep -c '^apt-get .* update' "$calls")" -eq 2 ]
-  expect "install waits for the lock" called "^apt-get -o DPkg::Lock::Timeout=[0-9]* install -y -qq libncurses-dev libasound2-dev python3$"
+  expect "install waits for the lock" called "^apt-get -o DPkg::Lock::Timeout=[0-9]* install -y -qq libncurses-dev libasound2-dev python3 libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng$"
   expect "says it waits" said "Waiting for another apt-get to finish"
 }
 

@@ -138,7 +138,8 @@ XSession::~XSession() {
 }
 
 bool XSession::start(const std::string& program, const std::string& directory,
-                     const std::vector<std::string>& env, const char* argument) {
+                     const std::vector<std::string>& env, const char* argument,
+                     const char* second_argument) {
   window_ = 0;
   int err[2];
   if (::pipe2(err, O_CLOEXEC) != 0) return false;
@@ -155,7 +156,8 @@ bool XSession::start(const std::string& program, const std::string& directory,
     ::setenv("XDG_CONFIG_HOME", "/dev/null/no-config", 1);
     for (const std::string& setting : env) ::putenv(const_cast<char*>(setting.c_str()));
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    ::execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
+    ::execl(program.c_str(), program.c_str(), argument, second_argument,
+            static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(err[1]);

@@ -26,10 +26,12 @@ class XSession {
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
-  // Starts `program` in `directory` with `env` ("NAME=value") added; waits
-  // for its window and gives it the keyboard. False when no window came.
+  // Starts `program` in `directory` with `env` ("NAME=value") added and
+  // up to two arguments; waits for its window and gives it the keyboard.
+  // False when no window came.
   bool start(const std::string& program, const std::string& directory,
-             const std::vector<std::string>& env = {}, const char* argument = nullptr);
+             const std::vector<std::string>& env = {}, const char* argument = nullptr,
+             const char* second_argument = nullptr);
   // The program's exit code once it ends within `seconds`; -1 otherwise
   // (it is then killed).
   int wait_exit(double seconds);
