@@ -42,17 +42,28 @@ Speech::Speech(const char* program, Language language, SpeechLossNotice notice)
   sigset_t before;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &before);
-  thread_ = std::thread([this] { speak(); });
+  thread_ = std::thread([this] {
+    speak();
+    {
+      const std::lock_guard lock(mutex_);
+      ended_ = true;
+    }
+    ending_.notify_one();
+  });
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 Speech::~Speech() {
-  {
-    const std::lock_guard lock(mutex_);
+  if (thread_.joinable()) {
+    std::unique_lock lock(mutex_);
     stop_ = true;
+    wake_.notify_one();
+    // A service that takes no more leaves the thread waiting for its
+    // answer: the connection broken off, the wait ends and the game with it.
+    if (!ending_.wait_for(lock, kEndingWait, [this] { return ended_; })) client_.break_off();
+    lock.unlock();
+    thread_.join();
   }
-  wake_.notify_one();
-  if (thread_.joinable()) thread_.join();
   client_.close();
 }
 

@@ -5,6 +5,7 @@
 // missing library or service leaves the game playing in silence.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -26,10 +27,15 @@ class Speech {
   // The most words waiting to be said at once; more are left unsaid.
   static constexpr std::size_t kCapacity = 16384;
 
+  // How long the program's end waits for the last words to be taken
+  // before it breaks the connection off (a service that hangs).
+  static constexpr std::chrono::milliseconds kEndingWait{1000};
+
   // Connects to the service, its voice in `language`. Where it cannot,
   // one line on standard error says why ("<program>: no speech: …") and
   // nothing is said.
   Speech(const char* program, Language language, SpeechLossNotice notice);
+  // The last words are passed on, for as long as kEndingWait.
   ~Speech();
   Speech(const Speech&) = delete;
   Speech& operator=(const Speech&) = delete;
@@ -61,6 +67,8 @@ class Speech {
   Language waiting_language_;
   bool cancel_ = false;
   bool stop_ = false;
+  bool ended_ = false;  // the speech thread has returned
+  std::condition_variable ending_;
   bool lost_ = false;
   bool loss_told_ = false;
 

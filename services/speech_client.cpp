@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 #include <libspeechd.h>
+#include <sys/socket.h>
 
 #include <cstdlib>
 #include <memory>
@@ -84,6 +85,13 @@ bool SpeechClient::say(const char* text) {
 
 bool SpeechClient::cancel() { return functions_->cancel(as_connection(connection_)) == 0; }
 
+// The connection's socket is in the header's SPDConnection (among its
+// private fields, but fixed for the soname the header serves): shutting it
+// down is the only way to end a call that waits for the service.
+void SpeechClient::break_off() {
+  if (connection_ != nullptr) ::shutdown(as_connection(connection_)->socket, SHUT_RDWR);
+}
+
 void SpeechClient::close() {
   if (connection_ == nullptr) return;
   functions_->close(as_connection(connection_));
@@ -109,6 +117,7 @@ bool SpeechClient::set_language(const char*) { return false; }
 bool SpeechClient::say(const char*) { return false; }
 bool SpeechClient::cancel() { return false; }
 void SpeechClient::close() {}
+void SpeechClient::break_off() {}
 
 }  // namespace vornula::services
 

@@ -24,6 +24,9 @@ class SpeechClient {
   bool say(const char* text);
   bool cancel();
   void close();
+  // Breaks the connection off, from any thread, so that a call waiting
+  // for the service's answer returns failed.
+  void break_off();
 
   // The library's functions, found when it is loaded.
   struct Functions;

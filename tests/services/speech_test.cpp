@@ -125,6 +125,21 @@ TEST_F(SpeechTest, AServiceGoneMidGameIsToldOnceWhenAsked) {
   EXPECT_EQ(GetCapturedStderr(), "vornula2: speech stopped: the speech service went away\n");
 }
 
+// A service that hears but never answers holds the speech's thread in its
+// call: the program's end breaks the connection off instead of waiting
+// for ever (the test's own time limit is what fails without it).
+TEST_F(SpeechTest, AServiceThatHangsDoesNotHoldTheProgramsEnd) {
+  {
+    Speech speech("vornula1", Language::finnish, SpeechLossNotice::when_asked);
+    speech.say("Ensimmäinen ruutu.", Language::finnish);
+    ASSERT_TRUE(heard_all(2));
+    service.fall_silent();
+    // Its SPEAK is never answered: the thread waits in the library's call.
+    speech.say("Toinen ruutu.", Language::finnish);
+  }
+  EXPECT_EQ(said(service.heard()), std::vector<std::string>{"Ensimmäinen ruutu."});
+}
+
 TEST_F(SpeechTest, AServiceGoneMidGameIsToldAtOnceInTheWindow) {
   CaptureStderr();
   {

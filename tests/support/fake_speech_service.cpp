@@ -113,6 +113,11 @@ void FakeSpeechService::go_away() {
   ::unlink(socket_path_.c_str());
 }
 
+void FakeSpeechService::fall_silent() {
+  const std::lock_guard lock(mutex_);
+  silent_ = true;
+}
+
 FakeSpeechService::Heard FakeSpeechService::heard() const {
   const std::lock_guard lock(mutex_);
   return heard_;
@@ -127,6 +132,11 @@ bool FakeSpeechService::wait_until(const std::function<bool(const Heard&)>& done
                                    std::chrono::seconds limit) const {
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, limit, [&] { return done(heard_); });
+}
+
+bool FakeSpeechService::silenced() const {
+  const std::lock_guard lock(mutex_);
+  return silent_;
 }
 
 void FakeSpeechService::record(std::string what) {
@@ -170,7 +180,8 @@ void FakeSpeechService::serve() {
       for (std::size_t end; (end = client.input.find("\r\n")) != std::string::npos;) {
         const std::string line = client.input.substr(0, end);
         client.input.erase(0, end + 2);
-        send_all(client.fd, answer(client, line, next_id, recorder));
+        const std::string reply = answer(client, line, next_id, recorder);
+        if (!silenced()) send_all(client.fd, reply);
       }
     }
   }

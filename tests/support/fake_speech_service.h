@@ -37,10 +37,14 @@ class FakeSpeechService {
                   std::chrono::seconds limit = std::chrono::seconds(30)) const;
   // The service ends: every connection and the socket are closed.
   void go_away();
+  // The service stays, hears on and records, but never answers again (a
+  // service that hangs).
+  void fall_silent();
 
  private:
   void serve();
   void record(std::string what);
+  bool silenced() const;
 
   std::string socket_path_;
   int listening_ = -1;
@@ -48,6 +52,7 @@ class FakeSpeechService {
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   Heard heard_;
+  bool silent_ = false;
   std::vector<std::chrono::steady_clock::time_point> times_;
   std::thread thread_;
 };
