@@ -31,7 +31,8 @@ const pageControls = (page) => {
     backToGame();
   });
   // A notice tells what has just happened: it lasts until the player's
-  // next key for the game, or a while, so it shortens the view no longer.
+  // next key for the game, or a while in sight, so it shortens the view no
+  // longer; a tab out of sight keeps it for when the player comes back.
   const kNoticeMs = 15000;
   const notice = $('ilmoitus');
   let noticeTimer = 0;
@@ -39,10 +40,12 @@ const pageControls = (page) => {
     clearTimeout(noticeTimer);
     if (notice.textContent && page.session.playing()) notice.textContent = '';
   };
-  new MutationObserver(() => {
+  const timeNotice = () => {
     clearTimeout(noticeTimer);
-    if (notice.textContent) noticeTimer = setTimeout(clearNotice, kNoticeMs);
-  }).observe(notice, { childList: true, characterData: true, subtree: true });
+    if (notice.textContent && document.visibilityState === 'visible') noticeTimer = setTimeout(clearNotice, kNoticeMs);
+  };
+  new MutationObserver(timeNotice).observe(notice, { childList: true, characterData: true, subtree: true });
+  document.addEventListener('visibilitychange', timeNotice);
   document.addEventListener('keydown', (e) => { if (!(e.target.closest && e.target.closest('button, a, summary'))) clearNotice(); }, true);
   for (const keyed of [$('ruutu'), $('nappainrivi')]) keyed.addEventListener('pointerdown', clearNotice, true);
   $('kieli').addEventListener('click', async () => {

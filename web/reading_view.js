@@ -88,9 +88,13 @@
   // commands row lists (disabled while a message or a question waits) and
   // Enter; the letters of the options are on the screen itself.
   const bar = document.getElementById('nappainrivi');
+  // While a message or a question waits, the commands its screen no longer
+  // lists stay where they were, disabled: the view keeps its height.
+  let offered = [];
   const offerCommands = (commands, closed) => {
+    if (!closed || commands.length > 0) offered = commands;
     for (const button of bar.querySelectorAll('button:not(.enter)')) {
-      button.classList.toggle('tarjolla', commands.includes(button.dataset.key));
+      button.classList.toggle('tarjolla', offered.includes(button.dataset.key));
       button.disabled = closed;
     }
   };

@@ -297,7 +297,9 @@ test('An imported save\'s notice clears at the next key, and the view has its he
   await page.tap('#luku button[data-key="a"]');
   wait = await untilKeyWait(page, wait.waits);
   assert.equal(await page.$eval('#ilmoitus', (n) => n.textContent), '', 'the next key clears it');
-  assert.deepEqual((await boxes(page)).game, before, 'the view as tall as before');
+  // The key bar follows the screen's commands, so the view may have grown
+  // besides: the notice no longer takes any of it.
+  assert.ok((await boxes(page)).game.height >= before.height, 'the view at least as tall as before');
   await page.close();
 }));
 

@@ -243,6 +243,12 @@ test('On its side with the key table opened in the menu: the screen refits, ever
 test('Two tabs share one save: each loads and exports what is stored, and is told of the other\'s', { timeout: kTestTimeout }, () => inContext(async (context) => {
   const url = `${site}vornula2.html`;
   const [a, b] = [await open(context, url), await open(context, url)];
+  // A's notices as they come: one may be gone by the time B's titles end.
+  await a.evaluate(() => {
+    const line = document.getElementById('ilmoitus');
+    window.noticesSeen = [];
+    new MutationObserver(() => noticesSeen.push(line.textContent)).observe(line, { childList: true, characterData: true, subtree: true });
+  });
   const waits = new Map();
   for (const tab of [a, b]) {
     await tab.waitForFunction(() => !document.getElementById('tallennus').hidden);
@@ -250,8 +256,7 @@ test('Two tabs share one save: each loads and exports what is stored, and is tol
     waits.set(tab, await type(tab, '\n\n\n', await untilKeyWait(tab, -1)));
   }
   // B began its game last: B's is the game kept, and A is told.
-  await a.waitForFunction(() => document.getElementById('ilmoitus').textContent !== '');
-  assert.match(await notice(a), /^Toinen välilehti jatkaa nyt tätä peliä/);
+  await a.waitForFunction(() => noticesSeen.some((text) => text.startsWith('Toinen välilehti jatkaa nyt tätä peliä')));
   await a.evaluate(() => { document.getElementById('ilmoitus').textContent = ''; });
   const keys = async (tab, k) => { waits.set(tab, await type(tab, k, waits.get(tab))); return waits.get(tab).text; };
   const place = (text) => /PAIKAN NUMERO : (\d+)/.exec(text)[1];

@@ -237,6 +237,8 @@ test('The key help on a phone speaks of taps and stays clear of the controls', {
     const page = await open(`${site}${game}.html${language}`);
     // The second game's save buttons come once its store is open.
     if (game === 'vornula2') await page.waitForFunction(() => !document.getElementById('tallennus').hidden);
+    // The help is in the phone's menu.
+    await page.tap('#valikko');
     await page.tap('summary');
     const look = await page.evaluate(() => {
       const help = document.querySelector('details').getBoundingClientRect();
