@@ -92,21 +92,6 @@ bool is_option(const char* argument, const char* name) {
 
 }  // namespace
 
-std::string shown(const char* argument) {
-  std::string text;
-  for (const char* c = argument; *c != '\0'; ++c) {
-    const auto byte = static_cast<unsigned char>(*c);
-    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
-      text += static_cast<char>(byte);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      text += escaped;
-    }
-  }
-  return text;
-}
-
 const char* release_version() { return VORNULA_VERSION; }
 
 std::optional<int> handle_command_line(int argc, char** argv, const ProgramText& program,

@@ -27,11 +27,6 @@ struct ProgramOptions {
   bool plain = false;           // --plain
 };
 
-// An argument (or a path the environment gave) as a message may show it:
-// a byte that is no printable ASCII is written as \xNN, so it cannot send
-// the terminal a control sequence.
-std::string shown(const char* argument);
-
 // The release, as the build sets it once for every program.
 const char* release_version();
 

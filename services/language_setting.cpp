@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "services/data_folder.h"
+#include "services/shown_text.h"
 
 namespace vornula::services {
 

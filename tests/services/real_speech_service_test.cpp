@@ -6,7 +6,8 @@
 
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,19 @@ bool eventually(const std::function<bool()>& done) {
        std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(20ms))
     if (done()) return true;
   return done();
+}
+
+// Whether the service listens at `path`: its socket's file is made before
+// it listens, so the file alone may still refuse a client.
+bool listens(const std::string& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  path.copy(address.sun_path, sizeof address.sun_path - 1);
+  const bool connected =
+      ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return connected;
 }
 
 class RealSpeechService : public testing::Test {
@@ -69,8 +83,7 @@ class RealSpeechService : public testing::Test {
     ASSERT_EQ(::posix_spawnp(&server, "speech-dispatcher", nullptr, nullptr,
                              const_cast<char**>(argv), environ),
               0);
-    struct stat st {};
-    ASSERT_TRUE(eventually([&] { return ::stat(socket.c_str(), &st) == 0; }))
+    ASSERT_TRUE(eventually([&] { return listens(socket); }))
         << "speech-dispatcher made no socket: " << read_file(dir.file("speech-dispatcher.log"));
     ::setenv("SPEECHD_ADDRESS", ("unix_socket:" + socket).c_str(), 1);
     ::setenv("SPEECHD_CMD", "/bin/false", 1);

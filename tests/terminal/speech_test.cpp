@@ -24,6 +24,7 @@
 #include "tests/support/fake_speech_service.h"
 #include "tests/support/heard_words.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/spoken_games.h"
 #include "tests/support/whole_games.h"
 #include "tests/terminal/pty_session.h"
 #include "virtual_console/virtual_console.h"
@@ -72,30 +73,12 @@ class SpokenSession {
   std::optional<PtySession> pty_;
 };
 
-struct WholeGame {
-  const char* name;
-  const char* program;
-  GameProgram play;
-  const std::string* intro;
-  const std::string& (*chain)();
-  Language language;
-};
-
-void PrintTo(const WholeGame& c, std::ostream* out) { *out << c.name; }
-
-const WholeGame kWholeGames[] = {
-    {"first_in_finnish", FIRST_GAME, ep1::play, &one::kIntro, one::chain, Language::finnish},
-    {"first_in_english", FIRST_GAME, ep1::play, &one::kIntro, one::chain, Language::english},
-    {"second_in_finnish", SECOND_GAME, ep2::play, &two::kIntro, two::chain, Language::finnish},
-    {"second_in_english", SECOND_GAME, ep2::play, &two::kIntro, two::chain, Language::english},
-};
-
-class SpokenTerminalGame : public testing::TestWithParam<WholeGame> {};
+class SpokenTerminalGame : public testing::TestWithParam<SpokenGame> {};
 
 // Each key is sent once the words before it are heard, as a listener
 // waits: a key sent earlier would cancel them, as it should.
 TEST_P(SpokenTerminalGame, SaysTheNarrationOfEveryScreenAndCancelsAtEveryKey) {
-  const WholeGame& c = GetParam();
+  const SpokenGame& c = GetParam();
   const std::string keys = *c.intro + c.chain();
   const std::vector<std::string> expected = heard_between_keys(c.play, keys, c.language);
   const std::vector<std::string> sent = each_key(keys);
@@ -125,7 +108,8 @@ TEST_P(SpokenTerminalGame, SaysTheNarrationOfEveryScreenAndCancelsAtEveryKey) {
   EXPECT_EQ(heard.front(), "LANGUAGE " + code);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGames, SpokenTerminalGame, testing::ValuesIn(kWholeGames), kCaseName);
+INSTANTIATE_TEST_SUITE_P(BothGames, SpokenTerminalGame,
+                         testing::ValuesIn(spoken_games(FIRST_GAME, SECOND_GAME)), kCaseName);
 
 // The first screen as the virtual console shows it, and its words.
 std::string whole_first_screen(GameProgram play, Language language) {

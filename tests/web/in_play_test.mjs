@@ -5,7 +5,7 @@
 // test, beside the other files; each case in a browser context of its own.
 import { before } from 'node:test';
 import assert from 'node:assert/strict';
-import { nativeSide, pressKey, puppeteerIn, siteAndChromium, test, untilKeyWait } from './page_harness.mjs';
+import { inContextOf, nativeSide, pressKey, puppeteerIn, siteAndChromium, test, untilKeyWait } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000;
@@ -18,14 +18,7 @@ const problems = [];
 const chromium = siteAndChromium(puppeteer, env, problems);
 before(async () => ({ site, browser } = await chromium.started()));
 
-async function inContext(body) {
-  const context = await browser.createBrowserContext();
-  try {
-    await body(context);
-  } finally {
-    await context.close();
-  }
-}
+const inContext = (body) => inContextOf(browser, body);
 
 // A game's page, once it shows its start screen or goes on with a game
 // (its first key wait).

@@ -32,6 +32,19 @@ setImmediate(() => {
 });
 
 // puppeteer-core from the folder tests/web/install-puppeteer.sh filled.
+// A browser context of the case's own, closed after `body`.
+export async function inContextOf(browser, body) {
+  const context = await browser.createBrowserContext();
+  try {
+    await body(context);
+  } finally {
+    await context.close();
+  }
+}
+
+// A phone's screen of `width`×`height` CSS px, by touch.
+export const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+
 export const puppeteerIn = (npmDir) => createRequire(path.join(npmDir, 'package.json'))('puppeteer-core');
 
 // Serves the files of `dir` on 127.0.0.1 at a free port, under the path

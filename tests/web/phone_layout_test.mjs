@@ -6,7 +6,7 @@
 // own.
 import { before } from 'node:test';
 import assert from 'node:assert/strict';
-import { nativeSide, pressKey, puppeteerIn, siteAndChromium, test, untilKeyWait } from './page_harness.mjs';
+import { inContextOf, nativeSide, phone, pressKey, puppeteerIn, siteAndChromium, test, untilKeyWait } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000;
@@ -18,17 +18,9 @@ const problems = [];
 const chromium = siteAndChromium(puppeteer, env, problems);
 before(async () => ({ site, browser } = await chromium.started()));
 
-const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 const kSizes = { small: phone(360, 740), middle: phone(390, 844), large: phone(412, 915), sideways: phone(844, 390) };
 
-async function inContext(body) {
-  const context = await browser.createBrowserContext();
-  try {
-    await body(context);
-  } finally {
-    await context.close();
-  }
-}
+const inContext = (body) => inContextOf(browser, body);
 
 // A game's page at its start screen, in Finnish or English.
 async function open(into, episode, language, viewport) {

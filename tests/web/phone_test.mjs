@@ -9,7 +9,7 @@ import { before } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { nativeSide, pressKey, puppeteerIn, siteAndChromium, test, untilKeyWait } from './page_harness.mjs';
+import { inContextOf, nativeSide, phone, pressKey, puppeteerIn, siteAndChromium, test, untilKeyWait } from './page_harness.mjs';
 
 const env = process.env;
 const kTestTimeout = 300000;
@@ -22,18 +22,9 @@ const problems = [];
 const chromium = siteAndChromium(puppeteer, env, problems);
 before(async () => ({ site, browser } = await chromium.started()));
 
-const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 const kUpright = phone(390, 844);
 
-// A browser context of the test's own, closed after `body`.
-async function inContext(body) {
-  const context = await browser.createBrowserContext();
-  try {
-    await body(context);
-  } finally {
-    await context.close();
-  }
-}
+const inContext = (body) => inContextOf(browser, body);
 
 // A game's page at its start screen.
 async function open(into, url, { viewport = null, beforeScripts = null, started = true } = {}) {
@@ -247,7 +238,7 @@ test('Two tabs share one save: each loads and exports what is stored, and is tol
   await a.evaluate(() => {
     const line = document.getElementById('ilmoitus');
     window.noticesSeen = [];
-    new MutationObserver(() => noticesSeen.push(line.textContent)).observe(line, { childList: true, characterData: true, subtree: true });
+    new MutationObserver(() => window.noticesSeen.push(line.textContent)).observe(line, { childList: true, characterData: true, subtree: true });
   });
   const waits = new Map();
   for (const tab of [a, b]) {
@@ -256,7 +247,7 @@ test('Two tabs share one save: each loads and exports what is stored, and is tol
     waits.set(tab, await type(tab, '\n\n\n', await untilKeyWait(tab, -1)));
   }
   // B began its game last: B's is the game kept, and A is told.
-  await a.waitForFunction(() => noticesSeen.some((text) => text.startsWith('Toinen välilehti jatkaa nyt tätä peliä')));
+  await a.waitForFunction(() => window.noticesSeen.some((text) => text.startsWith('Toinen välilehti jatkaa nyt tätä peliä')));
   await a.evaluate(() => { document.getElementById('ilmoitus').textContent = ''; });
   const keys = async (tab, k) => { waits.set(tab, await type(tab, k, waits.get(tab))); return waits.get(tab).text; };
   const place = (text) => /PAIKAN NUMERO : (\d+)/.exec(text)[1];

@@ -22,6 +22,7 @@
 #include "tests/support/fake_speech_service.h"
 #include "tests/support/heard_words.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/spoken_games.h"
 #include "tests/support/whole_games.h"
 #include "tests/window/x_session.h"
 #include "virtual_console/virtual_console.h"
@@ -67,30 +68,12 @@ class SpokenWindow : public testing::Test {
   std::unique_ptr<XSession> x;
 };
 
-struct WholeGame {
-  const char* name;
-  const char* program;
-  GameProgram play;
-  const std::string* intro;
-  const std::string& (*chain)();
-  Language language;
-};
-
-void PrintTo(const WholeGame& c, std::ostream* out) { *out << c.name; }
-
-const WholeGame kWholeGames[] = {
-    {"first_in_finnish", FIRST_WINDOW, ep1::play, &one::kIntro, one::chain, Language::finnish},
-    {"first_in_english", FIRST_WINDOW, ep1::play, &one::kIntro, one::chain, Language::english},
-    {"second_in_finnish", SECOND_WINDOW, ep2::play, &two::kIntro, two::chain, Language::finnish},
-    {"second_in_english", SECOND_WINDOW, ep2::play, &two::kIntro, two::chain, Language::english},
-};
-
-class SpokenWindowGame : public SpokenWindow, public testing::WithParamInterface<WholeGame> {};
+class SpokenWindowGame : public SpokenWindow, public testing::WithParamInterface<SpokenGame> {};
 
 // Each key is typed once the words before it are heard, as a listener
 // waits: a key typed earlier would cancel them, as it should.
 TEST_P(SpokenWindowGame, SaysTheNarrationOfEveryScreenAndCancelsAtEveryKey) {
-  const WholeGame& c = GetParam();
+  const SpokenGame& c = GetParam();
   const std::string keys = *c.intro + c.chain();
   const std::vector<std::string> expected = heard_between_keys(c.play, keys, c.language);
   const std::vector<std::string> typed = each_key(keys);
@@ -120,7 +103,8 @@ TEST_P(SpokenWindowGame, SaysTheNarrationOfEveryScreenAndCancelsAtEveryKey) {
   EXPECT_EQ(x->errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGames, SpokenWindowGame, testing::ValuesIn(kWholeGames), kCaseName);
+INSTANTIATE_TEST_SUITE_P(BothGames, SpokenWindowGame,
+                         testing::ValuesIn(spoken_games(FIRST_WINDOW, SECOND_WINDOW)), kCaseName);
 
 TEST_F(SpokenWindow, CtrlRSaysTheWholeScreenAgainAndTheGameNeverSeesIt) {
   const std::vector<std::string> expected = heard_between_keys(ep2::play, "\n", Language::english);
