@@ -30,8 +30,8 @@ const pageKeyBar = (page) => {
     if (!reading && wait === 'turn') {
       for (const row of rows) if (row && (row.role === 'option' || row.role === 'item')) own.push([row.key, row.key]);
     }
-    const seen = new Set(own.map(([key]) => key));
-    const listed = commands.filter((key) => !seen.has(key) && seen.add(key));
+    // A command's letter that is also an option's or an item's is that one.
+    const listed = [...new Set(commands)].filter((key) => !own.some(([ownKey]) => ownKey === key));
     const kept = JSON.stringify([own, listed, closed]);
     if (kept === offered) return;
     offered = kept;
