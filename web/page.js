@@ -40,6 +40,7 @@ Module.page = (() => {
   page.canvas = pageCanvas(page);
   page.liveRegion = pageLiveRegion(page);
   page.waitTargets = pageWaitTargets();
+  page.keyBar = pageKeyBar(page);
   page.readingPlace = pageReadingPlace();
   page.views = pageViews(page);
   page.sound = pageSound(page);

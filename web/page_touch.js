@@ -72,7 +72,7 @@ const pageTouch = (page) => {
   const tapKey = (e) => {
     const key = keyOf(e);
     if (!key || page.session.tapStarts() || !page.session.playing()) return;
-    if (key === 'q' && e.currentTarget === bar) askToQuit();
+    if (key === 'q' && e.target.closest('.komento')) askToQuit(); // not an item's q
     else keys.push(key === 'Enter' ? [13] : [keys.codeOfCharacter(key)]);
   };
   for (const keyed of [bar, screenBox]) {

@@ -12,6 +12,7 @@ const pageViews = (page) => {
   const latest = { text: '', cells: 0, keyWait: false };
   const readingPlace = page.readingPlace;
   const showInView = (text, cells, keyWait) => {
+    page.keyBar.offer(text, root.classList.contains('luku'));
     if (!view) return;
     view.show(text, cells, keyWait);
     readingPlace.place(text, root.classList.contains('rivi'));
@@ -62,7 +63,7 @@ const pageViews = (page) => {
       }).catch(() => {});
     }
     if (view) view.active = reading;
-    if (reading) showInView(latest.text, latest.cells, latest.keyWait);
+    showInView(latest.text, latest.cells, latest.keyWait);
   };
   const togglePcScreen = () => {
     first.toggleView();

@@ -14,7 +14,8 @@
 //              goes on.
 // rows[i] is what row i is: { role: 'option' | 'item', key }, or
 // { role: 'message', length } (of its "PAINA ENTER", which ends it) or
-// { role: 'question' }. Made once, as page.waitTargets.
+// { role: 'question' }. Made once, as page.waitTargets; what it gives is
+// not to be changed.
 const pageWaitTargets = () => {
   const kShading = /[░▒▓█▀▄▌▐■]/gu;
   const kOption = /^([A-Za-z])\) /;
@@ -22,7 +23,10 @@ const pageWaitTargets = () => {
   const kMessage = /(PAINA ENTER|PRESS ENTER)$/;
   const kQuestion = /\(Y\/N\)$/;
   const kCommand = /\(([A-Z](?:\/[A-Z])*)\) *=/g;
+  // The page and the reading view both ask of each screen: it is read once.
+  let lastText = null, last = null;
   return (text) => {
+    if (text === lastText) return last;
     const rows = [];
     const commands = [];
     let message = false, question = false, choices = false;
@@ -44,6 +48,8 @@ const pageWaitTargets = () => {
     if (message) wait = 'message';
     else if (question) wait = 'question';
     else if (choices || commands.length) wait = 'turn';
-    return { wait, rows, commands };
+    lastText = text;
+    last = { wait, rows, commands };
+    return last;
   };
 };

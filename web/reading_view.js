@@ -7,8 +7,8 @@
 // target to tap, as the page reads them from the screen: an option's or
 // an item's row is a button, a question has its yes and no, a message's
 // "PAINA ENTER" is its continue button (and a tap on its text goes on
-// too, while the options wait disabled); the bar under the view keeps
-// only the commands. Loaded by the page only where it is shown.
+// too, while the options wait disabled); the page's bar of keys under the
+// view keeps only the commands and Enter. Loaded by the page only where it is shown.
 (window.vornulaParts = window.vornulaParts || {}).reading_view = ({ box, t, heap, waitTargets }) => {
   // How its text looks, with the page: only where it is loaded (the page
   // lays it out from its first paint).
@@ -84,33 +84,14 @@
     }
     return pair;
   };
-  // The bar keeps the keys the screen has no target for: the commands its
-  // commands row lists (disabled while a message or a question waits) and
-  // Enter; the letters of the options are on the screen itself.
-  const bar = document.getElementById('nappainrivi');
-  // While a message or a question waits, the commands its screen no longer
-  // lists stay where they were, disabled: the view keeps its height.
-  let offered = [];
-  const offerCommands = (commands, closed) => {
-    if (!closed || commands.length > 0) offered = commands;
-    for (const button of bar.querySelectorAll('button:not(.enter)')) {
-      button.classList.toggle('tarjolla', offered.includes(button.dataset.key));
-      button.disabled = closed;
-    }
-  };
-
   let active = false;
   const shown = {
     get active() { return active; },
-    // Away from the reading view the bar is whole again.
-    set active(on) {
-      active = on;
-      if (!on) offerCommands([], false);
-    },
+    set active(on) { active = on; },
     show(text, cells, keyWait = true) {
       if (!active || !cells) return;
       const bytes = heap();
-      const { wait, rows, commands } = waitTargets(text);
+      const { wait, rows } = waitTargets(text);
       // A message takes any key only to close it, a question any key but
       // y as its no: the options and commands wait disabled meanwhile.
       const closed = wait === 'message' || wait === 'question';
@@ -153,7 +134,6 @@
       const typing = document.documentElement.classList.contains('rivi');
       if (keyWait && !typing && (closed || wait === 'text')) view.dataset.key = 'Enter';
       else delete view.dataset.key;
-      offerCommands(commands, closed);
     },
   };
   return shown;

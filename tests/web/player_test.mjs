@@ -362,9 +362,9 @@ async function onPhones(into) {
       });
       const where = `${game} ${phone.name}`;
       assert.equal(look.scrolls, false, `${where}: no scrolling`);
-      // Upright the reading view has the options' keys: the start screen
-      // needs only Enter of the bar.
-      assert.equal(look.keys.length, phone.upright ? 1 : 15, where);
+      // The bar offers the keys the wait takes: the start screen takes
+      // only Enter.
+      assert.equal(look.keys.length, 1, where);
       for (const [w, h, seen] of look.keys) assert.ok(w >= 44 && h >= 44 && seen, `${where}: keys of at least 44 px, on the page`);
       assert.deepEqual(look.wrapped, [], `${where}: every button's text whole`);
       // Upright, the reading view shows the screen (the PC screen, and the
@@ -377,8 +377,9 @@ async function onPhones(into) {
     }
   }
   // The bar's keys are the game's keys: Enter through the introduction,
-  // and a letter, with no system keyboard (the focus stays off the field).
-  // The whole bar is the PC screen's: on its side.
+  // and a place's letter, with no system keyboard (the focus stays off the
+  // field) but for the name. The options' letters are the PC screen's
+  // bar's: on its side.
   const page = await open(`${site}vornula1.html`, { into, viewport: { width: 844, height: 390, isMobile: true, hasTouch: true } });
   await page.evaluate(() => { vornula.screens = []; });
   const tap = async (key) => {
@@ -390,11 +391,16 @@ async function onPhones(into) {
   await untilKeyWait(page, -1);
   await tap('Enter');
   await tap('Enter');
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  assert.equal(await focused(), 'nappaimisto', 'the system keyboard for the name');
+  const before = await page.evaluate(() => vornula.waits);
+  await page.cdp.send('Input.insertText', { text: 'V' });
+  await page.waitForFunction((n) => vornula.waits > n && vornula.waiting, {}, before);
+  await tap('Enter');
+  assert.notEqual(await focused(), 'nappaimisto', 'and only for the name');
   await tap('a');
   const shown = await page.evaluate(() => vornula.screens);
-  assert.deepEqual(shown, nativeScreens('\n\na').slice(0, shown.length));
-  // The system keyboard only for the name, which the last key began.
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'nappaimisto', 'the system keyboard for the name');
+  assert.deepEqual(shown, nativeScreens('\n\nV\na').slice(0, shown.length));
   await page.close();
 }
 

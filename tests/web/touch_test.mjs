@@ -1,6 +1,8 @@
 // A phone's player by touch alone: what each wait takes, read from its
 // screen; both games won in both languages with a tap for every key (the
-// name typed on the phone's keyboard), the second saved and loaded; a
+// name typed on the phone's keyboard), the second saved and loaded, upright
+// in the reading view and on its side beside the PC screen, where the bar
+// of keys is the only target; a
 // message's wait, where only its continue button and its text go on; and
 // q, which asks first. Run by run-browser-case.sh, a case a test.
 import { before } from 'node:test';
@@ -20,6 +22,7 @@ const chromium = siteAndChromium(puppeteerIn(env.VORNULA_NPM), env, problems);
 before(async () => ({ site, browser } = await chromium.started()));
 
 const kPhone = { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const kSideways = { ...kPhone, width: 844, height: 390 };
 const kTarget = 44; // CSS px: the least a thumb is sure to hit
 
 // ---- What a wait takes -------------------------------------------------------
@@ -60,14 +63,17 @@ test('What a wait takes, read from its screen', () => {
 });
 
 // ---- The page by taps --------------------------------------------------------
-async function open(url) {
+// Upright the reading view is shown; on its side the PC screen.
+async function open(url, viewport = kPhone) {
   const page = await browser.newPage();
   page.on('pageerror', (e) => problems.push(`page error on ${url}: ${e.message}`));
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error on ${url}: ${m.text()}`); });
-  await page.setViewport(kPhone);
+  await page.setViewport(viewport);
   page.cdp = await page.createCDPSession();
   await page.goto(url);
-  await page.waitForFunction(() => window.vornula && /Paina jotakin|Press any key/.test(vornula.screenText) && document.querySelector('#luku'));
+  const upright = viewport.height > viewport.width;
+  await page.waitForFunction((upright) => window.vornula && /Paina jotakin|Press any key/.test(vornula.screenText)
+    && Boolean(document.querySelector('#luku')) === upright, {}, upright);
   // The game's English, where asked for, before the first of its texts.
   await page.waitForFunction(() => Module.vornulaEnglishBytes || !Module.vornulaEnglishFetch);
   return page;
@@ -83,17 +89,27 @@ async function nextWait(page, after, what) {
 }
 
 // Key `k` (a character, '\n' for Enter) by a tap on its target: the
-// reading view's, else the bar's; shown, enabled and large enough.
+// reading view's, else the bar's; shown, enabled and large enough; on its
+// side, where the bar is a column that scrolls, in sight as it is (a tap
+// would scroll it first).
 async function tapFor(page, k, what) {
   const key = k === '\n' ? 'Enter' : k;
   const target = await page.evaluateHandle((key) => {
     const usable = (b) => b && b.offsetParent && !b.disabled;
     return [...document.querySelectorAll(`#luku button[data-key="${key}"]`)].find(usable)
-      || [document.querySelector(`#nappainrivi [data-key="${key}"]`)].find(usable) || null;
+      || [...document.querySelectorAll(`#nappainrivi [data-key="${key}"]`)].find(usable) || null;
   }, key);
-  const box = await target.evaluate((b) => b && [b.getBoundingClientRect().width, b.getBoundingClientRect().height]);
-  assert.ok(box, `${what}: nothing to tap for ${JSON.stringify(k)}`);
-  assert.ok(box[0] >= kTarget && box[1] >= kTarget, `${what}: the target of ${JSON.stringify(k)} is ${box.join('×')} px`);
+  const box = await target.evaluate((b) => {
+    if (!b) return null;
+    const r = b.getBoundingClientRect(), bar = b.closest('#nappainrivi');
+    const seen = bar && bar.getBoundingClientRect();
+    const inSight = !bar || innerWidth < innerHeight || r.left >= 0 && r.right <= innerWidth && r.top >= Math.max(0, seen.top) - 0.5 && r.bottom <= Math.min(innerHeight, seen.bottom) + 0.5;
+    return { size: [r.width, r.height], inSight, at: `${r.top}–${r.bottom} px in ${seen && seen.top}–${seen && seen.bottom} px` };
+  });
+  const name = JSON.stringify(k);
+  assert.ok(box, `${what}: nothing to tap for ${name}`);
+  assert.ok(box.size[0] >= kTarget && box.size[1] >= kTarget, `${what}: the target of ${name} is ${box.size.join('×')} px`);
+  assert.ok(box.inSight, `${what}: the target of ${name} is out of sight (${box.at})`);
   await target.tap();
 }
 
@@ -113,28 +129,40 @@ async function tapToStart(page) {
   await page.tap('#ruutu');
   return nextWait(page, -1, 'the start');
 }
-// A whole game by taps: every key wait's screen.
+// A whole game by taps: every key wait's screen. The bar's box at every
+// wait is kept: on its side it is a column that stays as it is.
 async function byTaps(page, keys, what) {
-  await page.evaluate(() => { vornula.screens = []; });
+  await page.evaluate(() => {
+    vornula.screens = [];
+    window.barBoxes = new Set();
+    const keep = () => {
+      const r = document.getElementById('nappainrivi').getBoundingClientRect();
+      if (vornula.waiting) window.barBoxes.add([r.left, r.top, r.width, r.height].map(Math.round).join(' '));
+      if (!vornula.ended) requestAnimationFrame(keep);
+    };
+    keep();
+  });
   const wait = await tapKeys(page, keys, await tapToStart(page), what);
   assert.ok(wait.ended, `${what}: the game played to its end`);
+  const boxes = await page.evaluate(() => [...window.barBoxes]);
+  if (page.viewport().width > page.viewport().height) assert.equal(boxes.length, 1, `${what}: the bar's column stays (${boxes.join(', ')})`);
   return page.evaluate(() => vornula.screens);
 }
 
 // Vornula played to its goal: every screen the native game's.
-async function firstWonByTaps(language) {
+async function firstWonByTaps(language, viewport) {
   const play = language === 'Finnish' ? '1-whole' : '1-whole-en';
-  const page = await open(`${site}vornula1.html${language === 'English' ? '?lang=en' : ''}`);
+  const page = await open(`${site}vornula1.html${language === 'English' ? '?lang=en' : ''}`, viewport);
   const screens = await byTaps(page, keysOf(play), `Vornula in ${language}`);
   assert.deepEqual(screens, screensOf(play), 'the screens are the native game\'s');
   await page.close();
 }
 // Vornula 2 to the foot of the mountains; a save refused, one made and
 // loaded; then on to the goal.
-async function secondWonByTaps(language) {
+async function secondWonByTaps(language, viewport) {
   const saved = keysOf('2-saved'), loaded = keysOf('2-loaded');
   const keys = `${saved.slice(0, -'ty\n'.length)}tn\nty\n${loaded.slice(loaded.indexOf('ly\n'))}`;
-  const page = await open(`${site}vornula2.html${language === 'English' ? '?lang=en' : ''}`);
+  const page = await open(`${site}vornula2.html${language === 'English' ? '?lang=en' : ''}`, viewport);
   const screens = (await byTaps(page, keys, `Vornula 2 in ${language}`)).join('\f');
   const kShown = {
     Finnish: ['Peli tallennettu - PAINA ENTER', 'Peli ladattu - PAINA ENTER', 'Olet päässyt pelin läpi!'],
@@ -147,6 +175,8 @@ test('Vornula won by taps alone in Finnish', { timeout: kTestTimeout }, () => fi
 test('Vornula won by taps alone in English', { timeout: kTestTimeout }, () => firstWonByTaps('English'));
 test('Vornula 2 saved, loaded and won by taps alone in Finnish', { timeout: kTestTimeout }, () => secondWonByTaps('Finnish'));
 test('Vornula 2 saved, loaded and won by taps alone in English', { timeout: kTestTimeout }, () => secondWonByTaps('English'));
+test('Vornula won by taps alone on its side beside the PC screen', { timeout: kTestTimeout }, () => firstWonByTaps('Finnish', kSideways));
+test('Vornula 2 saved, loaded and won by taps alone on its side beside the PC screen', { timeout: kTestTimeout }, () => secondWonByTaps('English', kSideways));
 
 // ---- A message's wait ----------------------------------------------------------
 // The targets' state: the options' keys and whether they are enabled, the
