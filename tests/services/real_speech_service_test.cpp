@@ -65,6 +65,7 @@ class RealSpeechService : public testing::Test {
                    "AddModule \"dummy\" \"sd_dummy\" \"\"\n"
                    "DefaultModule dummy\n");
     const std::string socket = dir.file("speechd.sock");
+    const std::string pid_file = dir.file("speechd.pid");
     const char* argv[] = {"speech-dispatcher",
                           "--run-single",
                           "--timeout",
@@ -78,7 +79,7 @@ class RealSpeechService : public testing::Test {
                           "--log-dir",
                           dir.path().c_str(),
                           "--pid-file",
-                          dir.file("speechd.pid").c_str(),
+                          pid_file.c_str(),
                           nullptr};
     ASSERT_EQ(::posix_spawnp(&server, "speech-dispatcher", nullptr, nullptr,
                              const_cast<char**>(argv), environ),

@@ -162,11 +162,13 @@ void FakeSpeechService::serve() {
       break;
     }
     if (fds[0].revents != 0) break;
+    // The clients polled; one accepted now is heard from the next poll.
+    const std::size_t polled = clients.size();
     if ((fds[1].revents & POLLIN) != 0) {
       const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
       if (fd >= 0) clients.push_back(Client{fd, {}, false, {}});
     }
-    for (std::size_t i = clients.size(); i-- > 0;) {
+    for (std::size_t i = polled; i-- > 0;) {
       if (fds[i + 2].revents == 0) continue;
       Client& client = clients[i];
       char buffer[4096];
