@@ -17,6 +17,7 @@
 #include "services/failure_report.h"
 #include "services/spoken_backend.h"
 #include "terminal/signals.h"
+#include "terminal/streams.h"
 
 namespace vornula::terminal {
 
@@ -31,17 +32,6 @@ constexpr std::uint8_t kRepeat = 0x12;
 constexpr std::int64_t kLongestPollNs = 100'000'000;
 // How long the rest of a character typed in several bytes may take.
 constexpr int kCharacterRestMs = 50;
-
-// A stream left non-blocking that has nothing for now is waited on, as a
-// blocking one would be: only its end or an error is a failure.
-bool waited(int fd, int error, short events) {
-  if (error == EINTR) return true;
-  if (error != EAGAIN && error != EWOULDBLOCK) return false;
-  pollfd wait{fd, events, 0};
-  while (::poll(&wait, 1, -1) < 0)
-    if (errno != EINTR) return false;
-  return true;
-}
 
 bool more_input_within(int fd, int ms) {
   pollfd wait{fd, POLLIN, 0};
@@ -89,15 +79,7 @@ void PlainBackend::restore() {
   uninstall_signal_handlers();
 }
 
-void PlainBackend::write_out(const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(out_, data, size);
-    if (n < 0 && waited(out_, errno, POLLOUT)) continue;
-    if (n <= 0) throw ConsoleFailure{kWriteFailure, "write"};
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-}
+void PlainBackend::write_out(const char* data, std::size_t size) { write_all(out_, data, size); }
 
 // The words are the screen's glyphs, none of them a control character;
 // where the terminal is not UTF-8 each is its nearest ASCII.

@@ -4,33 +4,9 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include "terminal/streams.h"
+
 namespace vornula::terminal {
-
-namespace {
-
-// A stream left non-blocking (by a shell or a parent program) that has
-// nothing for now is waited on, as a blocking one would be: only its end or
-// an error is a failure.
-bool waited(int fd, int error, short events) {
-  if (error == EINTR) return true;
-  if (error != EAGAIN && error != EWOULDBLOCK) return false;
-  pollfd wait{fd, events, 0};
-  while (::poll(&wait, 1, -1) < 0)
-    if (errno != EINTR) return false;
-  return true;
-}
-
-void write_all(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && waited(fd, errno, POLLOUT)) continue;
-    if (n <= 0) throw ConsoleFailure{kWriteFailure, "write"};
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-}
-
-}  // namespace
 
 void TranscriptBackend::write_out(const char* data, std::size_t size) {
   write_all(out_, data, size);
